@@ -1,0 +1,61 @@
+# Shared build helpers: one static library per module folder, one test executable per test folder.
+
+function(wayside_warnings target)
+	target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+	if(WAYSIDE_WERROR)
+		target_compile_options(${target} PRIVATE -Werror)
+	endif()
+endfunction()
+
+if(WAYSIDE_SANITIZE)
+	add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+	add_link_options(-fsanitize=address,undefined)
+endif()
+
+# wayside_library(name [DEPS targets...]): a static library of every .cpp under the calling folder.
+function(wayside_library name)
+	cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+	file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+	add_library(${name} STATIC ${sources})
+	target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+	target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+	wayside_warnings(${name})
+endfunction()
+
+# wayside_tests(name [DEPS targets...]): one GoogleTest executable of every .cpp under the calling folder.
+function(wayside_tests name)
+	cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+	file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+	add_executable(${name} ${sources})
+	target_link_libraries(${name} PRIVATE ${ARG_DEPS} wayside_test_support GTest::gtest GTest::gtest_main GTest::gmock)
+	wayside_warnings(${name})
+	include(GoogleTest)
+	gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+		PROPERTIES ENVIRONMENT "WAYSIDE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# wayside_benchmark(name [DEPS targets...])
+function(wayside_benchmark name)
+	cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+	if(NOT WAYSIDE_BENCH)
+		return()
+	endif()
+	file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+	add_executable(${name} ${sources})
+	target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+	wayside_warnings(${name})
+endfunction()
+
+# wayside_add_modules(patterns...): adds every folder matching a pattern that has a CMakeLists.txt.
+# Module folders are one level deep (engine/<module>, game/<subsystem>); each globs its own sources
+# recursively, so a module never nests another.
+function(wayside_add_modules)
+	foreach(pattern ${ARGN})
+		file(GLOB lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${pattern}/CMakeLists.txt)
+		list(SORT lists)
+		foreach(file ${lists})
+			get_filename_component(dir ${file} DIRECTORY)
+			add_subdirectory(${dir})
+		endforeach()
+	endforeach()
+endfunction()

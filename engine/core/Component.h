@@ -1,0 +1,112 @@
+#pragma once
+// Base of every behaviour on a SceneObject; hooks are no-ops by default. Each frame: fixed steps
+// (FixedUpdate, physics, trigger hooks), Update, navigation, invokes and routines, tweens,
+// LateUpdate, then the frame's destructions and scene loads. Each kind runs in creation order.
+//   Awake        once, on the object's first activation, even if the component is disabled
+//   OnEnable     each time it becomes active and enabled (OnDisable: the reverse)
+//   Start        once, before its first FixedUpdate, Update or trigger callback
+//   OnTrigger…   after each physics step, from the sorted change in overlaps; no Exit when the
+//                other side is destroyed, disabled or hidden
+//   OnDestroy    at the end of the frame of Destroy (handles read null at once); linked timers,
+//                invokes, routines and tweens are already gone
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Messages.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace Engine {
+
+class Collider;
+class SceneObject;
+class Transform;
+struct Collision;
+
+class Component : public Object {
+public:
+	~Component() override = default;
+
+	SceneObject& Object() const { return *owner; }
+	SceneObject& GetObject() const { return *owner; }
+	Transform& GetTransform() const;
+	bool Enabled() const { return enabled; }
+	void SetEnabled(bool value);
+	bool IsActiveAndEnabled() const;
+	bool HasStarted() const { return started; }
+
+	template <class T>
+	T* GetComponent() const;
+	bool CompareTag(std::string_view tag) const;
+
+	// Calls by name through this class's message table, after `delay` seconds of scaled time (0:
+	// next frame), or repeatedly at first + k × period. They survive disabling and hiding and end
+	// with the component or CancelInvoke.
+	void Invoke(std::string_view method, float delay);
+	void InvokeRepeating(std::string_view method, float first, float period);
+	void CancelInvoke();
+	void CancelInvoke(std::string_view method);
+	bool IsInvoking(std::string_view method) const;
+	bool IsInvoking() const;
+
+	// Timed routines owned by this component: they end, without resuming, when its object becomes
+	// inactive in hierarchy or it dies. Starting one on an inactive object is refused with a log line.
+	RoutineHandle StartRoutine(Routine routine);
+	void StopRoutine(RoutineHandle routine);
+	void StopAllRoutines();
+
+	// Answers a call by name; tables written with ENGINE_MESSAGES extend it. True when handled.
+	virtual bool DispatchMessage(std::string_view name, const MessageArg& arg);
+
+protected:
+	Component() = default;
+
+	virtual void Awake() {}
+	virtual void OnEnable() {}
+	virtual void OnDisable() {}
+	virtual void Start() {}
+	virtual void Update(float /*deltaTime*/) {}  // scaled seconds
+	virtual void FixedUpdate(float /*stepTime*/) {}
+	virtual void LateUpdate(float /*deltaTime*/) {}
+	virtual void OnTriggerEnter(Collider&) {}
+	virtual void OnTriggerStay(Collider&, float /*stepTime*/) {}
+	virtual void OnTriggerExit(Collider&) {}
+	virtual void OnCollisionEnter(const Collision&) {}
+	virtual void OnCollisionExit(const Collision&) {}
+	virtual void OnTransformChildrenChanged() {}
+	virtual void OnDestroy() {}
+	virtual void OnApplicationPause(bool /*paused*/) {}
+	virtual void OnApplicationQuit() {}
+
+public:
+	// Called by scene builders after construction, and by tests; never by the frame.
+	virtual void OnValidate() {}
+
+private:
+	friend class Runtime;
+	friend class SceneObject;
+	friend class ComponentHooks;
+	SceneObject* owner = nullptr;  // outlives its components
+	bool enabled = true;
+	bool awoken = false;
+	bool started = false;
+	bool pendingStart = false;
+	bool enabledCalled = false;  // OnEnable ran without a matching OnDisable yet
+};
+
+// Lets engine modules (physics, UI, navigation) call the protected hooks.
+class ComponentHooks {
+public:
+	static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
+	static void TriggerStay(Component& c, Collider& other, float step) { c.OnTriggerStay(other, step); }
+	static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
+	static void CollisionEnter(Component& c, const Collision& col) { c.OnCollisionEnter(col); }
+	static void CollisionExit(Component& c, const Collision& col) { c.OnCollisionExit(col); }
+	static void ApplicationPause(Component& c, bool paused) { c.OnApplicationPause(paused); }
+	static void ApplicationQuit(Component& c) { c.OnApplicationQuit(); }
+	static void ChildrenChanged(Component& c) { c.OnTransformChildrenChanged(); }
+};
+
+}  // namespace Engine

@@ -1,0 +1,49 @@
+#include "engine/core/Object.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+Object::Object() {
+	if (Runtime* rt = Runtime::TryCurrent()) rt->RegisterObject(*this);
+}
+
+Object::~Object() = default;
+
+std::string_view Object::TypeName() const {
+	static std::map<std::type_index, std::string> names;
+	auto [it, inserted] = names.try_emplace(std::type_index(typeid(*this)));
+	if (inserted) {
+		int status = 0;
+		std::unique_ptr<char, void (*)(void*)> demangled(
+		    abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
+		std::string_view raw = status == 0 && demangled ? demangled.get() : typeid(*this).name();
+		std::string dotted;
+		for (size_t i = 0; i < raw.size(); ++i) {
+			if (raw[i] == ':' && i + 1 < raw.size() && raw[i + 1] == ':') {
+				dotted += '.';
+				++i;
+			} else {
+				dotted += raw[i];
+			}
+		}
+		it->second = std::move(dotted);
+	}
+	return it->second;
+}
+
+namespace Detail {
+Object* ResolveHandle(uint32_t slot, uint32_t generation) {
+	Runtime* rt = Runtime::TryCurrent();
+	return rt ? rt->Resolve(slot, generation) : nullptr;
+}
+}  // namespace Detail
+
+}  // namespace Engine

@@ -1,0 +1,322 @@
+#pragma once
+// The engine's context: owns scenes, objects, clocks, the random generator, timers and routines,
+// and every module's system. One Runtime exists at a time (tests build their own; destroying it
+// tears everything down), reached through Runtime::Current() by the static facades.
+//
+// A frame, Step(dt):
+//   1 input           systems' Input
+//   2 clocks          unscaled += dt; scaled += dt × timeScale; fixed accumulator += dt × timeScale
+//   3 start flush     Start of components pending start
+//   4 fixed steps     while accumulated (at most 8): start flush, FixedUpdate, systems' FixedStep
+//                     (bodies, overlaps, trigger Exit → Enter → Stay)
+//   5 start flush
+//   6 Update          Update(dt); systems' Update (graph owners tick in their own Update)
+//   7 navigation      systems' Navigation
+//   8 timers          invokes (scaled), Async delays (real), routines (start order)
+//   9 tweens          systems' Tweens
+//  10 LateUpdate      LateUpdate(dt), then systems' LateUpdate (the camera brain)
+//  11 end of frame    routines waiting for the end of the frame
+//  12 destroy         OnDisable, OnDestroy, parents' children-changed, memory freed
+//  13 load            the last requested scene load or async activation
+//  14 render          systems' Render
+// Each phase walks a snapshot: what a phase creates takes part from that phase's next pass.
+
+#include <coroutine>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Scene.h"
+#include "engine/util/Rng.h"
+
+namespace Engine {
+
+enum class Backend { Headless, Real };
+enum class LoadSceneMode { Single, Additive };
+
+struct RuntimeOptions {
+	Backend backend = Backend::Headless;
+	uint64_t seed = 1;
+	std::string culture = "en-US";
+	std::string dataDir;          // empty: in-memory preferences and records (tests)
+	int screenWidth = 540;
+	int screenHeight = 1170;
+	float fixedStep = 0.02f;      // seconds, > 0
+	std::vector<SceneEntry> buildList;
+};
+
+// A module's per-runtime state and its share of the frame. Made on first use by Runtime::Get<T>()
+// and torn down with the runtime, in reverse order of creation.
+class RuntimeSystem {
+public:
+	virtual ~RuntimeSystem() = default;
+	virtual void Input() {}
+	virtual void FixedStep(float /*step*/) {}
+	virtual void Update(float /*dt*/) {}
+	virtual void Navigation(float /*dt*/) {}
+	virtual void Tweens(float /*dt*/, float /*unscaledDt*/) {}
+	virtual void LateUpdate(float /*dt*/) {}
+	virtual void Render() {}
+	// Scene loading: after the builder, before any record or Awake (the navigation bake; records).
+	virtual void SceneBuilt(Scene&) {}
+	// Before the old scene's objects are torn down (the save system collects records).
+	virtual void SceneUnloading(Scene&) {}
+	// At the moment an object or component is destroyed (handles already null).
+	virtual void ObjectDestroyed(Object&) {}
+	// Before the runtime tears down, while every scene is still alive (a last save).
+	virtual void Shutdown() {}
+	int order = 0;  // lower runs first within a phase
+};
+
+class AsyncLoad {
+public:
+	float Progress() const { return progress; }
+	bool IsDone() const { return done; }
+	bool allowSceneActivation = true;
+
+private:
+	friend class Runtime;
+	float progress = 0.0f;
+	bool done = false;
+	int buildIndex = -1;
+	std::unique_ptr<Scene> staging;
+};
+
+class Runtime {
+public:
+	explicit Runtime(RuntimeOptions options = {});
+	~Runtime();
+	Runtime(const Runtime&) = delete;
+	Runtime& operator=(const Runtime&) = delete;
+
+	static Runtime& Current();   // asserts that one exists
+	static Runtime* TryCurrent();
+	const RuntimeOptions& Options() const { return options; }
+
+	template <class T>
+	T& Get() {
+		auto it = systems.find(std::type_index(typeid(T)));
+		if (it != systems.end()) return static_cast<T&>(*it->second);
+		auto owned = std::make_unique<T>();
+		T& ref = *owned;
+		AddSystem(std::type_index(typeid(T)), std::move(owned));
+		return ref;
+	}
+	template <class T>
+	T* Find() {
+		auto it = systems.find(std::type_index(typeid(T)));
+		return it == systems.end() ? nullptr : static_cast<T*>(it->second);
+	}
+
+	// --- frames --------------------------------------------------------------------------
+	void Step(float dt);
+	void RunFrames(int frames, float dt = 0.02f);
+	void RunSeconds(float seconds, float dt = 0.02f);
+	uint64_t FrameCount() const { return frameCount; }
+
+	// --- clocks --------------------------------------------------------------------------
+	float DeltaTime() const { return inFixedStep ? options.fixedStep : deltaTime; }
+	float UnscaledDeltaTime() const { return unscaledDeltaTime; }
+	float FixedDeltaTime() const { return options.fixedStep; }
+	double ScaledTime() const { return scaledTime; }
+	double UnscaledTime() const { return unscaledTime; }
+	double RealTime() const { return realTime; }
+	float TimeScale() const { return timeScale; }
+	void SetTimeScale(float value);
+	bool InFixedStep() const { return inFixedStep; }
+
+	Rng& Random() { return rng; }
+
+	// --- objects -------------------------------------------------------------------------
+	SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+	Handle<SceneObject> Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent = nullptr);
+	Handle<SceneObject> Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+	void Destroy(SceneObject& object, float delay = 0.0f);
+	void Destroy(Component& component, float delay = 0.0f);
+	void KeepAcrossLoads(SceneObject& object);
+	Object* Resolve(uint32_t slot, uint32_t generation) const;
+
+	// Finds: active scene roots in sibling order, pre-order, then kept roots; derived types count.
+	template <class T>
+	T* FindFirstObjectOfType() {
+		T* found = nullptr;
+		VisitObjects(false, [&](SceneObject& o) {
+			if (!found) found = o.GetComponent<T>();
+			return found == nullptr;
+		});
+		return found;
+	}
+	template <class T>
+	std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+		std::vector<T*> out;
+		VisitObjects(includeInactive, [&](SceneObject& o) {
+			for (T* c : o.GetComponents<T>()) out.push_back(c);
+			return true;
+		});
+		return out;
+	}
+	SceneObject* FindObjectByName(std::string_view name);
+	std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag);
+	// Visits live objects; the visitor returns false to stop.
+	void VisitObjects(bool includeInactive, const std::function<bool(SceneObject&)>& visit);
+
+	// --- scenes --------------------------------------------------------------------------
+	Scene& ActiveScene() { return *activeScene; }
+	Scene& KeptScene() { return *keptScene; }
+	int SceneCount() const { return static_cast<int>(options.buildList.size()); }
+	const SceneEntry* BuildEntry(int index) const;
+	int BuildIndexOf(std::string_view name) const;  // -1 when absent
+	// Loads take effect at the end of the frame (phase 13); a later request replaces an earlier one.
+	void LoadScene(int buildIndex);
+	void LoadScene(std::string_view name);
+	AsyncLoad& LoadSceneAsync(int buildIndex);
+	// Loads a scene from a builder outside the build list, at once (tests, tools).
+	void LoadSceneNow(std::string name, const SceneBuilder& build, int buildIndex = -1);
+	Event<Scene&, LoadSceneMode> sceneLoaded;
+	// Runs once per runtime after the first scene's activation batch, before its sceneLoaded.
+	void AfterFirstSceneLoad(std::function<void()> hook);
+
+	// --- application -------------------------------------------------------------------------
+	void ApplicationPause(bool paused);  // raises OnApplicationPause on every component
+	void Quit() { quitRequested = true; }
+	bool QuitRequested() const { return quitRequested; }
+
+	// --- invokes and routines (used by Component) -------------------------------------------
+	void ScheduleInvoke(Component& owner, std::string method, float delay, float period);
+	void CancelInvokes(const Component& owner, std::string_view method);  // "" cancels all
+	bool HasInvoke(const Component& owner, std::string_view method) const;
+	RoutineHandle StartRoutine(Component& owner, Routine routine);
+	void StopRoutine(RoutineHandle handle);
+	void StopRoutines(const Component& owner);
+	bool IsRoutineRunning(RoutineHandle handle) const;
+	void ScheduleAsyncResume(std::coroutine_handle<> h, double realSeconds);
+
+	// --- internal hooks for SceneObject and Component ----------------------------------------
+	void OnComponentAttached(Component& component);
+	void SetObjectActive(SceneObject& object, bool value);
+	void SetComponentEnabled(Component& component, bool value);
+	void RegisterObject(Object& object);
+	bool IsBuilding() const { return suspendActivation > 0; }
+	// Runs OnEnable/OnDisable (and first Awakes) below `root` wherever the active-and-enabled
+	// state no longer matches what the components were last told.
+	void RefreshActivation(SceneObject& root);
+	void MoveToScene(SceneObject& root, Scene& scene);
+
+private:
+	struct Invoke {
+		Handle<Component> owner;
+		std::string method;
+		double due;
+		float period;  // < 0: once
+		uint64_t madeFrame;
+		bool cancelled = false;
+	};
+	struct RoutineEntry {
+		uint64_t id;
+		Handle<Component> owner;
+		Routine::Handle handle;
+		bool stopped = false;
+	};
+	struct AsyncResume {
+		std::coroutine_handle<> handle;
+		double due;
+		uint64_t madeFrame;
+	};
+	struct PendingDestroy {
+		Handle<Object> delayed;  // for delayed destroys: the target (may die first)
+		double due;
+	};
+
+	void AddSystem(std::type_index type, std::unique_ptr<RuntimeSystem> system);
+	template <class F>
+	void ForSystems(F&& f) {
+		for (RuntimeSystem* s : orderedSystems) f(*s);
+	}
+
+	void FlushStarts();
+	void RunFixedStep();
+	void RunTimers();
+	void RunEndOfFrame();
+	void RunDestroys();
+	void RunLoads();
+	template <class F>
+	void ForEachLiveComponent(F&& f);
+
+	void ActivationBatch(SceneObject& root);
+	void CollectActive(SceneObject& root, std::vector<SceneObject*>& out);
+	void DisableBelow(SceneObject& root);
+	void CallEnable(Component& c);
+	void CallDisable(Component& c);
+	void MarkDestroyed(SceneObject& object);
+	void MarkComponentDestroyed(Component& component);
+	void UnloadAndBuild(std::unique_ptr<Scene> next, const SceneBuilder* build);
+	void FinishLoad(Scene& scene);
+	void FreeDestroyed(const std::vector<Object*>& batch);
+
+	RuntimeOptions options;
+	Runtime* previous = nullptr;
+
+	std::unordered_map<std::type_index, RuntimeSystem*> systems;  // owned by systemOwnership
+	std::vector<RuntimeSystem*> orderedSystems;
+	std::vector<std::unique_ptr<RuntimeSystem>> systemOwnership;  // creation order, for teardown
+
+	struct Slot {
+		Object* object = nullptr;
+		uint32_t generation = 1;
+	};
+	std::vector<Slot> slots;
+	std::vector<uint32_t> freeSlots;
+	uint64_t nextCreationId = 1;
+
+	std::unique_ptr<Scene> activeScene;
+	std::unique_ptr<Scene> keptScene;
+	Scene* targetScene = nullptr;            // where new root objects go (a staging scene while building one)
+	std::vector<Handle<Transform>> destroyedParents;
+	std::vector<Component*> components;      // live and dying, creation order
+	std::vector<Component*> pendingStart;
+	std::vector<Object*> destroyQueue;       // destroyed this frame, in destroy order
+	std::vector<PendingDestroy> delayedDestroys;
+	std::vector<Invoke> invokes;
+	std::vector<RoutineEntry> routines;
+	std::vector<AsyncResume> asyncResumes;
+	std::vector<std::function<void()>> firstLoadHooks;
+	bool firstLoadDone = false;
+	uint64_t nextRoutineId = 1;
+	int suspendActivation = 0;
+
+	std::optional<int> requestedLoad;
+	AsyncLoad* heldAsync = nullptr;
+	std::unique_ptr<AsyncLoad> asyncLoad;
+
+	Rng rng;
+	uint64_t frameCount = 0;
+	float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+	double scaledTime = 0, unscaledTime = 0, realTime = 0, fixedAccumulator = 0;
+	bool inFixedStep = false;
+	bool inTeardown = false;
+	bool quitRequested = false;
+};
+
+// Free functions in the manner of the engine the game was written against.
+SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+Handle<SceneObject> Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent = nullptr);
+Handle<SceneObject> Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+void Destroy(SceneObject& object, float delay = 0.0f);
+void Destroy(Component& component, float delay = 0.0f);
+void Destroy(Handle<SceneObject> object, float delay = 0.0f);  // ignored when already gone
+void KeepAcrossLoads(SceneObject& object);
+template <class T>
+T* FindFirstObjectOfType() {
+	return Runtime::Current().FindFirstObjectOfType<T>();
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+	return Runtime::Current().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace Engine

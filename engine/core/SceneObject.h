@@ -1,0 +1,127 @@
+#pragma once
+// A named object in a scene with a tag, a layer, an active flag, a Transform and components. Only a
+// Scene owns objects; everything else refers to them by Handle.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Messages.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+class Scene;
+
+class SceneObject : public Object {
+public:
+	static constexpr std::string_view Untagged = "Untagged";
+
+	~SceneObject() override;
+
+	const std::string& Name() const { return name; }
+	void SetName(std::string value) { name = std::move(value); }
+	const std::string& Tag() const { return tag; }
+	void SetTag(std::string value) { tag = std::move(value); }
+	bool CompareTag(std::string_view value) const { return tag == value; }
+	int Layer() const { return layer; }
+	void SetLayer(int value);  // 0..31
+	bool ActiveSelf() const { return activeSelf; }
+	bool ActiveInHierarchy() const;
+	// Hiding runs OnDisable at once below; showing runs the activation batch (Awake of components
+	// never awoken, then OnEnable), in hierarchy pre-order and component add order.
+	void SetActive(bool value);
+
+	Transform& GetTransform() const { return *transform; }
+	Scene& GetScene() const { return *scene; }
+	Handle<SceneObject> GetHandle() const { return Handle<SceneObject>(this); }
+
+	// An id the save system keys this object's records by; empty means derived from the path.
+	const std::string& SaveId() const { return saveId; }
+	void SetSaveId(std::string id) { saveId = std::move(id); }
+
+	// Adds a component. On an active object (outside a scene build) its Awake and OnEnable run
+	// before this returns, and inside Awake the component is already found by finds.
+	template <class T, class... A>
+	T& AddComponent(A&&... args) {
+		auto owned = std::make_unique<T>(std::forward<A>(args)...);
+		T& ref = *owned;
+		Attach(std::move(owned));
+		return ref;
+	}
+
+	template <class T>
+	T* GetComponent() const {
+		for (const auto& c : components)
+			if (c->IsAlive())
+				if (auto* t = dynamic_cast<T*>(c.get())) return t;
+		return nullptr;
+	}
+	template <class T>
+	std::vector<T*> GetComponents() const {
+		std::vector<T*> out;
+		for (const auto& c : components)
+			if (c->IsAlive())
+				if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+		return out;
+	}
+	// Self first, then descendants in pre-order; inactive objects only when asked.
+	template <class T>
+	T* GetComponentInChildren(bool includeInactive = false) const {
+		if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+		if (auto* t = GetComponent<T>()) return t;
+		for (Transform* child : transform->Children())
+			if (auto* t = child->GetObject().GetComponentInChildren<T>(includeInactive)) return t;
+		return nullptr;
+	}
+	template <class T>
+	std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+		std::vector<T*> out;
+		CollectInChildren(out, includeInactive);
+		return out;
+	}
+	// Self first, then ancestors.
+	template <class T>
+	T* GetComponentInParent() const {
+		for (const SceneObject* o = this; o; o = o->transform->Parent() ? &o->transform->Parent()->GetObject() : nullptr)
+			if (auto* t = o->GetComponent<T>()) return t;
+		return nullptr;
+	}
+	const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+	// Calls `method` on every component of this object that answers it, in add order, disabled
+	// components included; an inactive object receives nothing. Returns whether any answered.
+	bool SendMessage(std::string_view method, MessageArg arg = {},
+	                 SendOptions options = SendOptions::DontRequireReceiver);
+
+private:
+	friend class Runtime;
+	friend class Scene;
+	SceneObject(std::string name, Scene& scene);
+	void Attach(std::unique_ptr<Component> component);
+
+	template <class T>
+	void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+		if (!includeInactive && !ActiveInHierarchy()) return;
+		for (auto* t : GetComponents<T>()) out.push_back(t);
+		for (Transform* child : transform->Children()) child->GetObject().CollectInChildren(out, includeInactive);
+	}
+
+	std::string name;
+	std::string tag{Untagged};
+	std::string saveId;
+	int layer = 0;
+	bool activeSelf = true;
+	Scene* scene = nullptr;
+	Transform* transform = nullptr;
+	std::vector<std::unique_ptr<Component>> components;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+	return owner->GetComponent<T>();
+}
+
+}  // namespace Engine

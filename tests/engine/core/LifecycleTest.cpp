@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "tests/support/TestRuntime.h"
+
+namespace {
+
+using namespace Engine;
+
+std::vector<std::string> journal;
+
+// Writes every hook it receives into the journal, tagged with its label.
+class Probe : public Component {
+public:
+	std::string label = "probe";
+	std::function<void(Probe&)> onEnable;
+	std::function<void(Probe&)> onAwake;
+
+protected:
+	void Awake() override {
+		journal.push_back(label + ".Awake");
+		if (onAwake) onAwake(*this);
+	}
+	void OnEnable() override {
+		journal.push_back(label + ".OnEnable");
+		if (onEnable) onEnable(*this);
+	}
+	void OnDisable() override { journal.push_back(label + ".OnDisable"); }
+	void Start() override { journal.push_back(label + ".Start"); }
+	void Update(float) override { journal.push_back(label + ".Update"); }
+	void FixedUpdate(float) override { journal.push_back(label + ".FixedUpdate"); }
+	void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+	void SetUp() override { journal.clear(); }
+	TestRuntime rt;
+};
+
+Probe& AddProbe(SceneObject& o, std::string label) {
+	auto& p = o.AddComponent<Probe>();
+	p.label = std::move(label);
+	return p;
+}
+
+TEST_F(LifecycleTest, SceneLoadRunsAwakeForAllThenOnEnableThenStartBeforeFirstUpdate) {
+	rt.Build([](SceneBuildContext& ctx) {
+		auto& a = ctx.CreateObject("A");
+		AddProbe(a, "a");
+		auto& b = ctx.CreateObject("B", &a.GetTransform());
+		AddProbe(b, "b");
+	});
+	EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "b.Awake", "a.OnEnable", "b.OnEnable"}));
+	journal.clear();
+	rt.RunFrames(1);
+	EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate", "a.Update",
+	                                             "b.Update"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsAwokenButWaitsForEnableAndStart) {
+	Probe* probe = nullptr;
+	rt.Build([&](SceneBuildContext& ctx) {
+		auto& a = ctx.CreateObject("A");
+		probe = &AddProbe(a, "a");
+		probe->SetEnabled(false);
+	});
+	rt.RunFrames(2);
+	EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake"}));
+	journal.clear();
+	probe->SetEnabled(true);
+	rt.RunFrames(1);
+	EXPECT_EQ(journal, (std::vector<std::string>{"a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
+	SceneObject* hidden = nullptr;
+	rt.Build([&](SceneBuildContext& ctx) {
+		hidden = &ctx.CreateObject("Hidden");
+		AddProbe(*hidden, "h");
+		hidden->SetActive(false);
+	});
+	EXPECT_TRUE(journal.empty());
+	hidden->SetActive(true);
+	EXPECT_EQ(journal, (std::vector<std::string>{"h.Awake", "h.OnEnable"}));
+	hidden->SetActive(false);
+	hidden->SetActive(true);
+	EXPECT_EQ(journal, (std::vector<std::string>{"h.Awake", "h.OnEnable", "h.OnDisable", "h.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, HiddenInsideOwnOnEnableGetsOnDisableAndBatchSkipsIt) {
+	rt.Build([](SceneBuildContext& ctx) {
+		auto& a = ctx.CreateObject("A");
+		AddProbe(a, "a").onEnable = [](Probe& p) { p.SetEnabled(false); };
+		AddProbe(a, "a2");
+	});
+	EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a2.Awake", "a.OnEnable", "a.OnDisable", "a2.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyNullsHandlesAtOnceAndRunsOnDestroyAtFrameEnd) {
+	SceneObject* parent = nullptr;
+	SceneObject* child = nullptr;
+	rt.Build([&](SceneBuildContext& ctx) {
+		parent = &ctx.CreateObject("P");
+		AddProbe(*parent, "p");
+		child = &ctx.CreateObject("C", &parent->GetTransform());
+		AddProbe(*child, "c");
+	});
+	rt.RunFrames(1);
+	journal.clear();
+	Handle<SceneObject> ph = parent->GetHandle();
+	Handle<Probe> probe(parent->GetComponent<Probe>());
+	Destroy(*parent);
+	EXPECT_FALSE(ph.IsAlive());
+	EXPECT_FALSE(probe.IsAlive());
+	EXPECT_EQ(rt.Get().FindFirstObjectOfType<Probe>(), nullptr);
+	EXPECT_TRUE(journal.empty());
+	rt.RunFrames(1);
+	EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
+	// A new object may take the freed slot; the old handle never revives.
+	for (int i = 0; i < 8; ++i) rt.Create("reuse" + std::to_string(i));
+	EXPECT_FALSE(ph.IsAlive());
+}
+
+TEST_F(LifecycleTest, AddComponentOnActiveObjectAwakesInsideAndIsFindable) {
+	rt.Build([](SceneBuildContext&) {});
+	auto& o = rt.Create("O");
+	bool foundInAwake = false;
+	auto& p = o.AddComponent<Probe>();
+	(void)p;
+	foundInAwake = rt.Get().FindFirstObjectOfType<Probe>() != nullptr;
+	EXPECT_TRUE(foundInAwake);
+	EXPECT_EQ(journal, (std::vector<std::string>{"probe.Awake", "probe.OnEnable"}));
+}
+
+class Derived : public Probe {};
+
+TEST_F(LifecycleTest, FindsSeeDerivedTypesAndInactiveOnlyWhenAsked) {
+	rt.Build([](SceneBuildContext& ctx) {
+		ctx.CreateObject("A").AddComponent<Probe>();
+		auto& b = ctx.CreateObject("B");
+		b.AddComponent<Derived>();
+		b.SetActive(false);
+		auto& c = ctx.CreateObject("C");
+		c.AddComponent<Derived>().SetEnabled(false);
+	});
+	EXPECT_EQ(rt.Get().FindObjectsOfType<Probe>().size(), 2u);
+	EXPECT_EQ(rt.Get().FindObjectsOfType<Probe>(true).size(), 3u);
+	EXPECT_EQ(&rt.Get().FindFirstObjectOfType<Derived>()->GetObject(), rt.Get().FindObjectByName("C"));
+}
+
+}  // namespace

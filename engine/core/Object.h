@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace Engine {
 
@@ -36,5 +37,12 @@ private:
 	uint64_t creationId = 0;
 	bool alive = true;
 };
+
+// The same dotted name for a type, without an instance ("TamrokGame.LevelSystem.LevelManager").
+std::string DottedTypeName(const std::type_info& type);
+template <class T>
+std::string TypeNameOf() {
+	return DottedTypeName(typeid(T));
+}
 
 }  // namespace Engine

@@ -30,6 +30,15 @@ Runtime::Runtime(RuntimeOptions opts) : options(std::move(opts)), previous(curre
 	keptScene = std::make_unique<Scene>("DontDestroyOnLoad", -1);
 	keptScene->loaded = true;
 	targetScene = activeScene.get();
+	screenWidth = options.screenWidth;
+	screenHeight = options.screenHeight;
+}
+
+void Runtime::SetScreenSize(int width, int height) {
+	if (width > 0 && height > 0) {
+		screenWidth = width;
+		screenHeight = height;
+	}
 }
 
 Runtime::~Runtime() {
@@ -244,6 +253,7 @@ SceneObject& Runtime::CreateObject(std::string name, Transform* parent) {
 	Scene& scene = parent ? parent->GetObject().GetScene() : *targetScene;
 	auto owned = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), scene));
 	SceneObject& object = *owned;
+	object.fromSceneBuild = IsBuildingScene();
 	scene.owned.push_back(std::move(owned));
 	++suspendActivation;  // the Transform alone must not run a batch
 	object.AddComponent<Transform>();
@@ -661,8 +671,10 @@ void Runtime::RunLoads() {
 		Scene* previousTarget = targetScene;
 		targetScene = asyncLoad->staging.get();
 		++suspendActivation;
+		++sceneBuildDepth;
 		SceneBuildContext ctx(*asyncLoad->staging);
 		entry->build(ctx);
+		--sceneBuildDepth;
 		--suspendActivation;
 		targetScene = previousTarget;
 		asyncLoad->progress = 0.9f;
@@ -691,8 +703,10 @@ void Runtime::UnloadAndBuild(std::unique_ptr<Scene> next, const SceneBuilder* bu
 	// Invokes and routines of the old scene died with their owners; the lists prune lazily.
 	if (build) {
 		++suspendActivation;
+		++sceneBuildDepth;
 		SceneBuildContext ctx(*activeScene);
 		(*build)(ctx);
+		--sceneBuildDepth;
 		--suspendActivation;
 	}
 	outgoing.reset();
@@ -713,6 +727,7 @@ void Runtime::FinishLoad(Scene& scene) {
 
 void Runtime::ApplicationPause(bool paused) {
 	ForEachLiveComponent([&](Component& c) { ComponentHooks::ApplicationPause(c, paused); });
+	ForSystems([&](RuntimeSystem& s) { s.ApplicationPause(paused); });
 }
 
 // --- free functions --------------------------------------------------------------------------

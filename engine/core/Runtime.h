@@ -70,6 +70,8 @@ public:
 	virtual void ObjectDestroyed(Object&) {}
 	// Before the runtime tears down, while every scene is still alive (a last save).
 	virtual void Shutdown() {}
+	// When the application is paused or resumed, after the components heard it (a save on pause).
+	virtual void ApplicationPause(bool /*paused*/) {}
 	int order = 0;  // lower runs first within a phase
 };
 
@@ -181,6 +183,11 @@ public:
 	// Runs once per runtime after the first scene's activation batch, before its sceneLoaded.
 	void AfterFirstSceneLoad(std::function<void()> hook);
 
+	// --- screen --------------------------------------------------------------------------------
+	int ScreenWidth() const { return screenWidth; }   // pixels of the drawable area
+	int ScreenHeight() const { return screenHeight; }
+	void SetScreenSize(int width, int height);
+
 	// --- application -------------------------------------------------------------------------
 	void ApplicationPause(bool paused);  // raises OnApplicationPause on every component
 	void Quit() { quitRequested = true; }
@@ -202,6 +209,8 @@ public:
 	void SetComponentEnabled(Component& component, bool value);
 	void RegisterObject(Object& object);
 	bool IsBuilding() const { return suspendActivation > 0; }
+	// True only while a scene builder runs (not during a plain Instantiate).
+	bool IsBuildingScene() const { return sceneBuildDepth > 0; }
 	// Runs OnEnable/OnDisable (and first Awakes) below `root` wherever the active-and-enabled
 	// state no longer matches what the components were last told.
 	void RefreshActivation(SceneObject& root);
@@ -288,6 +297,7 @@ private:
 	bool firstLoadDone = false;
 	uint64_t nextRoutineId = 1;
 	int suspendActivation = 0;
+	int sceneBuildDepth = 0;
 
 	std::optional<int> requestedLoad;
 	AsyncLoad* heldAsync = nullptr;
@@ -300,6 +310,7 @@ private:
 	bool inFixedStep = false;
 	bool inTeardown = false;
 	bool quitRequested = false;
+	int screenWidth = 0, screenHeight = 0;
 };
 
 // Free functions in the manner of the engine the game was written against.

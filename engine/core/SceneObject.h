@@ -41,6 +41,9 @@ public:
 	// An id the save system keys this object's records by; empty means derived from the path.
 	const std::string& SaveId() const { return saveId; }
 	void SetSaveId(std::string id) { saveId = std::move(id); }
+	// True for objects a scene builder made (prefab copies it placed included); objects made at
+	// run time are false, so the save system skips them unless they carry a save id.
+	bool FromSceneBuild() const { return fromSceneBuild; }
 
 	// Adds a component. On an active object (outside a scene build) its Awake and OnEnable run
 	// before this returns, and inside Awake the component is already found by finds.
@@ -114,6 +117,7 @@ private:
 	std::string saveId;
 	int layer = 0;
 	bool activeSelf = true;
+	bool fromSceneBuild = false;
 	Scene* scene = nullptr;
 	Transform* transform = nullptr;
 	std::vector<std::unique_ptr<Component>> components;

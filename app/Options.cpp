@@ -1,0 +1,89 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+	const char* end = text.data() + text.size();
+	auto [ptr, ec] = std::from_chars(text.data(), end, out);
+	return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+	size_t x = text.find('x');
+	if (x == std::string::npos) return false;
+	return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0;
+}
+
+}  // namespace
+
+const char* Usage() {
+	return "usage: wayside [--headless] [--frames N] [--seconds S] [--dt SECONDS] [--scene NAME|INDEX]\n"
+	       "               [--screenshot FILE.png] [--data-dir DIR] [--seed N] [--culture NAME] [--size WxH]\n"
+	       "               [--offline] [--fail-on-error] [--tools] [--help]\n";
+}
+
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+	AppOptions o;
+	for (size_t i = 0; i < args.size(); ++i) {
+		const std::string& a = args[i];
+		auto value = [&](std::string& out) {
+			if (i + 1 >= args.size()) {
+				error = a + " needs a value";
+				return false;
+			}
+			out = args[++i];
+			return true;
+		};
+		std::string v;
+		if (a == "--headless") {
+			o.headless = true;
+		} else if (a == "--offline") {
+			o.offline = true;
+		} else if (a == "--fail-on-error") {
+			o.failOnError = true;
+		} else if (a == "--tools") {
+			o.tools = true;
+		} else if (a == "--help" || a == "-h") {
+			o.help = true;
+		} else if (a == "--frames") {
+			int n = 0;
+			if (!value(v)) return std::nullopt;
+			if (!ParseNumber(v, n) || n < 0) return error = "--frames needs a whole number >= 0, not '" + v + "'", std::nullopt;
+			o.frames = n;
+		} else if (a == "--seconds") {
+			float s = 0;
+			if (!value(v)) return std::nullopt;
+			if (!ParseNumber(v, s) || !(s >= 0)) return error = "--seconds needs a number >= 0, not '" + v + "'", std::nullopt;
+			o.seconds = s;
+		} else if (a == "--dt") {
+			if (!value(v)) return std::nullopt;
+			if (!ParseNumber(v, o.dt) || !(o.dt > 0 && o.dt <= 1)) return error = "--dt needs a number in (0, 1], not '" + v + "'", std::nullopt;
+		} else if (a == "--seed") {
+			unsigned long long s = 0;
+			if (!value(v)) return std::nullopt;
+			if (!ParseNumber(v, s)) return error = "--seed needs a whole number, not '" + v + "'", std::nullopt;
+			o.seed = s;
+		} else if (a == "--scene") {
+			if (!value(v)) return std::nullopt;
+			o.scene = v;
+		} else if (a == "--screenshot") {
+			if (!value(o.screenshot)) return std::nullopt;
+		} else if (a == "--data-dir") {
+			if (!value(o.dataDir)) return std::nullopt;
+			if (o.dataDir.empty()) return error = "--data-dir needs a folder", std::nullopt;
+		} else if (a == "--culture") {
+			if (!value(o.culture)) return std::nullopt;
+		} else if (a == "--size") {
+			if (!value(v)) return std::nullopt;
+			if (!ParseSize(v, o.width, o.height)) return error = "--size needs WIDTHxHEIGHT, not '" + v + "'", std::nullopt;
+		} else {
+			error = "unknown option '" + a + "'";
+			return std::nullopt;
+		}
+	}
+	if (o.headless && !o.screenshot.empty()) return error = "--screenshot needs a window; it cannot be used with --headless", std::nullopt;
+	return o;
+}

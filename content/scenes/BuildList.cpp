@@ -1,0 +1,12 @@
+#include "content/scenes/BuildList.h"
+
+namespace Content {
+
+std::vector<Engine::SceneEntry> BuildList() {
+	return {
+	    {"SplashScreen", BuildSplashScreen}, {"LevelSelector", BuildLevelSelector}, {"Tutorial", BuildTutorial},
+	    {"TrailerPark", BuildTrailerPark},   {"TruckStop", BuildTruckStop},
+	};
+}
+
+}  // namespace Content

@@ -1,0 +1,64 @@
+#include "engine/camera/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+
+namespace Engine {
+
+Camera* Camera::Main() {
+	Runtime& rt = Runtime::Current();
+	Camera* first = nullptr;
+	for (Camera* c : rt.FindObjectsOfType<Camera>()) {
+		if (!c->IsActiveAndEnabled()) continue;
+		if (c->CompareTag(MainCameraTag)) return c;
+		if (!first) first = c;
+	}
+	return first;
+}
+
+float Camera::Aspect() const {
+	Runtime& rt = Runtime::Current();
+	return rt.ScreenHeight() > 0 ? static_cast<float>(rt.ScreenWidth()) / static_cast<float>(rt.ScreenHeight()) : 1.0f;
+}
+
+glm::mat4 Camera::ViewMatrix() const {
+	const Transform& t = GetTransform();
+	glm::mat4 world = TRS(t.Position(), t.Rotation(), Vec3::One());
+	return glm::inverse(world);
+}
+
+glm::mat4 Camera::ProjectionMatrix() const {
+	// Left-handed: camera space looks down +z, as the world's forward does.
+	return glm::perspectiveLH_NO(fieldOfView * Deg2Rad, Aspect(), nearClip, farClip);
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+	Runtime& rt = Runtime::Current();
+	glm::vec4 view = ViewMatrix() * glm::vec4(world.x, world.y, world.z, 1.0f);
+	glm::vec4 clip = ProjectionMatrix() * view;
+	float w = clip.w != 0.0f ? clip.w : 1e-6f;
+	float x = (clip.x / w * 0.5f + 0.5f) * static_cast<float>(rt.ScreenWidth());
+	float y = (clip.y / w * 0.5f + 0.5f) * static_cast<float>(rt.ScreenHeight());
+	return {x, y, view.z};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+	Ray ray = ScreenPointToRay({screen.x, screen.y});
+	// screen.z is depth along forward, not along the ray.
+	float along = Dot(ray.direction, GetTransform().Forward());
+	return ray.origin + ray.direction * (along != 0.0f ? screen.z / along : screen.z);
+}
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+	Runtime& rt = Runtime::Current();
+	float nx = rt.ScreenWidth() > 0 ? screen.x / static_cast<float>(rt.ScreenWidth()) * 2.0f - 1.0f : 0.0f;
+	float ny = rt.ScreenHeight() > 0 ? screen.y / static_cast<float>(rt.ScreenHeight()) * 2.0f - 1.0f : 0.0f;
+	float tanHalf = std::tan(fieldOfView * Deg2Rad * 0.5f);
+	Vec3 local{nx * tanHalf * Aspect(), ny * tanHalf, 1.0f};
+	const Transform& t = GetTransform();
+	return {t.Position(), (t.Rotation() * local).Normalized()};
+}
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+// The camera that draws the world: a perspective view from its object's transform, looking along
+// +z. Screen points are pixels from the bottom-left of the runtime's screen; a screen point's z is
+// the distance along the camera's forward (negative behind it).
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class Camera : public Component {
+public:
+	static constexpr std::string_view MainCameraTag = "MainCamera";
+
+	float fieldOfView = 60.0f;  // vertical, degrees
+	float nearClip = 0.3f;      // metres, > 0
+	float farClip = 1000.0f;
+	Color backgroundColor{0.53f, 0.74f, 0.9f, 1.0f};
+
+	// The enabled camera tagged "MainCamera", else the first enabled camera; null when none.
+	static Camera* Main();
+
+	Vec3 WorldToScreenPoint(Vec3 world) const;
+	Vec3 ScreenToWorldPoint(Vec3 screen) const;  // screen.z = distance along forward
+	Ray ScreenPointToRay(Vec2 screen) const;
+
+	glm::mat4 ViewMatrix() const;        // world to camera (camera space keeps +z forward)
+	glm::mat4 ProjectionMatrix() const;  // camera space to clip space
+	float Aspect() const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "tests/support/TestRuntime.h"
+
+namespace {
+
+using namespace Engine;
+
+TEST(CameraTest, ProjectionPutsPointsWhereTheyShouldBe) {
+	TestRuntime rt;
+	Camera* camera = nullptr;
+	rt.Build([&](SceneBuildContext& ctx) { camera = &ctx.CreateObject("Cam").AddComponent<Camera>(); });
+	const float w = 540, h = 1170;
+	struct Case {
+		Vec3 world;
+		float sx, sy, sz;
+	} cases[] = {
+	    {{0, 0, 10}, w / 2, h / 2, 10},  // straight ahead: the centre
+	    {{0, 0, -5}, -1, -1, -5},       // behind: negative z
+	};
+	for (const auto& c : cases) {
+		Vec3 s = camera->WorldToScreenPoint(c.world);
+		if (c.sx >= 0) {
+			EXPECT_NEAR(s.x, c.sx, 0.01f);
+			EXPECT_NEAR(s.y, c.sy, 0.01f);
+		}
+		EXPECT_NEAR(s.z, c.sz, 0.001f);
+	}
+	// Right of the camera shows right of centre; above shows above.
+	Vec3 right = camera->WorldToScreenPoint({1, 1, 10});
+	EXPECT_GT(right.x, w / 2);
+	EXPECT_GT(right.y, h / 2);
+	// A screen point turned back into the world lands where it came from.
+	Vec3 back = camera->ScreenToWorldPoint(right);
+	EXPECT_NEAR(back.x, 1, 1e-3f);
+	EXPECT_NEAR(back.y, 1, 1e-3f);
+	EXPECT_NEAR(back.z, 10, 1e-3f);
+}
+
+TEST(CameraTest, BrainFollowsHighestPriorityTiesToRecentAndFallsBack) {
+	TestRuntime rt;
+	VirtualCamera *low = nullptr, *high = nullptr, *tie = nullptr;
+	Camera* camera = nullptr;
+	rt.Build([&](SceneBuildContext& ctx) {
+		auto& cam = ctx.CreateObject("Main");
+		camera = &cam.AddComponent<Camera>();
+		cam.AddComponent<CameraBrain>();
+		low = &ctx.CreateObject("Low", {1, 0, 0}).AddComponent<VirtualCamera>();
+		high = &ctx.CreateObject("High", {2, 0, 0}).AddComponent<VirtualCamera>();
+		high->priority = 20;
+		tie = &ctx.CreateObject("Tie", {3, 0, 0}).AddComponent<VirtualCamera>();
+		tie->GetObject().SetActive(false);
+	});
+	rt.RunFrames(1);
+	EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, 2);
+	tie->priority = 20;
+	tie->GetObject().SetActive(true);  // same priority, activated later: wins
+	rt.RunFrames(1);
+	EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, 3);
+	tie->GetObject().SetActive(false);
+	high->GetObject().SetActive(false);
+	rt.RunFrames(1);
+	EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, 1);
+	(void)low;
+}
+
+}  // namespace

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
 	options.backend = app.headless ? Engine::Backend::Headless : Engine::Backend::Real;
 	options.seed = app.seed.value_or(app.headless ? 1 : static_cast<unsigned long long>(std::time(nullptr)));
 	options.culture = app.culture.empty() ? Engine::Culture::FromEnvironment().Name() : app.culture;
-	options.dataDir = !app.dataDir.empty() ? app.dataDir : app.headless ? ScratchDataDir() : Engine::Prefs::DefaultDataDir();
+	std::string scratch = app.dataDir.empty() && app.headless ? ScratchDataDir() : std::string();
+	options.dataDir = !app.dataDir.empty() ? app.dataDir : !scratch.empty() ? scratch : Engine::Prefs::DefaultDataDir();
 	options.screenWidth = app.width;
 	options.screenHeight = app.height;
 	options.buildList = Content::BuildList();
@@ -68,13 +69,19 @@ int main(int argc, char** argv) {
 		int first = app.scene ? SceneIndex(rt, *app.scene) : 0;
 		if (first < 0) {
 			std::fprintf(stderr, "wayside: no scene '%s' in the build list\n", app.scene->c_str());
-			return 1;
+			exitCode = 1;
 		}
-		rt.LoadScene(first);
+		if (first >= 0) rt.LoadScene(first);
 		int frames = app.frames ? *app.frames : app.seconds ? static_cast<int>(*app.seconds / app.dt + 0.5f) : 600;
+		if (first < 0) frames = 0;
 		for (int i = 0; i < frames && !rt.QuitRequested(); ++i) rt.Step(app.dt);
-		std::printf("scene=%s frames=%d money=%s\n", rt.ActiveScene().Name().c_str(), frames,
+		if (first >= 0)
+			std::printf("scene=%s frames=%d money=%s\n", rt.ActiveScene().Name().c_str(), frames,
 		            Engine::FormatFloat(SaveData::Money(), Engine::Culture::Invariant()).c_str());
+	}
+	if (!scratch.empty()) {
+		std::error_code ignored;
+		std::filesystem::remove_all(scratch, ignored);
 	}
 	if (app.failOnError && Engine::Log::ErrorCount() > 0) exitCode = 3;
 	return exitCode;

@@ -3,7 +3,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/framework/EventSystem/EventManager.h"
 
-using Engine::Prefs;
+namespace Prefs = Engine::Prefs;
 using TamrokGame::EventSystem::EventManager;
 
 namespace {

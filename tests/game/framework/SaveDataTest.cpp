@@ -11,6 +11,7 @@
 namespace {
 
 using namespace Engine;
+namespace Prefs = Engine::Prefs;
 using TamrokGame::EventSystem::EventManager;
 using TamrokGame::StoreSystem::StoreItemType;
 

@@ -1,6 +1,10 @@
 // The wayside executable: the game in a window, or headless for a fixed number of frames.
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -10,6 +14,9 @@
 #include "app/Options.h"
 #include "content/scenes/BuildList.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/util/Culture.h"
 #include "engine/util/Format.h"
@@ -34,6 +41,28 @@ std::string ScratchDataDir() {
 	return made ? std::string(made) : std::string();
 }
 
+// Fixed frames when asked for a length (or headless); otherwise real time until the window closes.
+void RunGame(Engine::Runtime& rt, const AppOptions& app, bool windowed) {
+	bool fixed = !windowed || app.frames || app.seconds;
+	if (fixed) {
+		int frames = app.frames ? *app.frames : app.seconds ? static_cast<int>(*app.seconds / app.dt + 0.5f) : 600;
+		for (int i = 0; i < frames && !rt.QuitRequested(); ++i) {
+			if (i == frames - 1 && !app.screenshot.empty()) rt.Get<Engine::RenderSystem>().RequestScreenshot(app.screenshot);
+			rt.Step(app.dt);
+		}
+		return;
+	}
+	uint64_t last = SDL_GetPerformanceCounter();
+	const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+	while (!rt.QuitRequested()) {
+		uint64_t now = SDL_GetPerformanceCounter();
+		// A long hitch (a dragged window) advances at most 0.1 s, so the game never leaps.
+		float dt = static_cast<float>(std::min(0.1, static_cast<double>(now - last) / frequency));
+		last = now;
+		rt.Step(dt);
+	}
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,10 +76,6 @@ int main(int argc, char** argv) {
 	if (app.help) {
 		std::fputs(Usage(), stdout);
 		return 0;
-	}
-	if (!app.headless) {
-		std::fprintf(stderr, "wayside: this build has no window yet; running headless\n");
-		app.headless = true;
 	}
 
 	Engine::RuntimeOptions options;
@@ -66,18 +91,31 @@ int main(int argc, char** argv) {
 	int exitCode = 0;
 	{
 		Engine::Runtime rt(options);
+		std::unique_ptr<Engine::Window> window;
+		if (!app.headless) {
+			window = std::make_unique<Engine::Window>();
+			if (window->Create(app.width, app.height, "Wayside")) {
+				rt.Get<Engine::RenderSystem>().Attach(*window);
+			} else {
+				std::fprintf(stderr, "wayside: no window could be opened; running headless\n");
+				window.reset();
+				if (!app.screenshot.empty()) exitCode = 1;
+			}
+		}
+		rt.Get<Engine::InputSystem>();  // after the window, so it reads the window's events
 		int first = app.scene ? SceneIndex(rt, *app.scene) : 0;
 		if (first < 0) {
 			std::fprintf(stderr, "wayside: no scene '%s' in the build list\n", app.scene->c_str());
 			exitCode = 1;
 		}
-		if (first >= 0) rt.LoadScene(first);
-		int frames = app.frames ? *app.frames : app.seconds ? static_cast<int>(*app.seconds / app.dt + 0.5f) : 600;
-		if (first < 0) frames = 0;
-		for (int i = 0; i < frames && !rt.QuitRequested(); ++i) rt.Step(app.dt);
-		if (first >= 0)
-			std::printf("scene=%s frames=%d money=%s\n", rt.ActiveScene().Name().c_str(), frames,
-		            Engine::FormatFloat(SaveData::Money(), Engine::Culture::Invariant()).c_str());
+		if (first >= 0 && exitCode == 0) {
+			rt.LoadScene(first);
+			RunGame(rt, app, window != nullptr);
+			std::printf("scene=%s frames=%llu money=%s\n", rt.ActiveScene().Name().c_str(),
+			            static_cast<unsigned long long>(rt.FrameCount()),
+			            Engine::FormatFloat(SaveData::Money(), Engine::Culture::Invariant()).c_str());
+			if (!app.screenshot.empty() && !rt.Get<Engine::RenderSystem>().LastScreenshotOk()) exitCode = 1;
+		}
 	}
 	if (!scratch.empty()) {
 		std::error_code ignored;

@@ -1,0 +1,41 @@
+#include "content/scenes/common/Stage.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace Content {
+
+using namespace Engine;
+
+SceneObject& BuildCameraAndLight(SceneBuildContext& ctx, Color background) {
+	SceneObject& camera = ctx.CreateObject("Main Camera", {0, 14, -14});
+	camera.SetTag(std::string(Camera::MainCameraTag));
+	camera.GetTransform().SetLocalEulerAngles({45, 0, 0});
+	camera.AddComponent<Camera>().backgroundColor = background;
+	camera.AddComponent<CameraBrain>();
+	SceneObject& sun = ctx.CreateObject("Directional Light", {0, 10, 0});
+	sun.GetTransform().SetLocalEulerAngles({50, -30, 0});
+	sun.AddComponent<Light>().intensity = 1.0f;
+	return camera;
+}
+
+SceneObject& BuildGround(SceneBuildContext& ctx, Vec2 size, Vec3 center, Color color) {
+	SceneObject& ground = ctx.CreateObject("Ground", center);
+	// The plane primitive is 10 m on a side.
+	ground.GetTransform().SetLocalScale({size.x / 10.0f, 1, size.y / 10.0f});
+	AddPrimitive(ground, PrimitiveType::Plane, color);
+	return ground;
+}
+
+VirtualCamera& BuildOverheadCamera(SceneBuildContext& ctx, std::string name, Vec3 target, int priority) {
+	SceneObject& o = ctx.CreateObject(std::move(name), target + Vec3{0, 14, -12});
+	auto& v = o.AddComponent<VirtualCamera>();
+	v.priority = priority;
+	v.followOffset = {0, 14, -12};
+	o.GetTransform().SetRotation(Quat::LookRotation(Vec3{0, -14, 12}));
+	return v;
+}
+
+}  // namespace Content

@@ -1,0 +1,48 @@
+#pragma once
+// Draws the active scenes into the game window once per frame (the render phase): every enabled
+// MeshRenderer through the main camera, then the overlay passes (UI canvases, tools) in the order
+// they were added. Without a window (headless runs, tests) it draws nothing.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/Renderer3D.h"
+#include "engine/render/Window.h"
+
+namespace Engine {
+
+class RenderSystem : public RuntimeSystem {
+public:
+	RenderSystem() { order = 100; }
+
+	// Takes the window the app opened; the renderers start on its context. False when they cannot.
+	bool Attach(Window& window);
+	bool HasWindow() const { return window != nullptr; }
+
+	void Render() override;
+	// The next Render writes its frame to this PNG before presenting; empty clears it.
+	void RequestScreenshot(std::string path) { screenshotPath = std::move(path); }
+	bool LastScreenshotOk() const { return screenshotOk; }
+
+	using OverlayPass = std::function<void(Renderer2D&, glm::ivec2 screenSize)>;
+	void AddOverlay(OverlayPass pass) { overlays.push_back(std::move(pass)); }
+
+	Renderer3D& World() { return renderer3D; }
+	Renderer2D& Overlay() { return renderer2D; }
+	const Render3DStats& Stats() const { return renderer3D.LastStats(); }
+
+private:
+	Window* window = nullptr;
+	Renderer3D renderer3D;
+	Renderer2D renderer2D;
+	std::vector<OverlayPass> overlays;
+	std::vector<DrawItem> items;
+	std::string screenshotPath;
+	bool screenshotOk = false;
+};
+
+}  // namespace Engine

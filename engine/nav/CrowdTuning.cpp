@@ -1,0 +1,54 @@
+#include "engine/nav/CrowdTuning.h"
+
+#include <algorithm>
+
+namespace Engine::Nav::CrowdTuning {
+
+namespace {
+constexpr float SeparationAtZero = 0.5f;
+constexpr float SeparationAtMax = 3.5f; // priority 50 gets about 2, DetourCrowd's usual weight
+constexpr float ToiWeightAtZero = 1.5f;
+constexpr float ToiWeightStep = 0.5f; // band 2, holding priority 50, gets DetourCrowd's usual 2.5
+
+int ClampedPriority(int priority) {
+	return std::clamp(priority, 0, MaxPriority);
+}
+} // namespace
+
+void ConfigureAvoidance(dtCrowd& crowd) {
+	for (int band = 0; band < AvoidanceBands; ++band) {
+		dtObstacleAvoidanceParams p{};
+		p.velBias = 0.4f;
+		p.weightDesVel = 2.0f;
+		p.weightCurVel = 0.75f;
+		p.weightSide = 0.75f;
+		p.weightToi = ToiWeightAtZero + ToiWeightStep * static_cast<float>(band);
+		p.horizTime = 2.5f;
+		p.gridSize = 33;
+		p.adaptiveDivs = 7;
+		p.adaptiveRings = 2;
+		p.adaptiveDepth = 3;
+		crowd.setObstacleAvoidanceParams(band, &p);
+	}
+}
+
+dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, bool stopped) {
+	const int priority = ClampedPriority(params.avoidancePriority);
+	const float t = static_cast<float>(priority) / static_cast<float>(MaxPriority);
+	dtCrowdAgentParams p{};
+	p.radius = params.radius;
+	p.height = params.height;
+	p.maxAcceleration = params.acceleration;
+	p.maxSpeed = stopped ? 0.0f : params.speed;
+	p.collisionQueryRange = params.radius * 12.0f;
+	p.pathOptimizationRange = params.radius * 30.0f;
+	p.separationWeight = SeparationAtZero + (SeparationAtMax - SeparationAtZero) * t;
+	p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+	                DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+	p.obstacleAvoidanceType = static_cast<unsigned char>(priority * AvoidanceBands / (MaxPriority + 1));
+	p.queryFilterType = static_cast<unsigned char>(filterIndex);
+	p.userData = nullptr;
+	return p;
+}
+
+} // namespace Engine::Nav::CrowdTuning

@@ -1,0 +1,28 @@
+#pragma once
+// How our agent settings map onto DetourCrowd's, kept in one place so the world and the benchmark's bare
+// crowd walk the same way.
+//
+// Avoidance priority. DetourCrowd has no per-pair weighting, so priority scales two things an agent does
+// on its own behalf. Separation weight rises with the number, so a high number steps aside harder. The
+// number also picks one of AvoidanceBands avoidance settings whose time-to-collision weight rises with
+// it, so a high number bends its course earlier while a low number holds its line. Agents of equal
+// number get equal settings and avoid each other symmetrically. Overlap resolution stays symmetric
+// (DetourCrowd pushes both agents half way).
+
+#include <DetourCrowd.h>
+
+#include "engine/nav/AgentParams.h"
+
+namespace Engine::Nav::CrowdTuning {
+
+static constexpr int AvoidanceBands = 4; // priorities 0-24, 25-49, 50-74, 75-99
+static constexpr int MaxPriority = 99;
+static constexpr float MinStoppingDistance = 0.05f; // metres; a nearer stop would never be reached
+
+// Installs the avoidance bands into `crowd` (indices 0..AvoidanceBands-1).
+void ConfigureAvoidance(dtCrowd& crowd);
+
+// DetourCrowd's parameters for `params` using query filter `filterIndex`; a stopped agent gets no speed.
+dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, bool stopped);
+
+} // namespace Engine::Nav::CrowdTuning

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include <glm/geometric.hpp>
+
+#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/util/Log.h"
+
+namespace {
+
+using namespace Engine::Nav;
+
+constexpr float Step = 0.02f;
+
+// A 20 m square floor with a 10 m wall across its middle (x = 0, z from -5 to 5) and a "Jump" pad
+// beyond its +x edge (x from 12 to 18).
+NavBuildInput Level() {
+	NavBuildInput input;
+	input.surfaces.push_back({{{0, -0.1f, 0}, {10, 0.1f, 10}, 0}, NavArea::Walkable});
+	input.surfaces.push_back({{{15, -0.1f, 0}, {3, 0.1f, 3}, 0}, NavArea::Jump});
+	input.obstacles.push_back({{0, 1, 0}, {0.25f, 1, 5}, 0});
+	return input;
+}
+
+class NavWorldTest : public testing::Test {
+protected:
+	void TearDown() override { EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0); }
+
+	AgentId Add(glm::vec3 at, AgentParams params = {}) {
+		std::optional<AgentId> id = world.AddAgent(at, params);
+		EXPECT_TRUE(id);
+		return id.value_or(AgentId{});
+	}
+
+	// Steps until the path is searched; false if it never is.
+	bool SearchPath(AgentId id) {
+		for (int i = 0; i < 50 && world.PathPending(id); ++i)
+			world.Update(Step);
+		return !world.PathPending(id);
+	}
+
+	Engine::LogCapture log;
+	NavWorld world{NavMeshBuilder::Build(Level())};
+};
+
+struct Walk {
+	const char* name;
+	float stoppingDistance;
+	float expectedStop; // the distance that acts
+};
+
+const Walk Walks[] = {
+    {"NoStoppingDistanceStopsAtTheMinimum", 0.0f, 0.05f},
+    {"StopsShortByTheStoppingDistance", 1.5f, 1.5f},
+};
+
+class WalkTest : public NavWorldTest, public testing::WithParamInterface<Walk> {};
+
+TEST_P(WalkTest, WalksRoundTheWallAndStops) {
+	const Walk& walk = GetParam();
+	const AgentId id = Add({-4, 0, 1}, {.stoppingDistance = walk.stoppingDistance});
+	const glm::vec3 goal{4, 0, 1};
+	ASSERT_TRUE(world.SetDestination(id, goal));
+
+	float widest = 0.0f, lastRemaining = std::numeric_limits<float>::infinity();
+	int steps = 0;
+	for (; steps < 2000; ++steps) {
+		world.Update(Step);
+		const glm::vec3 p = *world.Position(id);
+		widest = std::max(widest, std::abs(p.z));
+		if (std::abs(p.x) < 0.25f) {
+			EXPECT_GT(std::abs(p.z), 5.0f) << "walked through the wall";
+		}
+		if (world.HasPath(id)) {
+			const float remaining = world.RemainingDistance(id);
+			EXPECT_LE(remaining, lastRemaining + 0.05f); // never loses ground
+			lastRemaining = remaining;
+			if (remaining <= walk.expectedStop && glm::length(*world.Velocity(id)) == 0.0f) break;
+		}
+	}
+	ASSERT_LT(steps, 2000) << "never stopped";
+	EXPECT_GT(widest, 5.0f);
+	EXPECT_GT(lastRemaining, walk.expectedStop - 0.15f); // stopped at the distance, not beyond it
+	EXPECT_NEAR(glm::distance(*world.Position(id), *world.Destination(id)), lastRemaining, 0.05f);
+
+	// It stays stopped and keeps its path until told otherwise.
+	for (int i = 0; i < 50; ++i)
+		world.Update(Step);
+	EXPECT_TRUE(world.HasPath(id));
+	EXPECT_NEAR(world.RemainingDistance(id), lastRemaining, 0.01f);
+	EXPECT_FALSE(world.AgentPath(id).empty());
+	EXPECT_TRUE(world.ResetPath(id));
+	EXPECT_FALSE(world.HasPath(id));
+	EXPECT_EQ(world.RemainingDistance(id), 0.0f);
+	EXPECT_TRUE(world.AgentPath(id).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, WalkTest, testing::ValuesIn(Walks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NavWorldTest, PathIsPendingUntilTheNextUpdatesSearchIt) {
+	const AgentId id = Add({-4, 0, 1});
+	const glm::vec3 start = *world.Position(id);
+	EXPECT_FALSE(world.HasPath(id));
+	EXPECT_EQ(world.RemainingDistance(id), 0.0f);
+
+	ASSERT_TRUE(world.SetDestination(id, {4, 0, 1}));
+	EXPECT_TRUE(world.PathPending(id));
+	EXPECT_FALSE(world.HasPath(id));
+	EXPECT_EQ(world.RemainingDistance(id), std::numeric_limits<float>::infinity());
+	world.Update(0.0f); // time stands: the agent stays put
+	EXPECT_EQ(*world.Position(id), start);
+
+	ASSERT_TRUE(SearchPath(id));
+	EXPECT_TRUE(world.HasPath(id));
+	// Round the wall end at z = 5 (plus the agent radius kept off it): about 2 x sqrt(4^2 + 4.65^2).
+	EXPECT_NEAR(world.RemainingDistance(id), 12.3f, 0.5f);
+	const std::vector<glm::vec3> path = world.AgentPath(id);
+	ASSERT_GE(path.size(), 3u);
+	EXPECT_NEAR(glm::distance(path.back(), glm::vec3(4, 0, 1)), 0.0f, 0.2f);
+}
+
+struct Destination {
+	const char* name;
+	glm::vec3 point;
+	bool accepted;
+};
+
+const Destination Destinations[] = {
+    {"OnTheFloor", {6, 0, 6}, true},          {"InsideTheWallSnapsOut", {0, 0, 0}, true},
+    {"JustOffTheEdge", {11.5f, 0, -8}, true}, {"OffTheMesh", {13, 0, -8}, false},
+    {"FarAbove", {6, 4.5f, 6}, false},        {"FarBelow", {6, -5, 6}, false},
+};
+
+class DestinationTest : public NavWorldTest, public testing::WithParamInterface<Destination> {};
+
+TEST_P(DestinationTest, RefusedDestinationsChangeNothing) {
+	const Destination& d = GetParam();
+	const AgentId id = Add({-4, 0, 1});
+	ASSERT_TRUE(world.SetDestination(id, {-6, 0, -6}));
+	ASSERT_TRUE(SearchPath(id));
+
+	EXPECT_EQ(world.SetDestination(id, d.point), d.accepted);
+	EXPECT_EQ(world.PathPending(id), d.accepted);
+	const glm::vec3 destination = *world.Destination(id);
+	if (d.accepted) {
+		EXPECT_TRUE(world.SamplePosition(destination, 0.01f)); // snapped onto the mesh
+	} else {
+		EXPECT_LT(glm::distance(destination, glm::vec3(-6, 0, -6)), 0.01f);
+		EXPECT_TRUE(world.HasPath(id));
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, DestinationTest, testing::ValuesIn(Destinations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NavWorldTest, StaleAndNullIdsFailEverywhere) {
+	const AgentId removed = Add({-4, 0, 1});
+	ASSERT_TRUE(world.RemoveAgent(removed));
+	const AgentId reused = Add({-4, 0, 1}); // takes the same slot
+	EXPECT_EQ(reused.slot, removed.slot);
+
+	for (AgentId id : {removed, AgentId{}, AgentId{999, 1}}) {
+		EXPECT_FALSE(world.IsValid(id));
+		EXPECT_FALSE(world.SetDestination(id, {4, 0, 1}));
+		EXPECT_FALSE(world.PathPending(id));
+		EXPECT_FALSE(world.Position(id));
+		EXPECT_FALSE(world.Warp(id, {0, 0, 6}));
+		EXPECT_FALSE(world.SetSpeed(id, 1.0f));
+		EXPECT_FALSE(world.RemoveAgent(id));
+		EXPECT_EQ(world.RemainingDistance(id), 0.0f);
+	}
+	EXPECT_TRUE(world.IsValid(reused));
+	EXPECT_EQ(world.AgentCount(), 1);
+}
+
+TEST_F(NavWorldTest, AgentsArePlacedAndWarpedOnlyNearTheMesh) {
+	EXPECT_FALSE(world.AddAgent({0, 0, 13})); // 3 m past the edge
+	EXPECT_FALSE(world.AddAgent({15, 0, 0}, {.areaMask = NavArea::Mask(NavArea::Walkable)})); // a Jump pad
+	const AgentId id = Add({0, 0, 11}); // snapped in from beyond the edge
+	EXPECT_LT(world.Position(id)->z, 10.0f);
+
+	ASSERT_TRUE(world.SetDestination(id, {-6, 0, -6}));
+	EXPECT_FALSE(world.Warp(id, {0, 0, 14}));
+	EXPECT_TRUE(world.PathPending(id)); // a refused warp changes nothing
+	ASSERT_TRUE(world.Warp(id, {6, 0, -6}));
+	const glm::vec3 warped = *world.Position(id);
+	EXPECT_LT(glm::distance(warped, glm::vec3(6, 0, -6)), 0.01f);
+	EXPECT_FALSE(world.PathPending(id));
+	world.Update(Step);
+	EXPECT_EQ(*world.Position(id), warped);
+}
+
+struct Sample {
+	const char* name;
+	glm::vec3 point;
+	float radius;
+	uint32_t mask;
+	std::optional<glm::vec3> expected;
+};
+
+const uint32_t JumpOnly = NavArea::Mask(NavArea::Jump);
+const uint32_t WalkableOnly = NavArea::Mask(NavArea::Walkable);
+
+const Sample Samples[] = {
+    {"OnTheFloor", {-5, 0.3f, 3}, 0.5f, NavArea::AllAreas, glm::vec3(-5, 0, 3)},
+    {"FloorIsNotJump", {-5, 0, 3}, 0.5f, JumpOnly, std::nullopt},
+    {"OnThePad", {15, 0, 0}, 0.5f, JumpOnly, glm::vec3(15, 0, 0)},
+    {"PadIsNotWalkable", {15, 0, 0}, 1.0f, WalkableOnly, std::nullopt},
+    {"PadEdgeInReach", {11, 0, 0}, 2.0f, JumpOnly, glm::vec3(12.4f, 0, 0)},
+    {"PadEdgeOutOfReach", {11, 0, 0}, 1.0f, JumpOnly, std::nullopt},
+    {"InsideTheWall", {0, 0, 2}, 0.5f, NavArea::AllAreas, std::nullopt},
+    {"ReachedOutOfTheWall", {0, 0, 2}, 1.0f, NavArea::AllAreas, glm::vec3(-0.65f, 0, 2)},
+    {"BoxCornerIsNotInReach", {-11.2f, 0, -11.2f}, 2.0f, NavArea::AllAreas, std::nullopt}, // 2.26 m
+};
+
+class SampleTest : public NavWorldTest, public testing::WithParamInterface<Sample> {};
+
+TEST_P(SampleTest, FindsTheNearestPointOnTheMaskedAreas) {
+	const Sample& s = GetParam();
+	const std::optional<glm::vec3> found = world.SamplePosition(s.point, s.radius, s.mask);
+	ASSERT_EQ(found.has_value(), s.expected.has_value());
+	if (found) {
+		EXPECT_NEAR(std::abs(found->x), std::abs(s.expected->x), 0.12f);
+		EXPECT_NEAR(found->y, s.expected->y, 0.12f);
+		EXPECT_NEAR(found->z, s.expected->z, 0.12f);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, SampleTest, testing::ValuesIn(Samples),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NavAreaTest, NamesMapToAreas) {
+	EXPECT_EQ(NavWorld::GetAreaFromName("Walkable"), 0);
+	EXPECT_EQ(NavWorld::GetAreaFromName("Not Walkable"), 1);
+	EXPECT_EQ(NavWorld::GetAreaFromName("Jump"), 2);
+	Engine::LogCapture log;
+	EXPECT_EQ(NavWorld::GetAreaFromName("jump"), -1);
+	EXPECT_EQ(log.CountContaining("Unknown navigation area \"jump\""), 1);
+}
+
+// Two agents meet head on in the open. The higher number should give way more; equals share it.
+struct Meeting {
+	const char* name;
+	int priorityA, priorityB;
+};
+
+const Meeting Meetings[] = {
+    {"HigherNumberGivesWay", 10, 90},
+    {"EqualsShare", 50, 50},
+};
+
+class MeetingTest : public NavWorldTest, public testing::WithParamInterface<Meeting> {};
+
+TEST_P(MeetingTest, AvoidancePriorityDecidesWhoGivesWay) {
+	const Meeting& m = GetParam();
+	const AgentId a = Add({-8, 0, -7.05f}, {.avoidancePriority = m.priorityA});
+	const AgentId b = Add({8, 0, -6.95f}, {.avoidancePriority = m.priorityB});
+	ASSERT_TRUE(world.SetDestination(a, {8, 0, -7.05f}));
+	ASSERT_TRUE(world.SetDestination(b, {-8, 0, -6.95f}));
+	float swerveA = 0.0f, swerveB = 0.0f;
+	for (int i = 0; i < 400; ++i) {
+		world.Update(Step);
+		swerveA = std::max(swerveA, std::abs(world.Position(a)->z + 7.05f));
+		swerveB = std::max(swerveB, std::abs(world.Position(b)->z + 6.95f));
+	}
+	EXPECT_GT(swerveA + swerveB, 0.5f); // they did pass each other
+	if (m.priorityA == m.priorityB) {
+		EXPECT_NEAR(swerveA, swerveB, 0.25f * (swerveA + swerveB));
+	} else {
+		EXPECT_GT(swerveB, 1.5f * swerveA);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Meetings, MeetingTest, testing::ValuesIn(Meetings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

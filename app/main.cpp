@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/save/SaveSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/util/Culture.h"
 #include "engine/util/Format.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
 			}
 		}
 		rt.Get<Engine::InputSystem>();  // after the window, so it reads the window's events
+		rt.Get<Engine::SaveSystem>();   // before the first scene, so its records reach it
 		int first = app.scene ? SceneIndex(rt, *app.scene) : 0;
 		if (first < 0) {
 			std::fprintf(stderr, "wayside: no scene '%s' in the build list\n", app.scene->c_str());

@@ -1,8 +1,13 @@
 #include "tests/support/TestRuntime.h"
 
+#include "engine/save/SaveSystem.h"
+
 namespace Engine {
 
-TestRuntime::TestRuntime(RuntimeOptions options) : runtime(std::move(options)) {}
+TestRuntime::TestRuntime(RuntimeOptions options) : runtime(std::move(options)) {
+	// Saved records reach scenes built from here on, as in the game.
+	runtime.Get<SaveSystem>();
+}
 
 RuntimeOptions TestRuntime::DefaultOptions() {
 	RuntimeOptions o;

@@ -80,7 +80,7 @@ public:
 	// A listener that is a callable owned by `owner`, told apart from the owner's others by `tag`.
 	template <class... A>
 	static void StartListeningFn(std::string_view name, Engine::AnyHandle owner, Engine::ListenerTag tag,
-	                             std::function<void(A...)> fn) {
+	                             std::type_identity_t<std::function<void(A...)>> fn) {
 		instance().template TableOf<A...>()[std::string(name)].AddListener(owner, std::move(fn), tag);
 	}
 	template <class... A>

@@ -1,0 +1,18 @@
+#include "engine/data/Json.h"
+
+namespace Engine::Json {
+
+std::string Write(const Record& record) {
+	return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<Record> TryParse(std::string_view text, std::string* error) {
+	try {
+		return Record::parse(text.begin(), text.end());
+	} catch (const nlohmann::json::exception& e) {
+		if (error) *error = e.what();
+		return std::nullopt;
+	}
+}
+
+} // namespace Engine::Json

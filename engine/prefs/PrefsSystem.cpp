@@ -1,0 +1,48 @@
+#include "engine/prefs/PrefsSystem.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/MemoryRecordStore.h"
+#include "engine/prefs/SqliteDatabase.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/prefs/SqliteRecordStore.h"
+#include "engine/util/Log.h"
+
+namespace Engine {
+
+PrefsSystem::PrefsSystem() {
+	const std::string& dataDir = Runtime::Current().Options().dataDir;
+	if (!dataDir.empty()) OpenDatabase(dataDir);
+	if (database) {
+		store = std::make_unique<SqlitePrefsStore>(*database);
+		records = std::make_unique<SqliteRecordStore>(*database);
+	} else {
+		store = std::make_unique<MemoryPrefsStore>();
+		records = std::make_unique<MemoryRecordStore>();
+	}
+}
+
+PrefsSystem::~PrefsSystem() {
+	records.reset();
+	store.reset();
+	database.reset();
+}
+
+void PrefsSystem::OpenDatabase(const std::string& dataDir) {
+	std::error_code ec;
+	std::filesystem::create_directories(dataDir, ec);
+	if (ec) {
+		Log::Error("Prefs: cannot create data directory " + dataDir + " (" + ec.message() +
+		           "); preferences stay in memory this run");
+		return;
+	}
+	database = SqliteDatabase::Open((std::filesystem::path(dataDir) / SqliteDatabase::FileName).string());
+}
+
+std::string PrefsSystem::DatabasePath() const {
+	return database ? database->Path() : std::string();
+}
+
+} // namespace Engine

@@ -1,0 +1,23 @@
+#pragma once
+// What a component implements to keep state across sessions, as a second base beside
+// Engine::Component (`class TraySaver : public Engine::Component, public Engine::ISaveable`).
+// The save system asks it for one text record, keyed by its object's id and its type name.
+
+#include <string>
+
+namespace Engine {
+
+class ISaveable {
+public:
+	virtual ~ISaveable() = default;
+
+	// The record to keep; called on pause, quit, before the scene's teardown, and on SaveAll.
+	virtual std::string OnSave() = 0;
+	// The record kept last time, once, after the scene is built and before any Awake; never
+	// called when there is no record.
+	virtual void OnLoad(const std::string& record) = 0;
+	// False skips this save and leaves the previous record as it was (a half-done purchase).
+	virtual bool OnSaveCondition() { return true; }
+};
+
+} // namespace Engine

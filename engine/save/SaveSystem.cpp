@@ -1,0 +1,187 @@
+#include "engine/save/SaveSystem.h"
+
+#include "engine/prefs/PrefsSystem.h"
+#include "engine/save/ISaveable.h"
+#include "engine/util/Log.h"
+
+namespace Engine {
+
+namespace {
+
+RecordStore& Records() {
+	return Runtime::Current().Get<PrefsSystem>().Records();
+}
+
+template <class F> void VisitTree(SceneObject& object, F& visit) {
+	visit(object);
+	for (Transform* child : object.GetTransform().Children())
+		if (child->GetObject().IsAlive()) VisitTree(child->GetObject(), visit);
+}
+
+// The "#n" of a component among same-typed ones on its object.
+int TypeIndexOf(const Component& component) {
+	int index = 0;
+	for (const auto& c : component.GetObject().Components()) {
+		if (c.get() == &component) break;
+		if (c->IsAlive() && c->TypeName() == component.TypeName()) ++index;
+	}
+	return index;
+}
+
+std::string KeyFor(const std::string& id, const Component& component) {
+	std::string key = id + "/" + std::string(component.TypeName());
+	if (int n = TypeIndexOf(component); n > 0) key += "#" + std::to_string(n);
+	return key;
+}
+
+} // namespace
+
+// --- facade ----------------------------------------------------------------------------------
+
+void SaveSystem::SaveAll() {
+	Runtime& rt = Runtime::Current();
+	SaveSystem& self = rt.Get<SaveSystem>();
+	self.Save(rt.ActiveScene());
+	self.Save(rt.KeptScene());
+}
+
+void SaveSystem::SaveScene(Scene& scene) {
+	Runtime::Current().Get<SaveSystem>().Save(scene);
+}
+
+void SaveSystem::LoadScene(Scene& scene) {
+	Runtime::Current().Get<SaveSystem>().Load(scene);
+}
+
+std::optional<std::string> SaveSystem::GetRecord(std::string_view key) {
+	return Records().Get(key);
+}
+
+void SaveSystem::DeleteAll() {
+	Records().DeleteAll();
+}
+
+std::string SaveSystem::ObjectId(const SceneObject& object) {
+	SaveSystem& self = Runtime::Current().Get<SaveSystem>();
+	return self.IdIn(object, self.SceneNameOf(object.GetScene()));
+}
+
+std::string SaveSystem::RecordKey(const Component& component) {
+	if (!dynamic_cast<const ISaveable*>(&component)) return "";
+	std::string id = ObjectId(component.GetObject());
+	return id.empty() ? id : KeyFor(id, component);
+}
+
+// --- hooks -----------------------------------------------------------------------------------
+
+void SaveSystem::SceneBuilt(Scene& scene) {
+	// Fix every path now, before OnLoad or Awake can add, remove or move anything.
+	auto fix = [&](SceneObject& o) {
+		if (o.FromSceneBuild()) paths.insert_or_assign(o.CreationId(), ComputePath(o));
+	};
+	for (SceneObject* root : scene.RootObjects())
+		VisitTree(*root, fix);
+	Load(scene);
+}
+
+void SaveSystem::SceneUnloading(Scene& scene) {
+	Save(scene);
+}
+
+void SaveSystem::ObjectDestroyed(Object& object) {
+	if (dynamic_cast<SceneObject*>(&object)) paths.erase(object.CreationId());
+}
+
+void SaveSystem::ApplicationPause(bool paused) {
+	if (paused) SaveAll();
+}
+
+void SaveSystem::Shutdown() {
+	SaveAll();
+}
+
+// --- saving and loading ------------------------------------------------------------------------
+
+void SaveSystem::Save(Scene& scene) {
+	RecordStore::Batch batch;
+	for (const Entry& e : Collect(scene, SceneNameOf(scene))) {
+		if (!e.saveable->OnSaveCondition()) continue;
+		auto [it, inserted] = batch.insert_or_assign(e.key, e.saveable->OnSave());
+		if (!inserted)
+			Log::Warning("SaveSystem: two saveables share the record key " + e.key + "; the later wins");
+	}
+	Records().WriteAll(batch);
+}
+
+void SaveSystem::Load(Scene& scene) {
+	RecordStore& records = Records();
+	if (records.Count() == 0) return;
+	// Keys first: what one OnLoad creates or destroys must not change another's key.
+	std::vector<Entry> entries = Collect(scene, SceneNameOf(scene));
+	for (const Entry& e : entries) {
+		if (!e.component->IsAlive()) continue; // an earlier OnLoad destroyed it
+		std::optional<std::string> text = records.Get(e.key);
+		// An object kept across loads last saved under "Kept"; its first load is in its own scene.
+		if (!text && e.component->GetObject().SaveId().empty())
+			text = records.Get(KeyFor(IdIn(e.component->GetObject(), KeptSceneName), *e.component));
+		if (text) e.saveable->OnLoad(*text);
+	}
+}
+
+std::vector<SaveSystem::Entry> SaveSystem::Collect(Scene& scene, std::string_view sceneName) {
+	std::vector<Entry> out;
+	auto collect = [&](SceneObject& o) {
+		std::string id;
+		for (const auto& c : o.Components()) {
+			auto* saveable = c->IsAlive() ? dynamic_cast<ISaveable*>(c.get()) : nullptr;
+			if (!saveable) continue;
+			if (id.empty()) id = IdIn(o, sceneName);
+			if (id.empty()) return; // made at run time
+			out.push_back({c.get(), saveable, KeyFor(id, *c)});
+		}
+	};
+	for (SceneObject* root : scene.RootObjects())
+		VisitTree(*root, collect);
+	return out;
+}
+
+std::string SaveSystem::IdIn(const SceneObject& object, std::string_view sceneName) {
+	if (!object.SaveId().empty()) return object.SaveId();
+	if (!object.FromSceneBuild()) return "";
+	return std::string(sceneName) + "/" + PathOf(object);
+}
+
+std::string_view SaveSystem::SceneNameOf(const Scene& scene) const {
+	Runtime& rt = Runtime::Current();
+	return &scene == &rt.KeptScene() ? KeptSceneName : std::string_view(scene.Name());
+}
+
+const std::string& SaveSystem::PathOf(const SceneObject& object) {
+	auto it = paths.find(object.CreationId());
+	// Missing only when this system was made after the scene was built; the present shape is all
+	// there is to go on then.
+	if (it == paths.end()) it = paths.emplace(object.CreationId(), ComputePath(object)).first;
+	return it->second;
+}
+
+std::string SaveSystem::ComputePath(const SceneObject& object) const {
+	Transform* parent = object.GetTransform().Parent();
+	std::vector<SceneObject*> siblings;
+	if (parent) {
+		for (Transform* t : parent->Children())
+			siblings.push_back(&t->GetObject());
+	} else {
+		siblings = object.GetScene().RootObjects();
+	}
+	// Only scene siblings count, so an object made at run time never shifts a scene object's id.
+	int earlier = 0;
+	for (SceneObject* s : siblings) {
+		if (s == &object) break;
+		if (s->IsAlive() && s->FromSceneBuild() && s->Name() == object.Name()) ++earlier;
+	}
+	std::string own = object.Name();
+	if (earlier > 0) own += "[" + std::to_string(earlier) + "]";
+	return parent ? ComputePath(parent->GetObject()) + "/" + own : own;
+}
+
+} // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+// The scene-object save system: every ISaveable component of a scene gets its record back when the
+// scene is built and writes it again when the scene goes, the game pauses or quits, or code calls
+// SaveAll. Records sit in the current runtime's RecordStore (PrefsSystem), one transaction per
+// scene.
+//
+// Ids. An object's id is its SaveId() when set, else the scene name and the path of names from
+// its root, with "[k]" after a name that k earlier scene siblings share ("Level1/Site/Area_Bath[2]").
+// Paths are fixed when the scene is built, so destroying or moving objects later does not shift
+// them. Objects made at run time have no id unless code sets one, and are skipped. Objects kept
+// across loads save under the scene name "Kept" (and find those records on their first load).
+// A record key is id + "/" + the component's TypeName(), with "#n" for the n-th (from 1) further
+// component of one type on one object.
+//
+// The system must exist before the first scene is built to load it: the app (or a test) calls
+// Runtime::Get<SaveSystem>() at start.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+class ISaveable;
+
+class SaveSystem : public RuntimeSystem {
+public:
+	static constexpr std::string_view KeptSceneName = "Kept";
+
+	// Facade on the current runtime.
+	static void SaveAll(); // the active scene, then kept objects
+	static void SaveScene(Scene& scene);
+	static void LoadScene(Scene& scene); // again, by hand (tools); the load runs by itself
+	static std::optional<std::string> GetRecord(std::string_view key);
+	static void DeleteAll(); // every record; preferences stay
+	// "" when the object has no id or the component is not saveable.
+	static std::string ObjectId(const SceneObject& object);
+	static std::string RecordKey(const Component& component);
+
+	void SceneBuilt(Scene& scene) override;
+	void SceneUnloading(Scene& scene) override;
+	void ObjectDestroyed(Object& object) override;
+	void ApplicationPause(bool paused) override;
+	void Shutdown() override;
+
+private:
+	struct Entry {
+		Component* component;
+		ISaveable* saveable;
+		std::string key;
+	};
+
+	void Save(Scene& scene);
+	void Load(Scene& scene);
+	std::vector<Entry> Collect(Scene& scene, std::string_view sceneName);
+	std::string IdIn(const SceneObject& object, std::string_view sceneName);
+	const std::string& PathOf(const SceneObject& object);
+	std::string ComputePath(const SceneObject& object) const;
+	std::string_view SceneNameOf(const Scene& scene) const;
+
+	std::unordered_map<uint64_t, std::string> paths; // creation id → path in its scene, fixed at build
+};
+
+} // namespace Engine

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/prefs/PrefsSystem.h"
+#include "engine/save/ISaveable.h"
+#include "engine/save/SaveSystem.h"
+#include "tests/engine/prefs/TempDir.h"
+#include "tests/support/TestRuntime.h"
+
+namespace Wayside {
+
+std::vector<std::string> journal;
+
+// Keeps a count; journals its load and its Awake so the order can be checked.
+class Counter : public Engine::Component, public Engine::ISaveable {
+public:
+	int count = 0;
+	bool allowSave = true;
+
+	std::string OnSave() override { return std::to_string(count); }
+	void OnLoad(const std::string& record) override {
+		journal.push_back(Object().Name() + ".OnLoad(" + record + ")");
+		count = std::stoi(record);
+	}
+	bool OnSaveCondition() override { return allowSave; }
+
+protected:
+	void Awake() override { journal.push_back(Object().Name() + ".Awake"); }
+};
+
+} // namespace Wayside
+
+namespace {
+
+using namespace Engine;
+using Wayside::Counter;
+using Wayside::journal;
+
+RecordStore& Records() {
+	return Runtime::Current().Get<PrefsSystem>().Records();
+}
+
+class SaveSystemTest : public testing::Test {
+protected:
+	void SetUp() override {
+		journal.clear();
+		rt.Get().Get<SaveSystem>();
+	}
+	TestRuntime rt;
+};
+
+TEST_F(SaveSystemTest, RecordsReachSaveablesBeforeAwakeAndOnlyWhereOneExists) {
+	Records().WriteAll({{"Level1/A/Wayside.Counter", "5"}, {"Level1/Hidden/Wayside.Counter", "7"}});
+	Counter* a = nullptr;
+	rt.Build(
+	    [&](SceneBuildContext& ctx) {
+		    a = &ctx.CreateObject("A").AddComponent<Counter>();
+		    ctx.CreateObject("B").AddComponent<Counter>();
+		    auto& hidden = ctx.CreateObject("Hidden");
+		    hidden.AddComponent<Counter>();
+		    hidden.SetActive(false);
+	    },
+	    "Level1");
+	EXPECT_EQ(journal, (std::vector<std::string>{"A.OnLoad(5)", "Hidden.OnLoad(7)", "A.Awake", "B.Awake"}));
+	EXPECT_EQ(a->count, 5);
+}
+
+TEST_F(SaveSystemTest, SameNamedSiblingsAndRepeatedTypesGetDistinctKeys) {
+	std::vector<Component*> saveables;
+	rt.Build(
+	    [&](SceneBuildContext& ctx) {
+		    auto& site = ctx.CreateObject("Site");
+		    for (int i = 0; i < 3; ++i)
+			    saveables.push_back(
+			        &ctx.CreateObject("Area_Bath", &site.GetTransform()).AddComponent<Counter>());
+		    auto& secondSite = ctx.CreateObject("Site");
+		    saveables.push_back(
+		        &ctx.CreateObject("Area_Bath", &secondSite.GetTransform()).AddComponent<Counter>());
+		    auto& named = ctx.CreateObject("Area_Bath", &site.GetTransform());
+		    ctx.SetSaveId(named, "bath-main");
+		    saveables.push_back(&named.AddComponent<Counter>());
+		    saveables.push_back(&named.AddComponent<Counter>());
+	    },
+	    "Level1");
+	const char* expected[] = {
+	    "Level1/Site/Area_Bath/Wayside.Counter",
+	    "Level1/Site/Area_Bath[1]/Wayside.Counter",
+	    "Level1/Site/Area_Bath[2]/Wayside.Counter",
+	    "Level1/Site[1]/Area_Bath/Wayside.Counter",
+	    "bath-main/Wayside.Counter",
+	    "bath-main/Wayside.Counter#1",
+	};
+	// Ids are fixed at build: a run-time sibling or a destroyed one shifts nothing.
+	SceneObject& site = saveables[0]->GetObject().GetTransform().Parent()->GetObject();
+	Runtime::Current().CreateObject("Area_Bath", &site.GetTransform()).AddComponent<Counter>();
+	Destroy(saveables[0]->GetObject());
+	for (size_t i = 1; i < saveables.size(); ++i)
+		EXPECT_EQ(SaveSystem::RecordKey(*saveables[i]), expected[i]);
+	rt.RunFrames(1);
+	SaveSystem::SaveAll();
+	EXPECT_EQ(Records().Count(), saveables.size() - 1); // the run-time object has no id
+}
+
+TEST_F(SaveSystemTest, AFalseSaveConditionKeepsTheOldRecord) {
+	Records().WriteAll({{"Level1/Held/Wayside.Counter", "3"}, {"Level1/Free/Wayside.Counter", "3"}});
+	Counter *held = nullptr, *free = nullptr;
+	rt.Build(
+	    [&](SceneBuildContext& ctx) {
+		    held = &ctx.CreateObject("Held").AddComponent<Counter>();
+		    free = &ctx.CreateObject("Free").AddComponent<Counter>();
+	    },
+	    "Level1");
+	held->count = free->count = 9;
+	held->allowSave = false;
+	int transactions = Records().TransactionCount();
+	SaveSystem::SaveAll();
+	EXPECT_EQ(Records().TransactionCount(), transactions + 1); // one for the scene; nothing kept
+	EXPECT_EQ(SaveSystem::GetRecord("Level1/Held/Wayside.Counter"), "3");
+	EXPECT_EQ(SaveSystem::GetRecord("Level1/Free/Wayside.Counter"), "9");
+}
+
+TEST_F(SaveSystemTest, KeptObjectsSaveUnderKeptAndFindThatRecordOnTheirFirstLoad) {
+	auto build = [](SceneBuildContext& ctx) { ctx.CreateObject("Manager").AddComponent<Counter>(); };
+	rt.Build(build, "Level1");
+	Counter* manager = FindFirstObjectOfType<Counter>();
+	KeepAcrossLoads(manager->GetObject());
+	manager->count = 4;
+	SaveSystem::SaveAll();
+	EXPECT_EQ(SaveSystem::GetRecord("Kept/Manager/Wayside.Counter"), "4");
+	EXPECT_FALSE(SaveSystem::GetRecord("Level1/Manager/Wayside.Counter"));
+
+	TestRuntime next; // the next session
+	next.Get().Get<SaveSystem>();
+	Runtime::Current().Get<PrefsSystem>().Records().WriteAll({{"Kept/Manager/Wayside.Counter", "4"}});
+	next.Build(build, "Level1");
+	EXPECT_EQ(FindFirstObjectOfType<Counter>()->count, 4);
+}
+
+// --- when records are written, and that they last ------------------------------------------------
+
+struct Trigger {
+	const char* name;
+	void (*fire)(TestRuntime&); // may end the runtime (null it)
+};
+
+const Trigger Triggers[] = {
+    {"SaveAll", [](TestRuntime&) { SaveSystem::SaveAll(); }},
+    {"Pause", [](TestRuntime& rt) { rt.Get().ApplicationPause(true); }},
+    {"SceneUnload", [](TestRuntime& rt) { rt.Build([](SceneBuildContext&) {}, "Level2"); }},
+    {"Quit", [](TestRuntime&) {}}, // the runtime's end saves
+};
+
+class SaveTriggerTest : public testing::TestWithParam<Trigger> {};
+
+TEST_P(SaveTriggerTest, RecordsAreWrittenAndReadBackByTheNextSession) {
+	TempDir dir;
+	RuntimeOptions options = TestRuntime::DefaultOptions();
+	options.dataDir = dir.Path();
+	auto build = [](SceneBuildContext& ctx) { ctx.CreateObject("Tray").AddComponent<Counter>(); };
+	{
+		TestRuntime rt(options);
+		rt.Get().Get<SaveSystem>();
+		rt.Build(build, "Level1");
+		FindFirstObjectOfType<Counter>()->count = 12;
+		GetParam().fire(rt);
+		if (std::string(GetParam().name) != "Quit") {
+			EXPECT_EQ(SaveSystem::GetRecord("Level1/Tray/Wayside.Counter"), "12");
+			// So the quit's save cannot be what the next session reads.
+			if (auto* tray = FindFirstObjectOfType<Counter>()) tray->allowSave = false;
+		}
+	}
+	journal.clear();
+	TestRuntime rt(options);
+	rt.Get().Get<SaveSystem>();
+	rt.Build(build, "Level1");
+	EXPECT_EQ(journal, (std::vector<std::string>{"Tray.OnLoad(12)", "Tray.Awake"}));
+	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, SaveTriggerTest, testing::ValuesIn(Triggers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

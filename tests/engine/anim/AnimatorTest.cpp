@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "tests/support/TestRuntime.h"
+
+namespace {
+
+using namespace Engine;
+
+// Counts the animation events it hears by name.
+class EventProbe : public Component {
+public:
+	std::vector<std::string> heard;
+	void Footstep() { heard.push_back("Footstep"); }
+	void Release() { heard.push_back("Release"); }
+	int Count(const std::string& name) const {
+		return static_cast<int>(std::count(heard.begin(), heard.end(), name));
+	}
+	ENGINE_MESSAGES(Component, ENGINE_MSG("Footstep", &EventProbe::Footstep),
+	                ENGINE_MSG("Release", &EventProbe::Release))
+};
+
+struct Character {
+	SceneObject* object;
+	Animator* animator;
+	EventProbe* probe;
+};
+
+Character MakeCharacter(TestRuntime& rt) {
+	SceneObject& o = rt.Create("Guest");
+	auto& animator = o.AddComponent<Animator>();
+	animator.AddState("Walk", 0.5f, true);
+	animator.AddEvent("Walk", 0.1f, "Footstep");
+	animator.AddEvent("Walk", 0.35f, "Footstep");
+	animator.AddState("Throw", 0.3f);
+	animator.AddEvent("Throw", 0.2f, "Release");
+	animator.AddTransition("Throw", "Throw");
+	return {&o, &animator, &o.AddComponent<EventProbe>()};
+}
+
+TEST(AnimatorTest, TriggerIsConsumedOnceByTheNextUpdate) {
+	TestRuntime rt;
+	Character c = MakeCharacter(rt);
+	c.animator->Play("Walk");
+	c.animator->SetTrigger("Throw");
+	c.animator->SetTrigger("Throw"); // twice before an update is still one throw
+	EXPECT_TRUE(c.animator->GetBool("Throw"));
+	rt.RunFrames(1);
+	EXPECT_FALSE(c.animator->GetBool("Throw"));
+	EXPECT_TRUE(c.animator->WasTriggered("Throw"));
+	EXPECT_EQ(c.animator->CurrentState(), "Throw");
+	rt.RunFrames(1);
+	EXPECT_FALSE(c.animator->WasTriggered("Throw"));
+	rt.RunSeconds(1.0f);
+	EXPECT_EQ(c.probe->Count("Release"), 1);
+	EXPECT_FLOAT_EQ(c.animator->StateTime(), 0.3f); // held at its end
+
+	c.animator->SetTrigger("Throw");
+	c.animator->ResetTrigger("Throw");
+	rt.RunFrames(1);
+	EXPECT_FALSE(c.animator->WasTriggered("Throw"));
+}
+
+TEST(AnimatorTest, HiddenAnimatorKeepsParametersAndPendingTrigger) {
+	TestRuntime rt;
+	Character c = MakeCharacter(rt);
+	c.animator->SetFloat("Speed", 2.5f);
+	c.animator->SetBool("Carry", true);
+	c.object->SetActive(false);
+	c.animator->SetTrigger("Throw");
+	rt.RunFrames(3);
+	EXPECT_TRUE(c.animator->GetBool("Throw"));
+	c.object->SetActive(true);
+	rt.RunFrames(1);
+	EXPECT_TRUE(c.animator->WasTriggered("Throw"));
+	EXPECT_FLOAT_EQ(c.animator->GetFloat("Speed"), 2.5f);
+	EXPECT_TRUE(c.animator->GetBool("Carry"));
+}
+
+TEST(AnimatorTest, UnknownParametersAreCreatedAndKindsConvert) {
+	TestRuntime rt;
+	Character c = MakeCharacter(rt);
+	EXPECT_FALSE(c.animator->HasParameter("Dance"));
+	EXPECT_EQ(c.animator->GetInteger("Dance"), 0);
+	EXPECT_TRUE(c.animator->HasParameter("Dance"));
+	c.animator->SetBool("Dance", true);
+	EXPECT_EQ(c.animator->GetInteger("Dance"), 1);
+	c.animator->SetInteger("Level", 3);
+	EXPECT_FLOAT_EQ(c.animator->GetFloat("Level"), 3.0f);
+}
+
+// Two footsteps per 0.5 s lap of "Walk", on scaled time × speed.
+struct WalkCase {
+	const char* name;
+	float speed;
+	float timeScale;
+	float seconds;
+	int footsteps;
+};
+
+const WalkCase WalkCases[] = {
+    {"TwoPerLap", 1.0f, 1.0f, 1.0f, 4},
+    {"SpeedDoublesThem", 2.0f, 1.0f, 1.0f, 8},
+    {"SlowGameHalvesThem", 1.0f, 0.5f, 1.0f, 2},
+    {"ZeroSpeedHolds", 0.0f, 1.0f, 1.0f, 0},
+    {"PartLapStopsBetweenEvents", 1.0f, 1.0f, 0.3f, 1},
+};
+
+void PrintTo(const WalkCase& c, std::ostream* os) {
+	*os << c.name;
+}
+
+class AnimatorEventTest : public testing::TestWithParam<WalkCase> {};
+
+TEST_P(AnimatorEventTest, EventsArriveByNameAsTheStateClockPasses) {
+	const WalkCase& w = GetParam();
+	TestRuntime rt;
+	Character c = MakeCharacter(rt);
+	c.animator->speed = w.speed;
+	c.animator->Play("Walk");
+	Time::SetTimeScale(w.timeScale);
+	rt.RunSeconds(w.seconds);
+	EXPECT_EQ(c.probe->Count("Footstep"), w.footsteps);
+	EXPECT_EQ(c.probe->Count("Release"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnimatorEventTest, testing::ValuesIn(WalkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipRecipes.h"
+#include "tests/support/TestRuntime.h"
+
+namespace {
+
+using namespace Engine;
+
+TEST(AudioClipTest, EveryRecipeSoundsWithoutClipping) {
+	TestRuntime rt;
+	for (std::string_view name : ClipRecipes::Names()) {
+		auto clip = AudioClip::Get(name);
+		ASSERT_FALSE(clip->IsEmpty()) << name;
+		int peak = 0;
+		for (int16_t s : clip->Samples())
+			peak = std::max(peak, std::abs(static_cast<int>(s)));
+		EXPECT_GT(peak, 1000) << name;
+		EXPECT_LT(peak, 32767) << name;
+	}
+	EXPECT_EQ(ClipRecipes::Names().size(), 16u);
+	EXPECT_FLOAT_EQ(AudioClip::Get("mower")->Length(), 1.0f);
+	EXPECT_FLOAT_EQ(AudioClip::Get("music")->Length(), 4.0f);
+	EXPECT_EQ(rt.Log().Lines().size(), 0u);
+}
+
+TEST(AudioClipTest, UnknownNameIsSilentAndWarnsOnce) {
+	TestRuntime rt;
+	EXPECT_TRUE(AudioClip::Get("kazoo")->IsEmpty());
+	EXPECT_FLOAT_EQ(AudioClip::Get("kazoo")->Length(), 0.0f);
+	EXPECT_EQ(rt.Log().CountContaining("Audio clip not found: kazoo"), 1);
+}
+
+} // namespace

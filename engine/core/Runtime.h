@@ -244,7 +244,10 @@ private:
 	void AddSystem(std::type_index type, std::unique_ptr<RuntimeSystem> system);
 	template <class F>
 	void ForSystems(F&& f) {
-		for (RuntimeSystem* s : orderedSystems) f(*s);
+		// A snapshot: a system made during a phase (a collider's first OnEnable inside a tween
+		// callback, a save in Shutdown) joins from the next phase instead of invalidating this walk.
+		std::vector<RuntimeSystem*> snapshot = orderedSystems;
+		for (RuntimeSystem* s : snapshot) f(*s);
 	}
 
 	void FlushStarts();

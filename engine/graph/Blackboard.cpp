@@ -1,0 +1,60 @@
+#include "engine/graph/Blackboard.h"
+
+#include "engine/core/Object.h"
+#include "engine/graph/TypeConverters.h"
+#include "engine/util/Log.h"
+
+namespace Engine::Graph {
+
+void Blackboard::SetAny(std::string_view name, std::any value) {
+	Store(name, std::move(value), {}, false);
+}
+
+void Blackboard::Store(std::string_view name, std::any value, AnyHandle handle, bool isHandle) {
+	auto it = variables.find(name);
+	if (it == variables.end()) it = variables.emplace(std::string(name), Entry{}).first;
+	it->second = Entry{std::move(value), handle, isHandle};
+}
+
+const std::any* Blackboard::GetAny(std::string_view name) const {
+	const Entry* e = Find(name);
+	return e ? &e->value : nullptr;
+}
+
+void Blackboard::Remove(std::string_view name) {
+	auto it = variables.find(name);
+	if (it != variables.end()) variables.erase(it);
+}
+
+std::vector<std::string> Blackboard::Names() const {
+	std::vector<std::string> out;
+	for (const auto& [name, entry] : variables)
+		out.push_back(name);
+	return out;
+}
+
+const Blackboard::Entry* Blackboard::Find(std::string_view name) const {
+	auto it = variables.find(name);
+	return it == variables.end() ? nullptr : &it->second;
+}
+
+bool Blackboard::Convert(const Entry& entry, std::type_index to, std::any& out) {
+	if (auto v = TypeConverters::Convert(entry.value, to)) {
+		out = std::move(*v);
+		return true;
+	}
+	// A handle to a game type (Handle<Room>) has no converter of its own: try the type-erased one.
+	if (entry.isHandle)
+		if (auto v = TypeConverters::Convert(std::any(entry.handle), to)) {
+			out = std::move(*v);
+			return true;
+		}
+	return false;
+}
+
+void Blackboard::ReportMismatch(std::string_view name, const Entry& entry, const std::type_info& wanted) {
+	Log::Error("Blackboard variable '" + std::string(name) + "' holds " + DottedTypeName(entry.value.type()) +
+	           ", which cannot be read as " + DottedTypeName(wanted));
+}
+
+} // namespace Engine::Graph

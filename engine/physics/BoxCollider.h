@@ -1,0 +1,17 @@
+#pragma once
+// A box collider: walls, floors, barriers and most trigger zones.
+
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+class BoxCollider : public Collider {
+public:
+	Vec3 center;             // local metres
+	Vec3 size = Vec3::One(); // local metres; negative axes count as positive
+
+protected:
+	bool BuildShape(WorldShape& out) const override;
+};
+
+} // namespace Engine

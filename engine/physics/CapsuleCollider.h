@@ -1,0 +1,20 @@
+#pragma once
+// A capsule collider along a local axis: the player, staff and guests. Under scale the height
+// follows its axis and the radius the larger of the other two, so it stays round.
+
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+class CapsuleCollider : public Collider {
+public:
+	Vec3 center;         // local metres
+	float radius = 0.5f; // local metres, >= 0
+	float height = 2.0f; // local metres, end to end; less than 2 × radius gives a sphere
+	int direction = 1;   // local axis: 0 x, 1 y, 2 z
+
+protected:
+	bool BuildShape(WorldShape& out) const override;
+};
+
+} // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+// The base of every collider: a solid or trigger volume on an object. Colliders take part in physics
+// while active and enabled: they join the runtime's PhysicsSystem in OnEnable and leave it in
+// OnDisable or at the moment they are destroyed, dropping their overlaps without Exit events.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class Rigidbody;
+struct WorldShape;
+
+class Collider : public Component {
+public:
+	bool isTrigger = false; // inspector: reports overlaps instead of blocking bodies
+
+	// Axis-aligned world box around the collider as its transform stands now; empty at the
+	// transform's position when the shape is degenerate.
+	Bounds WorldBounds() const;
+	// The enabled Rigidbody on this object or its nearest ancestor that has one; null for static.
+	Rigidbody* AttachedRigidbody() const;
+
+	// Places the shape in the world from the current transform; false (and out.degenerate) when it
+	// can overlap nothing (a zero scale axis, no mesh).
+	bool BuildWorldShape(WorldShape& out) const;
+
+protected:
+	void OnEnable() override;
+	void OnDisable() override;
+	void OnDestroy() override;
+	// Fills the kind-specific part of `out`, whose transform is already set.
+	virtual bool BuildShape(WorldShape& out) const = 0;
+
+private:
+	friend class PhysicsSystem;
+	bool registered = false; // in the physics system's registry
+};
+
+} // namespace Engine

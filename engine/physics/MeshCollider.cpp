@@ -1,0 +1,32 @@
+#include "engine/physics/MeshCollider.h"
+
+#include "engine/physics/WorldShape.h"
+
+namespace Engine {
+
+const ConvexHull& MeshCollider::Hull() const {
+	const ConvexMesh* mesh = sharedMesh.get();
+	if (!mesh) {
+		if (builtFrom) hull = ConvexHull{};
+		builtFrom.reset();
+		return hull;
+	}
+	if (mesh != builtFrom.get() || mesh->vertices.size() != builtVertexCount ||
+	    planarThickness != builtThickness) {
+		hull = ConvexHull::Build(*mesh, planarThickness);
+		builtFrom = sharedMesh;
+		builtVertexCount = mesh->vertices.size();
+		builtThickness = planarThickness;
+	}
+	return hull;
+}
+
+bool MeshCollider::BuildShape(WorldShape& out) const {
+	const ConvexHull& h = Hull();
+	if (h.Empty()) return false;
+	out.kind = ShapeKind::Hull;
+	out.hull = &h;
+	return true;
+}
+
+} // namespace Engine

@@ -1,0 +1,125 @@
+#pragma once
+// The runtime's physics: the registry of active colliders and bodies, the fixed step and the
+// queries behind the Physics facade. One per Runtime (Runtime::Get<PhysicsSystem>()).
+//
+// Each fixed step, after every FixedUpdate:
+//   1 bodies        dynamic bodies integrate (gravity, forces, drag, constraints)
+//   2 shapes        every collider is placed from its current transform, scale included
+//   3 push-out      dynamic bodies leave solid colliders along the minimum translation
+//                   (up to PushOutPasses passes), losing the velocity into them
+//   4 overlaps      pairs with a trigger and a body on at least one side, by GJK
+//   5 events        trigger Exits, then Enters, then Stays, each sorted by (trigger collider,
+//                   other collider) creation order; then collision Exits and Enters
+// Both sides' objects (and an attached body's object, if different) receive each event on every
+// enabled, started component. Callbacks may move, disable or destroy anything: changes count from
+// the next step, and events of a collider that died earlier in the dispatch are skipped.
+// Disabling, hiding or destroying a collider drops its pairs with no Exit.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/physics/BroadPhase.h"
+#include "engine/physics/ConvexSolver.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/WorldShape.h"
+
+namespace Engine {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsSystem : public RuntimeSystem {
+public:
+	static constexpr float ContactSkin = 0.01f; // metres: bodies this close to a solid stay in contact
+	static constexpr int PushOutPasses = 4;
+	static constexpr int LayerCount = 32;
+
+	PhysicsSystem();
+
+	Vec3 gravity{0.0f, -9.81f, 0.0f}; // m/s²
+
+	void FixedStep(float step) override;
+	void ObjectDestroyed(Object& object) override;
+
+	// Registry, called by colliders and bodies as they become active and enabled, and stop.
+	void AddCollider(Collider& collider);
+	void RemoveCollider(Collider& collider);
+	void AddBody(Rigidbody& body);
+	void RemoveBody(Rigidbody& body);
+
+	// Queries on current transforms; only active enabled colliders on layers in the mask count.
+	std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
+	                                  QueryTriggers triggers);
+	std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
+	                                   QueryTriggers triggers); // nearest first
+	std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t layerMask,
+	                                     QueryTriggers triggers); // creation order
+
+	// Layer names: "Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4, "UI" 5, and
+	// those a scene sets. NameToLayer gives -1 for an unknown name; LayerToName "" for an unnamed
+	// layer.
+	void SetLayerName(int layer, std::string name);
+	int NameToLayer(std::string_view name) const;
+	std::string LayerToName(int layer) const;
+
+	// Pairs overlapping after the last step (triggers) and contacts (solids), for tools and tests.
+	size_t OverlapCount() const { return overlaps.size(); }
+	size_t ContactCount() const { return contacts.size(); }
+
+private:
+	struct Pair {
+		Collider* a; // the trigger (the older one when both are)
+		Collider* b;
+		uint64_t keyA, keyB;
+		Vec3 normal; // contacts: from a towards b
+		bool operator<(const Pair& o) const { return keyA != o.keyA ? keyA < o.keyA : keyB < o.keyB; }
+	};
+	enum class EventKind { Enter, Stay, Exit };
+	struct Event {
+		EventKind kind;
+		Pair pair;
+	};
+
+	void IntegrateBodies(float step);
+	void BuildShapes();
+	int ResolveBody(const Collider& collider) const;
+	void CollectCandidates();
+	bool PushOut(bool recordContacts);
+	bool MoveBody(int body, Vec3 delta);
+	void RemoveApproach(int body, Vec3 intoOther);
+	void FindOverlaps();
+	static void Diff(const std::vector<Pair>& before, const std::vector<Pair>& after,
+	                 std::vector<Event>& exits, std::vector<Event>* enters, std::vector<Event>* stays);
+	void DispatchTriggers(float step);
+	void DispatchCollisions();
+	static void DropPairs(std::vector<Pair>& pairs, const Collider& collider);
+	Pair MakePair(int i, int j, bool triggerFirst, Vec3 normal) const;
+	bool IsDynamic(int body) const;
+
+	// Registry, creation order.
+	std::vector<Collider*> colliders;
+	std::vector<Rigidbody*> bodies;
+	std::unordered_map<const Transform*, Rigidbody*> bodyByTransform;
+
+	// Per-step working state, indexed like `colliders`; kept to reuse its memory.
+	std::vector<WorldShape> shapes;
+	std::vector<int> bodyOf;      // index into bodies, -1 for static
+	std::vector<int> nextInBody;  // next collider of the same body, -1 at the end
+	std::vector<int> firstOfBody; // per body
+	std::vector<std::pair<int, int>> triggerCandidates, solidCandidates;
+	BroadPhase broadPhase;
+	ConvexSolver solver;
+
+	std::vector<Pair> overlaps, nextOverlaps; // sorted
+	std::vector<Pair> contacts, nextContacts; // sorted
+	std::vector<Event> exits, enters, stays, collisionExits, collisionEnters;
+	std::vector<RaycastHit> hits;
+
+	std::array<std::string, LayerCount> layerNames;
+};
+
+} // namespace Engine

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/graph/BBParameter.h"
+#include "engine/graph/Blackboard.h"
+#include "engine/graph/GraphBuilder.h"
+#include "engine/graph/GraphOwner.h"
+#include "engine/graph/TypeConverters.h"
+#include "tests/support/TestRuntime.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Engine::Graph;
+
+struct Score {
+	int points = 0;
+};
+
+TEST(BlackboardTest, ReadsThroughConvertersAndHandleCastsOrReportsTheMismatch) {
+	TestRuntime rt;
+	SceneObject& chair = rt.Create("Chair", {3, 0, 4});
+	Blackboard bb;
+	bb.SetValue("object", chair.GetHandle());
+	bb.SetValue("transform", HandleOf(chair.GetTransform()));
+	bb.SetValue("component", Handle<Component>(HandleOf(chair.GetTransform())));
+	bb.SetValue("count", 7);
+	bb.SetValue("name", "Chair");
+	bb.SetValue("score", Score{5});
+
+	EXPECT_EQ(bb.GetValue<Vec3>("object"), (Vec3{3, 0, 4}));
+	EXPECT_EQ(bb.GetValue<Vec3>("transform"), (Vec3{3, 0, 4}));
+	EXPECT_EQ(bb.GetValue<Handle<Transform>>("component"), HandleOf(chair.GetTransform())); // a cast
+	EXPECT_EQ(bb.GetValue<Handle<SceneObject>>("transform"), chair.GetHandle());            // a converter
+	EXPECT_EQ(bb.GetValue<float>("count"), 7.0f);
+	EXPECT_EQ(bb.GetValue<std::string>("name"), "Chair");
+	EXPECT_FALSE(bb.GetValue<int>("missing"));
+	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 0);
+
+	EXPECT_FALSE(bb.GetValue<float>("score"));
+	EXPECT_TRUE(rt.Log().Contains("Blackboard variable 'score' holds"));
+	TypeConverters::Register<Score, float>([](const Score& s) { return static_cast<float>(s.points); });
+	EXPECT_EQ(bb.GetValue<float>("score"), 5.0f);
+}
+
+// Reads its target on every update into "seen".
+class Follow : public ActionTask {
+public:
+	explicit Follow(BBParameter<Vec3> target) : target(std::move(target)) {}
+	std::vector<ParameterRef> Parameters() override { return {{"target", &target}}; }
+
+protected:
+	void OnUpdate() override { GetBlackboard().SetValue("seen", target.Value()); }
+
+private:
+	BBParameter<Vec3> target;
+};
+
+TEST(BlackboardTest, BoundParameterReadsTheLiveValueThroughAConverter) {
+	TestRuntime rt;
+	SceneObject& chair = rt.Create("Chair", {1, 0, 0});
+	GraphBuilder b("follow");
+	StateRef a = b.State("A");
+	b.Action<Follow>(a, Var{"Target"});
+	b.Start(a);
+	GraphAsset graph = b.Build();
+	GraphOwner& owner = rt.Create("Guest").AddComponent<GraphOwner>();
+	owner.blackboard.SetValue("Target", chair.GetHandle());
+	owner.graph = &graph;
+	owner.StartBehaviour();
+
+	rt.RunFrames(1);
+	EXPECT_EQ(owner.blackboard.GetValue<Vec3>("seen"), (Vec3{1, 0, 0}));
+	chair.GetTransform().SetPosition({2, 0, 5});
+	rt.RunFrames(1);
+	EXPECT_EQ(owner.blackboard.GetValue<Vec3>("seen"), (Vec3{2, 0, 5}));
+	owner.blackboard.SetValue("Target", Vec3{9, 9, 9}); // rewritten with another type
+	rt.RunFrames(1);
+	EXPECT_EQ(owner.blackboard.GetValue<Vec3>("seen"), (Vec3{9, 9, 9}));
+	owner.blackboard.SetValue("Target", std::string("nowhere")); // no converter: default, with an error
+	rt.RunFrames(1);
+	EXPECT_EQ(owner.blackboard.GetValue<Vec3>("seen"), (Vec3{}));
+	EXPECT_TRUE(rt.Log().Contains("Blackboard variable 'Target' holds"));
+}
+
+TEST(BlackboardTest, ParameterWritesThroughWhenBoundAndKeepsItsOwnValueWhenFixed) {
+	Blackboard bb;
+	BBParameter<int> bound = Var{"n"}, fixed = 3, unset;
+	bound.SetBlackboard(&bb);
+	bound.SetValue(4);
+	fixed.SetValue(5);
+	EXPECT_EQ(bb.GetValue<int>("n"), 4);
+	EXPECT_EQ(bound.Value(), 4);
+	EXPECT_EQ(fixed.Value(), 5);
+	EXPECT_FALSE(unset.IsSet());
+	EXPECT_TRUE(bound.IsBound());
+}
+
+} // namespace

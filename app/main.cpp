@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DebugView.h"
 #include "app/Options.h"
 #include "content/scenes/BuildList.h"
 #include "engine/core/Runtime.h"
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
 		if (!app.headless) {
 			window = std::make_unique<Engine::Window>();
 			if (window->Create(app.width, app.height, "Wayside")) {
-				rt.Get<Engine::RenderSystem>().Attach(*window);
+				if (rt.Get<Engine::RenderSystem>().Attach(*window)) InstallDebugView(rt.Get<Engine::RenderSystem>());
 			} else {
 				std::fprintf(stderr, "wayside: no window could be opened; running headless\n");
 				window.reset();

@@ -30,8 +30,10 @@ function(wayside_library name)
 endfunction()
 
 # wayside_tests(name [DEPS targets...]): one GoogleTest executable of every .cpp under the calling folder.
+# NO_LEAK_CHECK: the tests open a GL context, whose driver keeps allocations the leak checker
+# cannot see through (it unloads before the report), so leak checking is off for them alone.
 function(wayside_tests name)
-	cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+	cmake_parse_arguments(ARG "NO_LEAK_CHECK" "" "DEPS" ${ARGN})
 	file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
 	if(NOT sources)
 		return()  # a folder still being written
@@ -40,8 +42,12 @@ function(wayside_tests name)
 	target_link_libraries(${name} PRIVATE ${ARG_DEPS} wayside_test_support GTest::gtest GTest::gtest_main GTest::gmock)
 	wayside_warnings(${name})
 	include(GoogleTest)
+	set(environment "WAYSIDE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+	if(ARG_NO_LEAK_CHECK)
+		list(APPEND environment "ASAN_OPTIONS=detect_leaks=0")
+	endif()
 	gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-		PROPERTIES ENVIRONMENT "WAYSIDE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+		PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 # wayside_benchmark(name [DEPS targets...])

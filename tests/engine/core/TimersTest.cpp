@@ -33,6 +33,7 @@ protected:
 };
 
 struct ScaleCase {
+	const char* name;
 	float timeScale;
 	int invokes, scaledWaits, realtimeWaits, asyncDone;
 	bool anyFixedSteps;
@@ -65,8 +66,11 @@ TEST_P(TimeScaleTest, WhatFiresWithinALittleOverOneSecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TimeScaleTest,
-                         ::testing::Values(ScaleCase{1.0f, 1, 1, 1, 1, true}, ScaleCase{0.0f, 0, 0, 1, 1, false},
-                                           ScaleCase{0.5f, 1, 1, 1, 1, true}, ScaleCase{0.25f, 0, 0, 1, 1, true}));
+                         ::testing::Values(ScaleCase{"Normal", 1.0f, 1, 1, 1, 1, true},
+                                           ScaleCase{"Paused", 0.0f, 0, 0, 1, 1, false},
+                                           ScaleCase{"Half", 0.5f, 1, 1, 1, 1, true},
+                                           ScaleCase{"Quarter", 0.25f, 0, 0, 1, 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InvokeTest, RepeatingFiresAtFirstThenEveryPeriod) {
 	TestRuntime rt;

@@ -13,12 +13,15 @@
 
 #include "app/DebugView.h"
 #include "app/Options.h"
+#include "content/GameAssets.h"
 #include "content/scenes/BuildList.h"
+#include "engine/data/AssetSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/save/SaveSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/util/Culture.h"
 #include "engine/util/Format.h"
@@ -97,7 +100,11 @@ int main(int argc, char** argv) {
 		if (!app.headless) {
 			window = std::make_unique<Engine::Window>();
 			if (window->Create(app.width, app.height, "Wayside")) {
-				if (rt.Get<Engine::RenderSystem>().Attach(*window)) InstallDebugView(rt.Get<Engine::RenderSystem>());
+				Engine::RenderSystem& render = rt.Get<Engine::RenderSystem>();
+				if (render.Attach(*window)) {
+					render.AddOverlay([](Engine::Renderer2D& r, glm::ivec2) { Engine::Runtime::Current().Get<Engine::Ui::UiSystem>().Draw(r); });
+					InstallDebugView(render);
+				}
 			} else {
 				std::fprintf(stderr, "wayside: no window could be opened; running headless\n");
 				window.reset();
@@ -106,6 +113,7 @@ int main(int argc, char** argv) {
 		}
 		rt.Get<Engine::InputSystem>();  // after the window, so it reads the window's events
 		rt.Get<Engine::SaveSystem>();   // before the first scene, so its records reach it
+		Content::LoadGameAssets(Engine::AssetSystem::Current());
 		int first = app.scene ? SceneIndex(rt, *app.scene) : 0;
 		if (first < 0) {
 			std::fprintf(stderr, "wayside: no scene '%s' in the build list\n", app.scene->c_str());

@@ -1,27 +1,52 @@
 #include "content/scenes/BuildList.h"
 
+#include "content/scenes/common/Managers.h"
 #include "content/scenes/common/Stage.h"
+#include "content/scenes/common/UiBuild.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Slider.h"
+#include "game/framework/LevelSystem/LevelManager.h"
+#include "game/framework/SplashScreen/SplashScreen.h"
 
-// The scenes are filled in as the game's stations arrive; each builder places objects and wires
-// them, nothing more.
+// Each builder places objects and wires them, nothing more.
 namespace Content {
 
 using namespace Engine;
 
-void BuildSplashScreen(SceneBuildContext& ctx) { BuildCameraAndLight(ctx, {0.16f, 0.2f, 0.24f, 1}); }
+void BuildSplashScreen(SceneBuildContext& ctx) {
+	BuildCameraAndLight(ctx, {0.16f, 0.2f, 0.24f, 1});
+	SceneObject& canvas = BuildCanvas(ctx, "SplashCanvas", 0);
+	Transform& root = canvas.GetTransform();
+	BuildImage(ctx, "Backdrop", root, FullRect(), {0.13f, 0.17f, 0.22f, 1});
+	BuildText(ctx, "Title", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 260}, {1000, 300}}, "Lucky Stop\nTrailer Park", 120,
+	          {1.0f, 0.86f, 0.45f, 1});
+	// The loading bar: a grey track filling with green as the next scene loads.
+	SceneObject& bar = BuildRect(ctx, "LoadingBar", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -300}, {800, 60}});
+	BuildImage(ctx, "Track", bar.GetTransform(), FullRect(), {0.35f, 0.37f, 0.4f, 1});
+	Ui::Image& fill = BuildImage(ctx, "Fill", bar.GetTransform(), FullRect(), {0.3f, 0.8f, 0.35f, 1});
+	auto& slider = bar.AddComponent<Ui::Slider>();
+	slider.fillRect = Handle<Ui::RectTransform>(fill.GetComponent<Ui::RectTransform>());
+	slider.interactable = false;
+	ctx.CreateObject("LoadScreen").AddComponent<TamrokGame::LoadScreen>().slider = Handle<Ui::Slider>(&slider);
+}
 
-void BuildLevelSelector(SceneBuildContext& ctx) { BuildCameraAndLight(ctx, Color::Black()); }
+void BuildLevelSelector(SceneBuildContext& ctx) {
+	BuildCameraAndLight(ctx, Color::Black());
+	BuildImage(ctx, "Black", BuildCanvas(ctx, "SelectorCanvas", 0).GetTransform(), FullRect(), Color::Black());
+	ctx.CreateObject("LevelSelector").AddComponent<TamrokGame::LevelSystem::LevelSelector>();
+}
 
 void BuildTutorial(SceneBuildContext& ctx) {
+	BuildManagers(ctx);
 	BuildCameraAndLight(ctx, {0.53f, 0.74f, 0.9f, 1});
 	BuildGround(ctx, {24, 16}, {}, {0.45f, 0.62f, 0.35f, 1});
 	BuildOverheadCamera(ctx, "MainFollow", {}, 10);
 }
 
 void BuildTrailerPark(SceneBuildContext& ctx) {
+	BuildManagers(ctx);
 	BuildCameraAndLight(ctx, {0.53f, 0.74f, 0.9f, 1});
 	BuildGround(ctx, {60, 40}, {}, {0.42f, 0.6f, 0.33f, 1});
 	SceneObject& road = ctx.CreateObject("Road", {0, 0.01f, -18});
@@ -31,6 +56,7 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 }
 
 void BuildTruckStop(SceneBuildContext& ctx) {
+	BuildManagers(ctx);
 	BuildCameraAndLight(ctx, {0.6f, 0.75f, 0.85f, 1});
 	BuildGround(ctx, {50, 50}, {}, {0.5f, 0.62f, 0.36f, 1});
 	BuildOverheadCamera(ctx, "MainFollow", {}, 10);

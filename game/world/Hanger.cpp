@@ -1,0 +1,5 @@
+#include "game/world/Hanger.h"
+
+#include "game/world/HangerManager.h"
+
+void Hanger::Start() { HangerManager::Instance().AddHanger(*this); }

@@ -1,5 +1,8 @@
 #include "game/framework/ExtensionMethods.h"
 
+#include "engine/anim/Rig.h"
+#include "engine/anim/TwoBoneIKConstraint.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -66,6 +69,28 @@ Engine::Tw::Sequence RotateTo(Transform& moved, Transform& target, float time) {
 
 Engine::Tw::Tween DOLookAtXZ(Transform& moved, Vec3 target, float time) {
 	return Engine::Tw::DOLookAt(moved, {target.x, moved.Position().y, target.z}, time);
+}
+
+namespace {
+template <class C>
+Engine::Tw::Tween TweenField(C& component, float C::*field, float to, float time) {
+	Handle<C> h(&component);
+	return Engine::Tw::To<float>(Engine::AnyHandle(h), [h, field] { return h.Get() ? h.Get()->*field : 0.0f; },
+	                             [h, field](float v) {
+		                             if (C* c = h.Get()) c->*field = v;
+	                             },
+	                             to, time);
+}
+}  // namespace
+
+Engine::Tw::Tween DOWeight(Engine::Rig& rig, float weight, float time) { return TweenField(rig, &Engine::Rig::weight, weight, time); }
+
+Engine::Tw::Tween DOWeight(Engine::TwoBoneIKConstraint& constraint, float weight, float time) {
+	return TweenField(constraint, &Engine::TwoBoneIKConstraint::weight, weight, time);
+}
+
+Engine::Tw::Tween DOVolume(Engine::AudioSource& source, float volume, float time) {
+	return TweenField(source, &Engine::AudioSource::volume, volume, time).SetEase(Engine::Tw::Ease::OutCubic);
 }
 
 double Round(double value, int roundTo) {

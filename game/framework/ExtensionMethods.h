@@ -17,6 +17,12 @@
 #include "engine/tween/Tween.h"
 #include "engine/util/Rng.h"
 
+namespace Engine {
+class AudioSource;
+class Rig;
+class TwoBoneIKConstraint;
+}  // namespace Engine
+
 namespace ExtensionMethods {
 
 // The shape of a hop, with no clock or scene: the straight line from start to goal, lifted by a
@@ -39,6 +45,11 @@ Engine::Tw::Sequence JumpTo(Engine::Transform& moved, Engine::Transform& target,
 Engine::Tw::Sequence RotateTo(Engine::Transform& moved, Engine::Transform& target, float time);
 // Turns about the vertical axis only, toward (target.x, own height, target.z).
 Engine::Tw::Tween DOLookAtXZ(Engine::Transform& moved, Engine::Vec3 target, float time);
+// Weight tweens on an animation rig or a two-bone constraint (default easing), and a volume tween
+// with an out-cubic easing; each dies with its component.
+Engine::Tw::Tween DOWeight(Engine::Rig& rig, float weight, float time);
+Engine::Tw::Tween DOWeight(Engine::TwoBoneIKConstraint& constraint, float weight, float time);
+Engine::Tw::Tween DOVolume(Engine::AudioSource& source, float volume, float time);
 
 // (value − fromSource) ÷ (toSource − fromSource) × (toTarget − fromTarget) + fromTarget, unclamped.
 inline float Map(float value, float fromSource, float toSource, float fromTarget, float toTarget) {

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/spline/SplineSystem.h"
 
 namespace {
 
@@ -26,10 +27,11 @@ void DottedLine(Renderer2D& r, const Camera& camera, Vec3 a, Vec3 b, RgbaF color
 }  // namespace
 
 void InstallDebugView(RenderSystem& render) {
-	render.AddOverlay([shown = false](Renderer2D& r, glm::ivec2) mutable {
+	render.AddOverlay([shown = false](Renderer2D& r, glm::ivec2 size) mutable {
 		if (Input::GetKeyDown(Key::F2)) shown = !shown;
 		Camera* camera = Camera::Main();
 		if (!shown || !camera) return;
+		r.Begin(size);
 		Runtime& rt = Runtime::Current();
 		if (Nav::NavSystem* nav = rt.Find<Nav::NavSystem>()) {
 			const RgbaF edge{0.2f, 0.9f, 1.0f, 0.8f};
@@ -43,5 +45,9 @@ void InstallDebugView(RenderSystem& render) {
 				for (size_t i = 1; i < path.corners.size(); ++i)
 					DottedLine(r, *camera, path.corners[i - 1], path.corners[i], {1.0f, 0.85f, 0.1f, 1.0f});
 		}
+		if (Spl::SplineSystem* roads = rt.Find<Spl::SplineSystem>())
+			for (const auto& line : roads->DebugPolylines())
+				for (size_t i = 1; i < line.size(); ++i) DottedLine(r, *camera, line[i - 1], line[i], {1.0f, 0.3f, 0.8f, 1.0f});
+		r.End();
 	});
 }

@@ -56,11 +56,7 @@ void RenderSystem::Render() {
 		                 r->material.transparent, r->castShadows && !r->material.transparent});
 	}
 	renderer3D.DrawFrame(view, items, size);
-	for (auto& pass : overlays) {
-		renderer2D.Begin(size);
-		pass(renderer2D, size);
-		renderer2D.End();
-	}
+	for (auto& pass : overlays) pass(renderer2D, size);
 	if (!screenshotPath.empty()) {
 		screenshotOk = Screenshot::Capture(screenshotPath);
 		screenshotPath.clear();

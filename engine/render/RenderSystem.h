@@ -28,6 +28,7 @@ public:
 	void RequestScreenshot(std::string path) { screenshotPath = std::move(path); }
 	bool LastScreenshotOk() const { return screenshotOk; }
 
+	// A pass drawn after the 3D frame; it runs its own Begin/End on the 2D renderer.
 	using OverlayPass = std::function<void(Renderer2D&, glm::ivec2 screenSize)>;
 	void AddOverlay(OverlayPass pass) { overlays.push_back(std::move(pass)); }
 

@@ -1,0 +1,72 @@
+#pragma once
+// Where a UI element sits: anchors in the parent's rect (0..1 each way), a pivot in its own rect,
+// the pivot's offset from the anchors and the size beyond the anchors' span, all in canvas units.
+//
+// Design: a RectTransform is a component added next to the object's plain Transform (every UI
+// object needs one; add it right after creating the object). The rect itself is computed on every
+// read from the anchor chain, so GetRect() is never stale. The layout pass (LayoutRebuilder; run by
+// the UiSystem before each hit test and draw, or at once on request) writes the pivot's position
+// into the Transform's local position, so on an overlay canvas GetTransform().Position() is the
+// pivot's screen position in pixels. The sync goes both ways: if game code moved the Transform
+// since the last layout (a flying coin icon, a tween on the transform, SetParent keeping the world
+// position), the layout first folds that move into anchoredPosition instead of undoing it.
+// Local z is left alone. Rotation and scale stay the Transform's own.
+
+#include <array>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Rect.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Engine::Ui {
+
+class RectTransform : public Component {
+public:
+	Vec2 anchorMin{0.5f, 0.5f};
+	Vec2 anchorMax{0.5f, 0.5f};
+	Vec2 pivot{0.5f, 0.5f};
+	Vec2 anchoredPosition;    // canvas units, pivot from the anchors' reference point
+	Vec2 sizeDelta{100, 100}; // canvas units added to the anchors' span
+
+	// The rect in canvas units relative to the pivot (x = -pivot.x × width). On a root overlay
+	// canvas it is the whole canvas.
+	Rect GetRect() const;
+	// The pivot's position in the parent's local space, from the anchors and the parent's rect.
+	Vec2 LocalPivotPosition() const;
+
+	// Accessors for tweens and callers that want the layout to follow at once: the setters lay
+	// out this subtree immediately.
+	Vec2 AnchoredPosition() const { return anchoredPosition; }
+	void SetAnchoredPosition(Vec2 value);
+	Vec2 SizeDelta() const { return sizeDelta; }
+	void SetSizeDelta(Vec2 value);
+	// Anchors at the parent's corners with the given inset on every side (canvas units).
+	void Stretch(float inset = 0.0f);
+
+	// Corners in world space, counter-clockwise from the bottom-left (bottom-left, top-left,
+	// top-right, bottom-right, as the rect's local corners run). Screen pixels on overlay canvases.
+	// Reflects the last layout.
+	std::array<Vec3, 4> GetWorldCorners() const;
+
+private:
+	friend class LayoutRebuilder;
+	Vec3 writtenLocal; // what the last layout wrote into the Transform
+	bool written = false;
+};
+
+// The rect of any UI object: its RectTransform's, or the canvas rect for a root overlay canvas
+// without one; nullopt for plain objects (their children anchor to a zero rect at the origin).
+std::optional<Rect> RectOf(const SceneObject& object);
+
+// A screen point in the rect's local space (relative to its pivot, canvas units). Overlay canvases
+// need no camera; world-space ones cast from `camera` (the main camera when null) onto the rect's
+// plane. nullopt when the ray misses the plane or there is no camera.
+std::optional<Vec2> ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen,
+                                                       const Camera* camera = nullptr);
+
+} // namespace Engine::Ui

@@ -18,8 +18,8 @@ void RandomOffset::OnExecute() {
 	const Vec3 r{disc.x, 0.0f, disc.y};
 	const Vec3 offset = OffsetFor(r, radius.Value(), innerRadius.Value());
 	const Vec3 old = vector.Value();
-	Log::Info(std::string(LogPrefix) + ToString(r) + " / " + ToString(offset) + " / " + ToString(old) + " / " +
-	          ToString(old + offset));
+	Log::Info(std::string(LogPrefix) + ToString(r) + " / " + ToString(offset) + " / " + ToString(old) +
+	          " / " + ToString(old + offset));
 	vector.SetValue(old + offset);
 	EndAction(true);
 }

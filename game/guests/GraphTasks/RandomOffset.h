@@ -13,9 +13,9 @@ class RandomOffset : public ActionTask {
 public:
 	static constexpr const char* LogPrefix = "Random Offset:";
 
-	BBParameter<Vec3> vector;        // required; read and written (bind it to move a variable)
-	BBParameter<float> radius;       // metres, the longest offset
-	BBParameter<float> innerRadius;  // metres added along the draw
+	BBParameter<Vec3> vector;       // required; read and written (bind it to move a variable)
+	BBParameter<float> radius;      // metres, the longest offset
+	BBParameter<float> innerRadius; // metres added along the draw
 
 	explicit RandomOffset(BBParameter<Vec3> vector, BBParameter<float> radius = 1.0f,
 	                      BBParameter<float> innerRadius = 0.0f)

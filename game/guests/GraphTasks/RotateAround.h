@@ -9,9 +9,9 @@ namespace Engine::Graph::Tasks {
 
 class RotateAround : public ActionTask {
 public:
-	BBParameter<Vec3> vector;  // required; the centre, world position
-	BBParameter<float> speed;  // required; degrees per second
-	BBParameter<bool> repeat;  // kept for the graphs that set it; the circling repeats anyway
+	BBParameter<Vec3> vector; // required; the centre, world position
+	BBParameter<float> speed; // required; degrees per second
+	BBParameter<bool> repeat; // kept for the graphs that set it; the circling repeats anyway
 
 	RotateAround(BBParameter<Vec3> vector, BBParameter<float> speed, BBParameter<bool> repeat = false)
 	    : vector(std::move(vector)), speed(std::move(speed)), repeat(std::move(repeat)) {}

@@ -10,9 +10,9 @@ enum class FinishStatus { Failure = 0, Success = 1 };
 
 class WaitRandom : public ActionTask {
 public:
-	BBParameter<float> waitMin;                 // seconds
-	BBParameter<float> waitMax;                 // seconds; below waitMin the draw still lies between
-	BBParameter<FinishStatus> finishStatus;     // what the wait reports when it ends
+	BBParameter<float> waitMin;             // seconds
+	BBParameter<float> waitMax;             // seconds; below waitMin the draw still lies between
+	BBParameter<FinishStatus> finishStatus; // what the wait reports when it ends
 
 	explicit WaitRandom(BBParameter<float> waitMin = 1.0f, BBParameter<float> waitMax = 1.0f,
 	                    BBParameter<FinishStatus> finishStatus = FinishStatus::Success)

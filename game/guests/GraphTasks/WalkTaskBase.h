@@ -22,8 +22,8 @@ public:
 	static constexpr float SameGoalSqrDistance = 1e-10f;
 	static constexpr const char* WalkParameter = "Walk";
 
-	BBParameter<float> speed;                   // metres per second given to the agent
-	BBParameter<float> keepDistance;            // metres added to the agent's stopping distance
+	BBParameter<float> speed;                       // metres per second given to the agent
+	BBParameter<float> keepDistance;                // metres added to the agent's stopping distance
 	BBParameter<Handle<Animator>> overrideAnimator; // null: the agent object's own animator
 
 protected:

@@ -11,7 +11,8 @@ namespace Engine::Graph::Tasks {
 namespace {
 constexpr float LeastWanderDistance = 0.01f;
 // Guards wander the open ground and the jump links, never the areas marked off for other uses.
-constexpr uint32_t WanderAreas = Nav::NavArea::Mask(Nav::NavArea::Walkable) | Nav::NavArea::Mask(Nav::NavArea::Jump);
+constexpr uint32_t WanderAreas =
+    Nav::NavArea::Mask(Nav::NavArea::Walkable) | Nav::NavArea::Mask(Nav::NavArea::Jump);
 } // namespace
 
 WanderBounds WanderBoundsFor(float minWanderDistance, float maxWanderDistance) {
@@ -29,7 +30,8 @@ Vec3 WanderCandidate(Vec3 from, float minWanderDistance, float maxWanderDistance
 }
 
 WanderGuard::WanderGuard(BBParameter<float> speed, BBParameter<float> keepDistance,
-                         BBParameter<float> minWanderDistance, BBParameter<float> maxWanderDistance, bool repeat)
+                         BBParameter<float> minWanderDistance, BBParameter<float> maxWanderDistance,
+                         bool repeat)
     : speed(std::move(speed)), keepDistance(std::move(keepDistance)),
       minWanderDistance(std::move(minWanderDistance)), maxWanderDistance(std::move(maxWanderDistance)),
       repeat(repeat) {}
@@ -77,7 +79,8 @@ void WanderGuard::ClearPath() {
 }
 
 bool WanderGuard::Arrived() const {
-	return !Agent().PathPending() && Agent().RemainingDistance() <= Agent().stoppingDistance + keepDistance.Value();
+	return !Agent().PathPending() &&
+	       Agent().RemainingDistance() <= Agent().stoppingDistance + keepDistance.Value();
 }
 
 } // namespace Engine::Graph::Tasks

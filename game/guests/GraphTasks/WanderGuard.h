@@ -15,8 +15,8 @@ namespace Engine::Graph::Tasks {
 
 class WanderGuard : public ActionTaskOf<Nav::NavAgent> {
 public:
-	static constexpr float StuckStep = 0.1f;     // metres per tick below which the guard is stuck
-	static constexpr float StuckSeconds = 3.0f;  // stuck time after which it picks a new goal
+	static constexpr float StuckStep = 0.1f;    // metres per tick below which the guard is stuck
+	static constexpr float StuckSeconds = 3.0f; // stuck time after which it picks a new goal
 
 	BBParameter<float> speed;             // metres per second given to the agent
 	BBParameter<float> keepDistance;      // metres added to the agent's stopping distance

@@ -27,7 +27,9 @@ constexpr int Patience = 600; // frames: 12 s, far more than any walk here takes
 
 class WalkTest : public testing::Test {
 protected:
-	void SetUp() override { rt.Build([](SceneBuildContext& ctx) { Floor(ctx, 20, true); }); }
+	void SetUp() override {
+		rt.Build([](SceneBuildContext& ctx) { Floor(ctx, 20, true); });
+	}
 
 	// A guest with an agent and animator at Start whose graph runs `graph`, with "Target" set to
 	// an object at `targetAt`.
@@ -57,16 +59,17 @@ protected:
 struct Arrival {
 	const char* name;
 	GraphAsset (*graph)();
-	float reach; // how near the target the task may stop
+	float reach;    // how near the target the task may stop
 	bool keepsPath; // an ended run leaves the agent's path
 };
 
 const Arrival Arrivals[] = {
     {"Walk", [] { return OneTask<Walk>(Var{"Target"}); }, StoppingDistance + KeepDistance + 0.05f, false},
-    {"WalkVector3", [] { return OneTask<WalkVector3>(Var{"QueuePoint"}); }, StoppingDistance + KeepDistance + 0.05f,
-     true},
+    {"WalkVector3", [] { return OneTask<WalkVector3>(Var{"QueuePoint"}); },
+     StoppingDistance + KeepDistance + 0.05f, true},
     // The spot lies within 2 m of the target, moved at most 2 m more onto the mesh.
-    {"WalkNear", [] { return OneTask<WalkNear>(Var{"Target"}); }, 4.0f + StoppingDistance + KeepDistance, false},
+    {"WalkNear", [] { return OneTask<WalkNear>(Var{"Target"}); }, 4.0f + StoppingDistance + KeepDistance,
+     false},
 };
 
 class ArrivalTest : public WalkTest, public testing::WithParamInterface<Arrival> {};
@@ -106,7 +109,8 @@ struct ShortEnd {
 
 const ShortEnd ShortEnds[] = {
     {"AlreadyWithinReach", Start + Vec3{0.3f, 0, 0.3f}, nullptr, Outcome::Succeeded, 0},
-    {"NothingBound", BehindTheWall, [](SceneObject&, Blackboard& bb) { bb.Remove("Target"); }, Outcome::Failed, 2},
+    {"NothingBound", BehindTheWall, [](SceneObject&, Blackboard& bb) { bb.Remove("Target"); },
+     Outcome::Failed, 2},
     {"TargetDestroyed", BehindTheWall, [](SceneObject& t, Blackboard&) { Destroy(t); }, Outcome::Failed, 2},
     {"RefusedPath", {30, 0, 0}, nullptr, Outcome::Failed, 2},
 };
@@ -202,17 +206,19 @@ TEST_P(InterruptionTest, StopRunsAtEveryEnd) {
 	EXPECT_FALSE(animator->GetBool("Walk"));
 	EXPECT_EQ(Standing(), !walker.walksOn);
 	rt.RunFrames(60);
-	if (walker.walksOn)
+	if (walker.walksOn) {
 		EXPECT_GT(agent->Velocity().Magnitude(), 0.5f);
-	else
+	} else {
 		EXPECT_LT(agent->Velocity().Magnitude(), 0.05f);
+	}
 	EXPECT_EQ(OutcomeOf(owner), Outcome::Running);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, InterruptionTest,
                          testing::Combine(testing::ValuesIn(Walkers), testing::ValuesIn(Interruptions)),
                          [](const auto& info) {
-	                         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+	                         return std::string(std::get<0>(info.param).name) + "_" +
+	                                std::get<1>(info.param).name;
                          });
 
 } // namespace

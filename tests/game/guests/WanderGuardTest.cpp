@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Bounds, WanderCandidateTest, testing::ValuesIn(BoundsCa
 
 class WanderGuardTest : public testing::Test {
 protected:
-	void SetUp() override { rt.Build([](SceneBuildContext& ctx) { Floor(ctx, 40, false); }); }
+	void SetUp() override {
+		rt.Build([](SceneBuildContext& ctx) { Floor(ctx, 40, false); });
+	}
 	void TearDown() override { EXPECT_EQ(rt.Log().Count(LogLevel::Error), 0); }
 
 	GraphOwner& Guard(const GraphAsset& graph, float speed) {
@@ -60,15 +62,22 @@ protected:
 		return owner;
 	}
 
-	// The frames, counted from the start, at which the agent's destination changed.
-	std::vector<int> GoalChanges(int frames) {
-		std::vector<int> changes;
+	struct GoalChange {
+		int frame;    // counted from the start
+		bool arrival; // the agent was within reach of its old goal the frame before
+	};
+	// Every change of the agent's destination over `frames` frames.
+	std::vector<GoalChange> GoalChanges(int frames) {
+		std::vector<GoalChange> changes;
 		Vec3 goal = agent->Destination();
 		bool had = agent->HasPath() || agent->PathPending();
 		for (int f = 1; f <= frames; ++f) {
+			const bool arrived =
+			    !agent->PathPending() && agent->RemainingDistance() <= agent->stoppingDistance + 0.1f;
 			rt.RunFrames(1);
 			const bool has = agent->HasPath() || agent->PathPending();
-			if (has && (!had || (agent->Destination() - goal).SqrMagnitude() > 1e-6f)) changes.push_back(f);
+			if (has && (!had || (agent->Destination() - goal).SqrMagnitude() > 1e-6f))
+				changes.push_back({f, arrived});
 			goal = agent->Destination();
 			had = has;
 		}
@@ -92,13 +101,13 @@ TEST_F(WanderGuardTest, WithRepeatWandersOnFromGoalToGoal) {
 	// 6 m/s at 50 frames a second moves 0.12 m a frame: never stuck, so each new goal is an arrival.
 	GraphAsset graph = OneTask<WanderGuard>(6.0f, 0.1f, 2.0f, 4.0f);
 	GraphOwner& owner = Guard(graph, 3.5f);
-	std::vector<int> changes = GoalChanges(750);
+	std::vector<GoalChange> changes = GoalChanges(750);
 	EXPECT_GE(changes.size(), 5u);
 	EXPECT_EQ(OutcomeOf(owner), Outcome::Running);
 }
 
-// Moving under 0.1 m a tick counts as stuck, braked or merely slow: a new goal every 3 s, never
-// sooner (a ride of 11 m or more at 3 m/s takes longer than that).
+// Moving under 0.1 m a tick counts as stuck, braked or merely slow: a new goal every 3 s, however
+// often arrivals pick one in between (they leave the stuck time running).
 struct Stuck {
 	const char* name;
 	float speed;
@@ -106,27 +115,27 @@ struct Stuck {
 };
 
 const Stuck StuckCases[] = {
-    {"Braked", 4.0f, true},
-    {"SlowWalker", 3.0f, false}, // 0.06 m a frame
+    {"Braked", 4.0f, true}, {"SlowWalker", 3.0f, false}, // 0.06 m a frame
 };
 
 class StuckTest : public WanderGuardTest, public testing::WithParamInterface<Stuck> {};
 
-TEST_P(StuckTest, PicksANewGoalAfterThreeStuckSeconds) {
+TEST_P(StuckTest, PicksANewGoalEveryThreeStuckSeconds) {
 	GraphAsset graph = OneTask<WanderGuard>(GetParam().speed, 0.1f, 15.0f, 20.0f);
 	GraphOwner& owner = Guard(graph, GetParam().speed);
 	agent->isStopped = GetParam().braked;
+	// Tall enough that a goal is found near every draw, however high: each repick shows.
+	agent->height = 10.0f;
 	// The guard stands at the origin, where its last position starts: stuck from the first tick.
-	// The first goal may take a few ticks (a draw far above the floor finds no mesh point).
-	std::vector<int> changes = GoalChanges(1000);
-	int last = 0, later = 0;
-	for (int f : changes) {
-		if (f < 30) continue;
-		EXPECT_GE(f - last, 145) << "a new goal at frame " << f << " came before 3 s stuck";
-		if (later++ == 0) EXPECT_LE(f, 160) << "the first stuck spell lasted more than 3 s";
-		last = f;
+	int last = 0, stuckPicks = 0;
+	for (const GoalChange& c : GoalChanges(1000)) {
+		if (c.arrival || c.frame < 10) continue; // an arrival, or the first goal
+		EXPECT_GE(c.frame - last, 145) << "a new goal at frame " << c.frame << " came before 3 s stuck";
+		EXPECT_LE(c.frame - last, 155) << "the stuck spell before frame " << c.frame << " outlasted 3 s";
+		last = c.frame;
+		++stuckPicks;
 	}
-	EXPECT_GE(later, 2);
+	EXPECT_EQ(stuckPicks, 6);
 	EXPECT_EQ(OutcomeOf(owner), Outcome::Running);
 }
 

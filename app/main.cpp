@@ -14,6 +14,7 @@
 #include "app/DebugView.h"
 #include "app/Options.h"
 #include "content/GameAssets.h"
+#include "content/WorldTaps.h"
 #include "content/scenes/BuildList.h"
 #include "engine/data/AssetSystem.h"
 #include "engine/core/Runtime.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
 		rt.Get<Engine::InputSystem>();  // after the window, so it reads the window's events
 		rt.Get<Engine::SaveSystem>();   // before the first scene, so its records reach it
 		Content::LoadGameAssets(Engine::AssetSystem::Current());
+		Content::InstallWorldTaps();
 		int first = app.scene ? SceneIndex(rt, *app.scene) : 0;
 		if (first < 0) {
 			std::fprintf(stderr, "wayside: no scene '%s' in the build list\n", app.scene->c_str());

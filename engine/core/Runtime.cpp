@@ -1,6 +1,8 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_set>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -487,19 +489,24 @@ void Runtime::FreeDestroyed(const std::vector<Object*>& batch) {
 			if (it != list.end()) list.erase(it);
 		}
 	}
+	// One sweep per scene rather than a search per object, so tearing down a big scene stays linear.
+	std::vector<Scene*> scenes;
 	for (SceneObject* o : deadObjects) {
 		for (auto& c : o->components) freeSlots.push_back(c->slot - 1);
 		freeSlots.push_back(o->slot - 1);
-		Scene* scene = o->scene;
-		scene->RemoveRoot(*o);
-		auto& owned = scene->owned;
-		auto it = std::find_if(owned.begin(), owned.end(), [o](const auto& p) { return p.get() == o; });
-		if (it != owned.end()) {
-			std::unique_ptr<SceneObject> doomed = std::move(*it);
-			owned.erase(it);
-			doomed->components.clear();
-		}
+		if (std::find(scenes.begin(), scenes.end(), o->scene) == scenes.end()) scenes.push_back(o->scene);
 	}
+	// Only this batch: objects destroyed by its OnDestroy calls wait for their own turn.
+	std::unordered_set<const SceneObject*> batchSet(deadObjects.begin(), deadObjects.end());
+	std::vector<std::unique_ptr<SceneObject>> doomed;
+	for (Scene* scene : scenes) {
+		std::erase_if(scene->roots, [&](const SceneObject* r) { return batchSet.count(r) > 0; });
+		auto& owned = scene->owned;
+		auto keep = std::stable_partition(owned.begin(), owned.end(), [&](const auto& p) { return batchSet.count(p.get()) == 0; });
+		std::move(keep, owned.end(), std::back_inserter(doomed));
+		owned.erase(keep, owned.end());
+	}
+	for (auto& o : doomed) o->components.clear();
 }
 
 void Runtime::KeepAcrossLoads(SceneObject& object) {

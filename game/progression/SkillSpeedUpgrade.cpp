@@ -8,11 +8,17 @@
 using TamrokGame::EventSystem::EventManager;
 using TamrokGame::UpgradeSystem::Upgrade;
 
-void SkillSpeedUpgrade::Start() { Calculate(); }
+void SkillSpeedUpgrade::Start() {
+	Calculate();
+}
 
-void SkillSpeedUpgrade::OnEnable() { EventManager::StartListening(OnUpgradeEvent, *this, &SkillSpeedUpgrade::OnUpgrade); }
+void SkillSpeedUpgrade::OnEnable() {
+	EventManager::StartListening(OnUpgradeEvent, *this, &SkillSpeedUpgrade::OnUpgrade);
+}
 
-void SkillSpeedUpgrade::OnDisable() { EventManager::StopListening(OnUpgradeEvent, *this, &SkillSpeedUpgrade::OnUpgrade); }
+void SkillSpeedUpgrade::OnDisable() {
+	EventManager::StopListening(OnUpgradeEvent, *this, &SkillSpeedUpgrade::OnUpgrade);
+}
 
 // Keys, not assets, are compared: two assets sharing a key are one upgrade to the player.
 void SkillSpeedUpgrade::OnUpgrade(Upgrade& changed) {

@@ -18,8 +18,8 @@ class SkillSpeedUpgrade : public Engine::Component {
 public:
 	static constexpr std::string_view OnUpgradeEvent = "OnUpgrade";
 
-	TamrokGame::UpgradeSystem::Upgrade* upgrade = nullptr;  // inspector: "skill_speed"
-	float speedRate = 1.0f;                                 // times normal work speed, 1 or 2
+	TamrokGame::UpgradeSystem::Upgrade* upgrade = nullptr; // inspector: "skill_speed"
+	float speedRate = 1.0f;                                // times normal work speed, 1 or 2
 
 	float SpeedRate() const { return speedRate; }
 	void Calculate();

@@ -16,13 +16,19 @@ float Boosted(const Upgrade* upgrade, float base) {
 	if (!upgrade) return base;
 	return upgrade->Evaluate(base, 1.5f * base, 1.5f * base);
 }
-}  // namespace
+} // namespace
 
-void SpeedUpgrade::Start() { Calculate(); }
+void SpeedUpgrade::Start() {
+	Calculate();
+}
 
-void SpeedUpgrade::OnEnable() { EventManager::StartListening(OnUpgradeEvent, *this, &SpeedUpgrade::OnUpgrade); }
+void SpeedUpgrade::OnEnable() {
+	EventManager::StartListening(OnUpgradeEvent, *this, &SpeedUpgrade::OnUpgrade);
+}
 
-void SpeedUpgrade::OnDisable() { EventManager::StopListening(OnUpgradeEvent, *this, &SpeedUpgrade::OnUpgrade); }
+void SpeedUpgrade::OnDisable() {
+	EventManager::StopListening(OnUpgradeEvent, *this, &SpeedUpgrade::OnUpgrade);
+}
 
 void SpeedUpgrade::OnUpgrade(Upgrade& changed) {
 	if (upgrade && changed.key == upgrade->key) Calculate();

@@ -27,10 +27,10 @@ public:
 
 	// Inspector; every number is the scene's to give.
 	TamrokGame::UpgradeSystem::Upgrade* upgrade = nullptr;
-	float baseSpeed = 0.0f;                         // metres per second at level 1, >= 0
-	float baseRunSpeed = 0.0f;                      // metres per second at level 1, >= 0
-	Engine::Handle<Engine::Nav::NavAgent> agent;    // not read by the calculation
-	Engine::Handle<Engine::Graph::GraphOwner> fsmOwner;  // optional: whose blackboard gets the speeds
+	float baseSpeed = 0.0f;                             // metres per second at level 1, >= 0
+	float baseRunSpeed = 0.0f;                          // metres per second at level 1, >= 0
+	Engine::Handle<Engine::Nav::NavAgent> agent;        // not read by the calculation
+	Engine::Handle<Engine::Graph::GraphOwner> fsmOwner; // optional: whose blackboard gets the speeds
 
 	float Speed() const { return speed; }
 	float RunSpeed() const { return runSpeed; }
@@ -44,6 +44,6 @@ protected:
 private:
 	void OnUpgrade(TamrokGame::UpgradeSystem::Upgrade& changed);
 
-	float speed = 0.0f;     // metres per second
-	float runSpeed = 0.0f;  // metres per second
+	float speed = 0.0f;    // metres per second
+	float runSpeed = 0.0f; // metres per second
 };

@@ -9,7 +9,9 @@
 using TamrokGame::EventSystem::EventManager;
 using TamrokGame::UpgradeSystem::Upgrade;
 
-void StackCapacityUpgrade::Start() { Calculate(); }
+void StackCapacityUpgrade::Start() {
+	Calculate();
+}
 
 void StackCapacityUpgrade::OnEnable() {
 	EventManager::StartListening(OnUpgradeEvent, *this, &StackCapacityUpgrade::OnUpgrade);

@@ -18,9 +18,9 @@ class StackCapacityUpgrade : public Engine::Component {
 public:
 	static constexpr std::string_view OnUpgradeEvent = "OnUpgrade";
 
-	int startCapacity = 2;                                  // inspector: items at level 1, >= 0
-	Engine::Handle<Stackpack> stackpack;                    // inspector: optional
-	TamrokGame::UpgradeSystem::Upgrade* upgrade = nullptr;  // inspector: "stack_capacity"
+	int startCapacity = 2;                                 // inspector: items at level 1, >= 0
+	Engine::Handle<Stackpack> stackpack;                   // inspector: optional
+	TamrokGame::UpgradeSystem::Upgrade* upgrade = nullptr; // inspector: "stack_capacity"
 
 	float StackCapacity() const { return static_cast<float>(capacity); }
 	void Calculate();
@@ -33,5 +33,5 @@ protected:
 private:
 	void OnUpgrade(TamrokGame::UpgradeSystem::Upgrade& changed);
 
-	int capacity = 1;  // items; 1 until first computed
+	int capacity = 1; // items; 1 until first computed
 };

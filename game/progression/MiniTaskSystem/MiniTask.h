@@ -10,13 +10,13 @@
 class MiniTaskSO;
 
 struct MiniTask {
-	MiniTaskSO* miniTaskSO = nullptr;         // the task; an entry without one is never played
-	Engine::Handle<Engine::SceneObject> target;  // optional: what the camera and hints point at
+	MiniTaskSO* miniTaskSO = nullptr;           // the task; an entry without one is never played
+	Engine::Handle<Engine::SceneObject> target; // optional: what the camera and hints point at
 	bool isCompleted = false;
-	bool focusOnStart = false;                // swing the camera to the target when it starts
+	bool focusOnStart = false; // swing the camera to the target when it starts
 	bool skippable = false;
-	Engine::Handle<Engine::SceneObject> skipIfActive;  // a skippable entry is passed over while this is active
-	bool hasOnStartEvent = false;             // editor display flags; the logic ignores them
+	Engine::Handle<Engine::SceneObject> skipIfActive; // a skippable entry is passed over while this is active
+	bool hasOnStartEvent = false;                     // editor display flags; the logic ignores them
 	Engine::Event<> OnStartEvent;
 	bool hasOnCompleteEvent = false;
 	Engine::Event<> OnCompleteEvent;

@@ -11,4 +11,6 @@ void MiniTaskSO::Read(Engine::AssetReader& r) {
 	r.Field("reward", reward);
 }
 
-void RegisterProgressionAssets(Engine::AssetSystem& assets) { assets.Register<MiniTaskSO>("mini_tasks"); }
+void RegisterProgressionAssets(Engine::AssetSystem& assets) {
+	assets.Register<MiniTaskSO>("mini_tasks");
+}

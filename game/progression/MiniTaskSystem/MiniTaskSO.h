@@ -13,12 +13,12 @@ class AssetSystem;
 
 class MiniTaskSO : public Engine::Asset {
 public:
-	std::string taskName;     // the step key ("TakeInCustomer", "GiveFood", ...)
-	std::string description;  // panel text
-	std::string icon;         // sprite name on the panel
-	int count = 1;            // steps needed, > 0 (a repeatable's may be redrawn as 1 or 2)
-	int currentCount = 0;     // run-time progress, not read from the file
-	int reward = 0;           // money paid on claim, >= 0
+	std::string taskName;    // the step key ("TakeInCustomer", "GiveFood", ...)
+	std::string description; // panel text
+	std::string icon;        // sprite name on the panel
+	int count = 1;           // steps needed, > 0 (a repeatable's may be redrawn as 1 or 2)
+	int currentCount = 0;    // run-time progress, not read from the file
+	int reward = 0;          // money paid on claim, >= 0
 
 	void Read(Engine::AssetReader& reader) override;
 };

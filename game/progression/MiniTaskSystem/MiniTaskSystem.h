@@ -24,27 +24,29 @@
 
 class MiniTaskUI;
 
-class MiniTaskSystem : public TamrokGame::Singleton::SingletonBehaviour<MiniTaskSystem>, public Engine::ISaveable {
+class MiniTaskSystem : public TamrokGame::Singleton::SingletonBehaviour<MiniTaskSystem>,
+                       public Engine::ISaveable {
 public:
-	static constexpr std::string_view NotFoundLine = "<color=#FF0000>MiniTask not found or already completed</color>";
+	static constexpr std::string_view NotFoundLine =
+	    "<color=#FF0000>MiniTask not found or already completed</color>";
 	static constexpr std::string_view NoMoreTasksLine = "No more tasks";
 	static constexpr std::string_view NoRepeatablesLine = "No repeatable tasks available";
 	static constexpr std::string_view NoUiLine = "MiniTaskUI is not assigned in MiniTaskSystem";
 	static constexpr std::string_view NoTasksLine = "No MiniTasks are assigned in MiniTaskSystem";
 	static constexpr std::string_view MalformedLine = "Malformed mini-task record: ";
-	static constexpr float ClaimViewDelay = 0.25f;   // unscaled seconds from the last step to the claim view
-	static constexpr float LoadDelay = 1.0f;         // game seconds from a load to the restored entry
-	static constexpr int HandHintLastIndex = 12;     // the hand hint is offered for main indexes 0..12
+	static constexpr float ClaimViewDelay = 0.25f; // unscaled seconds from the last step to the claim view
+	static constexpr float LoadDelay = 1.0f;       // game seconds from a load to the restored entry
+	static constexpr int HandHintLastIndex = 12;   // the hand hint is offered for main indexes 0..12
 	static constexpr int RewardTokens = 5;
 	static constexpr float RewardScatter = 250.0f;
-	static constexpr int RepeatablePassWraps = 3;    // passes over skipped repeatables give up after this
+	static constexpr int RepeatablePassWraps = 3; // passes over skipped repeatables give up after this
 
 	// Inspector.
 	Engine::Handle<MiniTaskUI> miniTaskUI;
-	std::vector<MiniTask> miniTasks;    // main list, in play order
-	std::vector<MiniTask> repeatables;  // fallback list, played in a loop
-	Engine::Event<int> OnMiniTaskStart;     // the main index, when Next starts an entry
-	Engine::Event<int> OnMiniTaskComplete;  // the main index, when the active entry finishes (repeatables too)
+	std::vector<MiniTask> miniTasks;       // main list, in play order
+	std::vector<MiniTask> repeatables;     // fallback list, played in a loop
+	Engine::Event<int> OnMiniTaskStart;    // the main index, when Next starts an entry
+	Engine::Event<int> OnMiniTaskComplete; // the main index, when the active entry finishes (repeatables too)
 
 	// Counting: one step for the active entry when its task name is `key` (exact text); otherwise
 	// only the red "not found" line.
@@ -97,8 +99,8 @@ private:
 	std::optional<ActiveEntry> activeMiniTask;
 	int index = 0;
 	int repeatableIndex = 0;
-	int repeatableLoop = 0;           // times the repeatable list has wrapped
+	int repeatableLoop = 0; // times the repeatable list has wrapped
 	bool swappedWithRepeatable = false;
 	bool isLoaded = false;
-	std::optional<int> pendingLoadCount;  // a load waiting for the object to be shown to run its routine
+	std::optional<int> pendingLoadCount; // a load waiting for the object to be shown to run its routine
 };

@@ -11,7 +11,7 @@ struct MiniTaskSystemSave {
 	int repeatableIndex = 0;
 	int repeatableLoop = 0;
 	bool swappedWithRepeatable = false;
-	int activeCount = 0;  // the active entry's progress; its full count while it waits to be claimed
+	int activeCount = 0; // the active entry's progress; its full count while it waits to be claimed
 
 	std::string Write() const;
 	// Nullopt for text that is not a JSON object; missing or mistyped keys read as their defaults.

@@ -9,6 +9,6 @@ public:
 	virtual ~IMoneySpawner() = default;
 	// `count` tokens worth `moneyValue` in all fly from `source` to the money counter and credit
 	// their share on landing. With uiSpace, `source` is a screen point used as it is.
-	virtual void Spawn(int count, float moneyValue, Engine::Vec3 source, float scatterRange, Engine::Vec3 target,
-	                   bool bringForward, float interval, bool uiSpace) = 0;
+	virtual void Spawn(int count, float moneyValue, Engine::Vec3 source, float scatterRange,
+	                   Engine::Vec3 target, bool bringForward, float interval, bool uiSpace) = 0;
 };

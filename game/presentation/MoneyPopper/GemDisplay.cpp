@@ -6,8 +6,12 @@
 
 using TamrokGame::EventSystem::EventManager;
 
-std::string GemDisplay::Evaluate(float number, bool) { return AbbreviateNumber(number); }
-void GemDisplay::GemReached() { RestartPulse(); }
+std::string GemDisplay::Evaluate(float number, bool) {
+	return AbbreviateNumber(number);
+}
+void GemDisplay::GemReached() {
+	RestartPulse();
+}
 
 Engine::Transform* GemDisplay::IconTransform() const {
 	Engine::Ui::Image* image = gemIcon.Get();
@@ -19,9 +23,15 @@ void GemDisplay::Start() {
 	SetUpCounter();
 }
 
-void GemDisplay::OnEnable() { EventManager::StartListening(SaveData::OnGemChanged, *this, &GemDisplay::GemChanged); }
-void GemDisplay::OnDisable() { EventManager::StopListening(SaveData::OnGemChanged, *this, &GemDisplay::GemChanged); }
-void GemDisplay::GemChanged(int value) { Show(static_cast<float>(value)); }
+void GemDisplay::OnEnable() {
+	EventManager::StartListening(SaveData::OnGemChanged, *this, &GemDisplay::GemChanged);
+}
+void GemDisplay::OnDisable() {
+	EventManager::StopListening(SaveData::OnGemChanged, *this, &GemDisplay::GemChanged);
+}
+void GemDisplay::GemChanged(int value) {
+	Show(static_cast<float>(value));
+}
 
 void GemDisplay::Show(float value) {
 	if (Engine::Ui::Text* text = textField.Get()) text->SetText(Evaluate(value));

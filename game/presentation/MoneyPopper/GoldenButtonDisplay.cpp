@@ -6,8 +6,12 @@
 
 using TamrokGame::EventSystem::EventManager;
 
-std::string GoldenButtonDisplay::Evaluate(float number, bool) { return AbbreviateNumber(number); }
-void GoldenButtonDisplay::GoldenButtonReached() { RestartPulse(); }
+std::string GoldenButtonDisplay::Evaluate(float number, bool) {
+	return AbbreviateNumber(number);
+}
+void GoldenButtonDisplay::GoldenButtonReached() {
+	RestartPulse();
+}
 
 Engine::Transform* GoldenButtonDisplay::IconTransform() const {
 	Engine::Ui::Image* image = icon.Get();
@@ -21,14 +25,18 @@ void GoldenButtonDisplay::Start() {
 
 void GoldenButtonDisplay::OnEnable() {
 	Show(static_cast<float>(SaveData::GoldenButton()));
-	EventManager::StartListening(SaveData::OnGoldenButtonChanged, *this, &GoldenButtonDisplay::GoldenButtonChanged);
+	EventManager::StartListening(SaveData::OnGoldenButtonChanged, *this,
+	                             &GoldenButtonDisplay::GoldenButtonChanged);
 }
 
 void GoldenButtonDisplay::OnDisable() {
-	EventManager::StopListening(SaveData::OnGoldenButtonChanged, *this, &GoldenButtonDisplay::GoldenButtonChanged);
+	EventManager::StopListening(SaveData::OnGoldenButtonChanged, *this,
+	                            &GoldenButtonDisplay::GoldenButtonChanged);
 }
 
-void GoldenButtonDisplay::GoldenButtonChanged(int value) { Show(static_cast<float>(value)); }
+void GoldenButtonDisplay::GoldenButtonChanged(int value) {
+	Show(static_cast<float>(value));
+}
 
 void GoldenButtonDisplay::Show(float value) {
 	if (Engine::Ui::Text* text = textField.Get()) text->SetText(Evaluate(value));

@@ -14,11 +14,11 @@ class GoldenButtonDisplay : public HudCounter {
 public:
 	// Inspector, after parentCanvas.
 	Engine::Handle<Engine::Ui::Text> textField;
-	Engine::Handle<Engine::Ui::Image> icon;  // the tokens' target
+	Engine::Handle<Engine::Ui::Image> icon; // the tokens' target
 
 	// The abbreviated value (AbbreviateNumber); `money` is not used.
 	static std::string Evaluate(float number, bool money = false);
-	void GoldenButtonReached();  // restarts the icon pulse
+	void GoldenButtonReached(); // restarts the icon pulse
 
 protected:
 	Engine::Transform* IconTransform() const override;

@@ -22,7 +22,9 @@ void HudCounter::BringForward(float time) {
 	});
 }
 
-void HudCounter::RestartPulse() { seq.Restart(); }
+void HudCounter::RestartPulse() {
+	seq.Restart();
+}
 
 void HudCounter::SetUpCounter() {
 	if (!parentCanvas.Get()) parentCanvas = Handle<Ui::Canvas>(Object().GetComponentInParent<Ui::Canvas>());
@@ -34,4 +36,6 @@ void HudCounter::SetUpCounter() {
 	seq.SetAutoKill(false);
 }
 
-void HudCounter::OnDestroy() { seq.Kill(); }
+void HudCounter::OnDestroy() {
+	seq.Kill();
+}

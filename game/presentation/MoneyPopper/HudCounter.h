@@ -14,7 +14,7 @@ class Canvas;
 
 class HudCounter : public Engine::Component {
 public:
-	static constexpr int ForwardSortingOrder = 1000;  // one above the token canvas's 999
+	static constexpr int ForwardSortingOrder = 1000; // one above the token canvas's 999
 	static constexpr float PulseScale = 1.15f;
 	static constexpr float PulseHalfSeconds = 0.1f;
 
@@ -39,5 +39,5 @@ protected:
 	void OnDestroy() override;
 
 private:
-	Engine::Tw::Sequence seq;  // the icon pulse; kept alive after completing so it can restart
+	Engine::Tw::Sequence seq; // the icon pulse; kept alive after completing so it can restart
 };

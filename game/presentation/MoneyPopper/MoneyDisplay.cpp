@@ -6,8 +6,12 @@
 
 using TamrokGame::EventSystem::EventManager;
 
-std::string MoneyDisplay::Evaluate(float number, bool) { return AbbreviateNumber(number); }
-void MoneyDisplay::MoneyReached() { RestartPulse(); }
+std::string MoneyDisplay::Evaluate(float number, bool) {
+	return AbbreviateNumber(number);
+}
+void MoneyDisplay::MoneyReached() {
+	RestartPulse();
+}
 
 Engine::Transform* MoneyDisplay::IconTransform() const {
 	Engine::Ui::Image* image = moneyIcon.Get();
@@ -19,9 +23,15 @@ void MoneyDisplay::Start() {
 	SetUpCounter();
 }
 
-void MoneyDisplay::OnEnable() { EventManager::StartListening(SaveData::OnMoneyChanged, *this, &MoneyDisplay::MoneyChanged); }
-void MoneyDisplay::OnDisable() { EventManager::StopListening(SaveData::OnMoneyChanged, *this, &MoneyDisplay::MoneyChanged); }
-void MoneyDisplay::MoneyChanged(float value) { Show(value); }
+void MoneyDisplay::OnEnable() {
+	EventManager::StartListening(SaveData::OnMoneyChanged, *this, &MoneyDisplay::MoneyChanged);
+}
+void MoneyDisplay::OnDisable() {
+	EventManager::StopListening(SaveData::OnMoneyChanged, *this, &MoneyDisplay::MoneyChanged);
+}
+void MoneyDisplay::MoneyChanged(float value) {
+	Show(value);
+}
 
 void MoneyDisplay::Show(float value) {
 	if (Engine::Ui::Text* text = textField.Get()) text->SetText(Evaluate(value));

@@ -13,11 +13,11 @@ class MoneyDisplay : public HudCounter {
 public:
 	// Inspector, after parentCanvas.
 	Engine::Handle<Engine::Ui::Text> textField;
-	Engine::Handle<Engine::Ui::Image> moneyIcon;  // the tokens' target
+	Engine::Handle<Engine::Ui::Image> moneyIcon; // the tokens' target
 
 	// The abbreviated value (AbbreviateNumber); `money` is not used.
 	static std::string Evaluate(float number, bool money = false);
-	void MoneyReached();  // restarts the icon pulse
+	void MoneyReached(); // restarts the icon pulse
 
 protected:
 	Engine::Transform* IconTransform() const override;

@@ -16,7 +16,7 @@ Scaled ScaleDown(float number) {
 	return {number, ""};
 }
 
-}  // namespace
+} // namespace
 
 std::string AbbreviateNumber(float number, const Engine::Culture& culture) {
 	const Scaled s = ScaleDown(number);

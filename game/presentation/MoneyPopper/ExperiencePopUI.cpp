@@ -1,0 +1,6 @@
+#include "game/presentation/MoneyPopper/ExperiencePopUI.h"
+
+void ExperiencePopUI::Pop(Engine::Vec3 scatter, Engine::Vec3 target, float value, bool hasInterval,
+                          float interval) {
+	Fly(scatter, target, static_cast<float>(value), hasInterval, interval);
+}

@@ -3,6 +3,8 @@
 #include "engine/data/AssetSystem.h"
 #include "game/framework/SettingsManager.h"
 #include "game/framework/UpgradeSystem/Upgrade.h"
+#include "game/progression/MiniTaskSystem/MiniTaskSO.h"
+#include "game/world/ResourceSystem/ResourceSO.h"
 
 namespace Content {
 
@@ -11,6 +13,8 @@ std::string AssetsFolder() { return WAYSIDE_ASSETS_DIR; }
 void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	TamrokGame::UpgradeSystem::RegisterUpgradeAssets(assets);
 	RegisterSettingAssets(assets);
+	RegisterWorldAssets(assets);
+	RegisterProgressionAssets(assets);
 	assets.LoadFolder(folder);
 }
 

@@ -2,9 +2,15 @@
 
 #include "content/scenes/common/Managers.h"
 #include "content/scenes/common/Stage.h"
+#include "content/scenes/common/Stations.h"
 #include "content/scenes/common/UiBuild.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Assets.h"
+#include "game/world/MachineSystem/LaundryMachine.h"
+#include "game/world/MachineSystem/Tray.h"
+#include "game/world/Player.h"
+#include "game/world/ResourceSystem/ResourceSO.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Slider.h"
 #include "game/framework/LevelSystem/LevelManager.h"
@@ -38,11 +44,30 @@ void BuildLevelSelector(SceneBuildContext& ctx) {
 	ctx.CreateObject("LevelSelector").AddComponent<TamrokGame::LevelSystem::LevelSelector>();
 }
 
+namespace {
+const ResourceSO* Kind(std::string_view id) { return Assets<ResourceSO>::Find(id); }
+
+// The washer corner of the practice lot: dirty linen from the crate into the washer, clean towels out.
+void BuildWasherCorner(SceneBuildContext& ctx, Vec3 at) {
+	SceneObject& corner = ctx.CreateObject("WasherCorner", at);
+	Transform& t = corner.GetTransform();
+	BuildCrate(ctx, "LinenCrate", {-4, 0, 0}, Kind("dirty_laundry"), &t);
+	Tray& input = BuildTray(ctx, "WasherInput", {-1.5f, 0, 1.5f}, 6, {Kind("dirty_laundry")}, &t);
+	Tray& output = BuildTray(ctx, "WasherOutput", {1.5f, 0, 1.5f}, 6, {Kind("towel")}, &t);
+	BuildMachine<LaundryMachine>(ctx, "Washer", {0, 0, 3.2f}, input, output, &t);
+	BuildTrayZones(ctx, input, output, &t);
+}
+
+void FollowPlayer(VirtualCamera& camera, Player& player) { camera.follow = HandleOf(player.GetTransform()); }
+}  // namespace
+
 void BuildTutorial(SceneBuildContext& ctx) {
 	BuildManagers(ctx);
 	BuildCameraAndLight(ctx, {0.53f, 0.74f, 0.9f, 1});
 	BuildGround(ctx, {24, 16}, {}, {0.45f, 0.62f, 0.35f, 1});
-	BuildOverheadCamera(ctx, "MainFollow", {}, 10);
+	BuildWasherCorner(ctx, {2, 0, 0});
+	Player& player = BuildPlayer(ctx, {-4, 0, -5});
+	FollowPlayer(BuildOverheadCamera(ctx, "MainFollow", {-4, 0, -5}, 10), player);
 }
 
 void BuildTrailerPark(SceneBuildContext& ctx) {
@@ -52,7 +77,8 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	SceneObject& road = ctx.CreateObject("Road", {0, 0.01f, -18});
 	road.GetTransform().SetLocalScale({6, 1, 0.6f});
 	AddPrimitive(road, PrimitiveType::Plane, {0.25f, 0.25f, 0.27f, 1});
-	BuildOverheadCamera(ctx, "MainFollow", {0, 0, -12}, 10);
+	Player& player = BuildPlayer(ctx, {0, 0, -12});
+	FollowPlayer(BuildOverheadCamera(ctx, "MainFollow", {0, 0, -12}, 10), player);
 }
 
 void BuildTruckStop(SceneBuildContext& ctx) {

@@ -26,6 +26,10 @@ SceneObject& BuildGround(SceneBuildContext& ctx, Vec2 size, Vec3 center, Color c
 	// The plane primitive is 10 m on a side.
 	ground.GetTransform().SetLocalScale({size.x / 10.0f, 1, size.y / 10.0f});
 	AddPrimitive(ground, PrimitiveType::Plane, color);
+	// Rough grass all round, so the camera never looks past the edge of the world.
+	SceneObject& around = ctx.CreateObject("Surroundings", center + Vec3{0, -0.02f, 0});
+	around.GetTransform().SetLocalScale({size.x / 10.0f + 16, 1, size.y / 10.0f + 16});
+	AddPrimitive(around, PrimitiveType::Plane, {color.r * 0.8f, color.g * 0.85f, color.b * 0.8f, 1});
 	return ground;
 }
 

@@ -1,0 +1,152 @@
+#include "content/scenes/common/Stations.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/data/Assets.h"
+#include "engine/input/Joystick.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/framework/LayoutSystem/Layout3D.h"
+#include "game/framework/LayoutSystem/LayoutGroup3D.h"
+#include "game/framework/UpgradeSystem/Upgrade.h"
+#include "game/world/ArcadeIdleTriggers/Crate.h"
+#include "game/world/ArcadeIdleTriggers/TrayInputTrigger.h"
+#include "game/world/ArcadeIdleTriggers/TrayOutputTrigger.h"
+#include "game/world/JoystickContoller/JoystickController.h"
+#include "game/world/MachineSystem/ChefMachine.h"
+#include "game/world/MachineSystem/HayMachine.h"
+#include "game/world/MachineSystem/LaundryMachine.h"
+#include "game/world/MachineSystem/SewingMachine.h"
+#include "game/world/MachineSystem/Tray.h"
+#include "game/world/Player.h"
+
+namespace Content {
+
+using namespace Engine;
+using TamrokGame::LayoutSystem::Layout3D;
+using TamrokGame::LayoutSystem::LayoutAxis3D;
+using TamrokGame::LayoutSystem::LayoutGroup3D;
+using TamrokGame::LayoutSystem::LayoutStyle;
+using TamrokGame::UpgradeSystem::Upgrade;
+
+Player& BuildPlayer(SceneBuildContext& ctx, Vec3 spawn) {
+	SceneObject& p = ctx.CreateObject("Player", spawn);
+	p.SetTag(std::string(Player::PlayerTag));
+	auto& body = p.AddComponent<Rigidbody>();
+	body.useGravity = false;
+	body.constraints = RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionY;
+	auto& capsule = p.AddComponent<CapsuleCollider>();
+	capsule.center = {0, 1, 0};
+	capsule.radius = 0.4f;
+	SceneObject& look = ctx.CreateObject("Body", {0, 1, 0}, &p.GetTransform());
+	look.GetTransform().SetLocalScale({0.8f, 1.0f, 0.8f});
+	AddPrimitive(look, PrimitiveType::Capsule, {0.2f, 0.45f, 0.95f, 1});
+	SceneObject& nose = ctx.CreateObject("Nose", {0, 1.5f, 0.35f}, &p.GetTransform());
+	nose.GetTransform().SetLocalScale({0.25f, 0.15f, 0.2f});
+	AddPrimitive(nose, PrimitiveType::Cube, {0.95f, 0.85f, 0.7f, 1});
+
+	SceneObject& base = ctx.CreateObject("StackBase", {0, 1.0f, 0.55f}, &p.GetTransform());
+	auto& layout = base.AddComponent<Layout3D>();
+	layout.axis = LayoutAxis3D::Y;
+	SceneObject& contact = ctx.CreateObject("StackContact", &p.GetTransform());
+	contact.SetTag(std::string(Player::StackpackTag));
+	auto& shape = contact.AddComponent<BoxCollider>();
+	shape.isTrigger = true;
+	shape.center = {0, 1, 0.5f};
+
+	auto& bag = p.AddComponent<Backpack>();
+	bag.capacity = 10;
+	auto& stack = p.AddComponent<Stackpack>();
+	stack.capacity = 3;
+	stack.layout = HandleOf(layout);
+	auto& stick = p.AddComponent<Joystick>();
+	auto& mover = p.AddComponent<JoystickController>();
+	mover.stick = HandleOf(stick);
+	mover.speed = 5.0f;
+	mover.maxSpeed = 7.0f;
+	mover.speedUpgrade = Assets<Upgrade>::Find("player_speed");
+	auto& player = p.AddComponent<Player>();
+	player.backpack = HandleOf(bag);
+	player.stackpack = HandleOf(stack);
+	player.joystickController = HandleOf(mover);
+	player.stackCapacityUpgrade = Assets<Upgrade>::Find("stack_capacity");
+	player.bagCapacityUpgrade = Assets<Upgrade>::Find("bag_capacity");
+	mover.player = HandleOf(player);
+	return player;
+}
+
+SceneObject& BuildZone(SceneBuildContext& ctx, std::string name, Vec3 at, Color color, Transform* parent) {
+	SceneObject& z = ctx.CreateObject(std::move(name), at, parent);
+	auto& box = z.AddComponent<BoxCollider>();
+	box.isTrigger = true;
+	box.size = {2, 0.2f, 2};
+	SceneObject& tile = ctx.CreateObject("Tile", {0, 0.02f, 0}, &z.GetTransform());
+	tile.GetTransform().SetLocalScale({0.2f, 1, 0.2f});  // the 10 m plane made 2 m
+	AddPrimitive(tile, PrimitiveType::Plane, color);
+	return z;
+}
+
+Tray& BuildTray(SceneBuildContext& ctx, std::string name, Vec3 at, int capacity, std::vector<const ResourceSO*> filters,
+                Transform* parent) {
+	SceneObject& t = ctx.CreateObject(std::move(name), at, parent);
+	SceneObject& table = ctx.CreateObject("Table", {0, 0.35f, 0}, &t.GetTransform());
+	table.GetTransform().SetLocalScale({1.6f, 0.7f, 1.2f});
+	AddPrimitive(table, PrimitiveType::Cube, {0.55f, 0.4f, 0.28f, 1});
+	SceneObject& slots = ctx.CreateObject("Slots", {-0.5f, 0.8f, -0.35f}, &t.GetTransform());
+	auto& group = slots.AddComponent<LayoutGroup3D>();
+	group.Style = LayoutStyle::Euclidean;
+	group.GridConstraintCount = 3;
+	group.SecondaryConstraintCount = 2;
+	group.SecondaryLayoutAxis = LayoutAxis3D::Z;
+	group.ElementDimensions = {0.45f, 0.2f, 0.5f};
+	t.AddComponent<BoxCollider>().size = {1.6f, 1.0f, 1.2f};
+	auto& tray = t.AddComponent<Tray>();
+	tray.layout = HandleOf(group);
+	tray.capacity = capacity;
+	tray.filters = std::move(filters);
+	return tray;
+}
+
+SceneObject& BuildCrate(SceneBuildContext& ctx, std::string name, Vec3 at, const ResourceSO* kind, Transform* parent) {
+	SceneObject& z = BuildZone(ctx, std::move(name), at, {0.85f, 0.7f, 0.35f, 1}, parent);
+	SceneObject& box = ctx.CreateObject("CrateBox", {0, 0.4f, 1.4f}, &z.GetTransform());
+	box.GetTransform().SetLocalScale({1.2f, 0.8f, 0.8f});
+	AddPrimitive(box, PrimitiveType::Cube, {0.62f, 0.45f, 0.25f, 1});
+	z.AddComponent<Crate>().resourceSO = kind;
+	return z;
+}
+
+void BuildTrayZones(SceneBuildContext& ctx, Tray& input, Tray& output, Transform* parent) {
+	Vec3 in = input.GetTransform().Position() + Vec3{0, 0, -1.6f};
+	Vec3 out = output.GetTransform().Position() + Vec3{0, 0, -1.6f};
+	BuildZone(ctx, input.GetObject().Name() + "Zone", in, {0.3f, 0.55f, 0.95f, 1}, parent)
+	    .AddComponent<TrayInputTrigger>()
+	    .tray = HandleOf(input);
+	BuildZone(ctx, output.GetObject().Name() + "Zone", out, {0.95f, 0.65f, 0.2f, 1}, parent)
+	    .AddComponent<TrayOutputTrigger>()
+	    .tray = HandleOf(output);
+}
+
+template <class M>
+M& BuildMachine(SceneBuildContext& ctx, std::string name, Vec3 at, Tray& input, Tray& output, Transform* parent) {
+	SceneObject& m = ctx.CreateObject(std::move(name), at, parent);
+	SceneObject& shell = ctx.CreateObject("Shell", {0, 0.8f, 0}, &m.GetTransform());
+	shell.GetTransform().SetLocalScale({1.4f, 1.6f, 1.4f});
+	AddPrimitive(shell, PrimitiveType::Cube, {0.85f, 0.88f, 0.92f, 1});
+	SceneObject& window = ctx.CreateObject("Window", {0, 0.9f, -0.71f}, &m.GetTransform());
+	window.GetTransform().SetLocalScale({0.7f, 0.7f, 0.05f});
+	AddPrimitive(window, PrimitiveType::Cylinder, {0.3f, 0.5f, 0.75f, 1});
+	m.AddComponent<BoxCollider>().size = {1.4f, 1.6f, 1.4f};
+	M& machine = m.AddComponent<M>();
+	machine.inputs = {HandleOf(input)};
+	machine.outputs = {HandleOf(output)};
+	return machine;
+}
+
+template LaundryMachine& BuildMachine<LaundryMachine>(SceneBuildContext&, std::string, Vec3, Tray&, Tray&, Transform*);
+template HayMachine& BuildMachine<HayMachine>(SceneBuildContext&, std::string, Vec3, Tray&, Tray&, Transform*);
+template ChefMachine& BuildMachine<ChefMachine>(SceneBuildContext&, std::string, Vec3, Tray&, Tray&, Transform*);
+template SewingMachine& BuildMachine<SewingMachine>(SceneBuildContext&, std::string, Vec3, Tray&, Tray&, Transform*);
+
+}  // namespace Content

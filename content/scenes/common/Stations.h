@@ -1,0 +1,38 @@
+#pragma once
+// Builders for the player and the work stations of the site: placement and wiring only. Every
+// station is drawn with primitive meshes in the colours of the content plan.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+
+class LaundryMachine;
+class Machine;
+class Player;
+class ResourceSO;
+class Tray;
+
+namespace Content {
+
+// The player at `spawn`: blue capsule, bag (capacity 10), carried stack (capacity 3, items 0.25 m
+// apart in a column), joystick mover at the upgraded speed, tagged "Player".
+Player& BuildPlayer(Engine::SceneBuildContext& ctx, Engine::Vec3 spawn);
+// A floor zone: a 2 × 0.2 × 2 trigger box drawn as a flat tile.
+Engine::SceneObject& BuildZone(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at, Engine::Color color,
+                               Engine::Transform* parent = nullptr);
+// A tray table holding up to `capacity` items of the given kinds, laid out in a 3-wide grid.
+Tray& BuildTray(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at, int capacity,
+                std::vector<const ResourceSO*> filters, Engine::Transform* parent = nullptr);
+// A crate zone handing out `kind`.
+Engine::SceneObject& BuildCrate(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at, const ResourceSO* kind,
+                                Engine::Transform* parent = nullptr);
+// A machine body between its input and output trays, each with the zone that feeds or empties it.
+template <class M>
+M& BuildMachine(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at, Tray& input, Tray& output,
+                Engine::Transform* parent = nullptr);
+// The put zone in front of a tray and the take zone in front of another.
+void BuildTrayZones(Engine::SceneBuildContext& ctx, Tray& input, Tray& output, Engine::Transform* parent = nullptr);
+
+}  // namespace Content

@@ -42,9 +42,10 @@ function(wayside_tests name)
 	target_link_libraries(${name} PRIVATE ${ARG_DEPS} wayside_test_support GTest::gtest GTest::gtest_main GTest::gmock)
 	wayside_warnings(${name})
 	include(GoogleTest)
-	set(environment "WAYSIDE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+	# One environment entry only: test discovery keeps just the first element of a list value.
+	set(environment "WAYSIDE_TEST=1")
 	if(ARG_NO_LEAK_CHECK)
-		list(APPEND environment "ASAN_OPTIONS=detect_leaks=0")
+		set(environment "ASAN_OPTIONS=detect_leaks=0")
 	endif()
 	gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
 		PROPERTIES ENVIRONMENT "${environment}")

@@ -32,6 +32,13 @@ protected:
 	void FixedUpdate(float) override { ++fixedSteps; }
 };
 
+// A coroutine must not be a capturing lambda called as a temporary: its frame would outlive the
+// closure it reads. A free function with the counter passed in is safe.
+Async<> CountAfterDelay(int milliseconds, int* counter) {
+	co_await Delay(milliseconds);
+	++*counter;
+}
+
 struct ScaleCase {
 	const char* name;
 	float timeScale;
@@ -52,10 +59,7 @@ TEST_P(TimeScaleTest, WhatFiresWithinALittleOverOneSecond) {
 	counter->StartRoutine(counter->WaitScaled());
 	counter->StartRoutine(counter->WaitRealtime());
 	int asyncDone = 0;
-	auto delay = [&]() -> Async<> {
-		co_await Delay(500);
-		++asyncDone;
-	}();
+	Async<> delay = CountAfterDelay(500, &asyncDone);
 	counter->fixedSteps = 0;
 	rt.RunSeconds(1.1f);  // a margin over 1 s: scaled time sums float frames
 	EXPECT_EQ(counter->invokes, c.invokes);

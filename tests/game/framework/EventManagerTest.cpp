@@ -105,7 +105,10 @@ TEST_F(EventManagerTest, ChangesDuringARaiseCountFromTheNextRaise) {
 
 TEST_F(EventManagerTest, AListenerThatDestroysItsObjectMidRaiseIsSafe) {
 	auto& second = rt.Create("S").AddComponent<Listener>();
-	listener->onPlain = [&](Listener&) { Destroy(second.GetObject()); };
+	Handle<Listener> secondHandle(&second);
+	listener->onPlain = [secondHandle](Listener&) {
+		if (Listener* s = secondHandle.Get()) Destroy(s->GetObject());
+	};
 	EventManager::StartListening("E", *listener, &Listener::Plain);
 	EventManager::StartListening("E", second, &Listener::Plain);
 	EventManager::TriggerEvent("E");

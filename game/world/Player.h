@@ -17,6 +17,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
+#include "game/framework/IPlayerLevel.h"
 #include "game/framework/Singleton/SingletonBehaviour.h"
 #include "game/world/JoystickContoller/JoystickController.h"
 #include "game/world/StorageSystem/Backpack.h"
@@ -29,7 +30,7 @@ namespace TamrokGame::UpgradeSystem {
 class Upgrade;
 }
 
-class Player : public TamrokGame::Singleton::SingletonBehaviour<Player> {
+class Player : public TamrokGame::Singleton::SingletonBehaviour<Player>, public IPlayerLevel {
 public:
 	static constexpr std::string_view PlayerTag = "Player";
 	static constexpr std::string_view StackpackTag = "Stackpack";
@@ -68,7 +69,7 @@ public:
 	bool isStealing = false;                          // read by the police
 	Engine::Handle<Engine::Component> carThiefTrigger;  // carries an ICarTheftZone; the zone sets it
 
-	int Level() const { return level; }
+	int Level() const override { return level; }
 	bool IsStationary() const;
 
 	void OnUpgrade(TamrokGame::UpgradeSystem::Upgrade& upgrade);  // stack capacity = level + 2

@@ -3,7 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/util/Format.h"
 #include "game/framework/EventSystem/EventManager.h"
-#include "game/presentation/MoneyPopper/IPlayerLevel.h"
+#include "game/framework/IPlayerLevel.h"
 
 using TamrokGame::EventSystem::EventManager;
 

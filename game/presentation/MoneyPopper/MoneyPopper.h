@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/pool/ObjectPool.h"
+#include "game/framework/MoneySpawner.h"
 #include "game/framework/Singleton/SingletonBehaviour.h"
 #include "game/presentation/MoneyPopper/PopUI.h"
 
@@ -27,7 +28,7 @@ class GoldenButtonDisplay;
 class GemDisplay;
 class HudCounter;
 
-class MoneyPopper : public TamrokGame::Singleton::SingletonBehaviour<MoneyPopper> {
+class MoneyPopper : public TamrokGame::Singleton::SingletonBehaviour<MoneyPopper>, public IMoneySpawner {
 public:
 	static constexpr float DefaultScatter = 250.0f; // canvas units around the source
 	static constexpr float BringForwardSeconds = 2.5f;
@@ -53,7 +54,8 @@ public:
 	// the counter above the tokens for 2.5 s. interval > 0 delays every token by that much; else
 	// several tokens each leave after a random 0..1 s. A count below 1 sends nothing.
 	void Spawn(int count, float moneyValue, Engine::Vec3 source = {}, float scatterRange = DefaultScatter,
-	           Engine::Vec3 target = {}, bool bringForward = false, float interval = 0, bool uiSpace = false);
+	           Engine::Vec3 target = {}, bool bringForward = false, float interval = 0,
+	           bool uiSpace = false) override;
 	// Gem tokens: whole shares, the remainder of the split riding on the last token, so every gem
 	// arrives. A count below 1 pays the gems at once.
 	void SpawnGem(int count, int gemValue, Engine::Vec3 source = {}, float scatterRange = DefaultScatter,

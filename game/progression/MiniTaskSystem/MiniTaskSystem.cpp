@@ -8,7 +8,7 @@
 #include "game/framework/SaveData/SaveData.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskUI.h"
-#include "game/progression/MiniTaskSystem/MoneySpawner.h"
+#include "game/framework/MoneySpawner.h"
 
 using Engine::Log::Error;
 using Engine::Log::Info;

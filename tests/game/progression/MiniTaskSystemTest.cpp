@@ -20,7 +20,7 @@
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
 #include "game/progression/MiniTaskSystem/MiniTaskUI.h"
-#include "game/progression/MiniTaskSystem/MoneySpawner.h"
+#include "game/framework/MoneySpawner.h"
 #include "tests/engine/prefs/TempDir.h"
 #include "tests/support/TestRuntime.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The fly-to-HUD money tokens, implemented on the presentation side (MoneyPopper), so this library
-// never includes it; the mini-task chain finds it by type in the scene.
+// The fly-to-HUD money tokens as the rest of the game asks for them: implemented by the HUD's
+// MoneyPopper, found by type in the scene, so stations and tasks never include the HUD.
 
 #include "engine/core/Math.h"
 

@@ -1,5 +1,6 @@
 #include "content/scenes/BuildList.h"
 
+#include "content/scenes/common/Hud.h"
 #include "content/scenes/common/Managers.h"
 #include "content/scenes/common/Stage.h"
 #include "content/scenes/common/Stations.h"
@@ -7,6 +8,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
+#include "engine/input/Joystick.h"
 #include "game/world/MachineSystem/LaundryMachine.h"
 #include "game/world/MachineSystem/Tray.h"
 #include "game/world/Player.h"
@@ -68,6 +70,7 @@ void BuildTutorial(SceneBuildContext& ctx) {
 	BuildWasherCorner(ctx, {2, 0, 0});
 	Player& player = BuildPlayer(ctx, {-4, 0, -5});
 	FollowPlayer(BuildOverheadCamera(ctx, "MainFollow", {-4, 0, -5}, 10), player);
+	BuildHud(ctx, player.GetComponent<Joystick>());
 }
 
 void BuildTrailerPark(SceneBuildContext& ctx) {
@@ -79,6 +82,7 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	AddPrimitive(road, PrimitiveType::Plane, {0.25f, 0.25f, 0.27f, 1});
 	Player& player = BuildPlayer(ctx, {0, 0, -12});
 	FollowPlayer(BuildOverheadCamera(ctx, "MainFollow", {0, 0, -12}, 10), player);
+	BuildHud(ctx, player.GetComponent<Joystick>());
 }
 
 void BuildTruckStop(SceneBuildContext& ctx) {

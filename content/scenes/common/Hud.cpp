@@ -1,0 +1,123 @@
+#include "content/scenes/common/Hud.h"
+
+#include "content/scenes/common/UiBuild.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/Assets.h"
+#include "engine/input/Joystick.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Slider.h"
+#include "game/presentation/MoneyPopper/ExperienceDisplay.h"
+#include "game/presentation/MoneyPopper/ExperiencePopUI.h"
+#include "game/presentation/MoneyPopper/GemDisplay.h"
+#include "game/presentation/MoneyPopper/GemPopUI.h"
+#include "game/presentation/MoneyPopper/GoldenButtonDisplay.h"
+#include "game/presentation/MoneyPopper/GoldenButtonPopUI.h"
+#include "game/presentation/MoneyPopper/MoneyDisplay.h"
+#include "game/presentation/MoneyPopper/MoneyPopUI.h"
+#include "game/presentation/MoneyPopper/MoneyPopper.h"
+#include "game/presentation/Widgets/JoystickView.h"
+#include "content/GameAssets.h"
+
+namespace Content {
+
+using namespace Engine;
+
+namespace {
+constexpr Color Panel{0.1f, 0.12f, 0.16f, 0.75f};
+
+template <class T>
+Prefab Token(const char* name, std::string_view sprite, Color color) {
+	return Prefab{name, [sprite = std::string(sprite), color](SceneObject& o) {
+		              auto& rect = o.AddComponent<Ui::RectTransform>();
+		              rect.sizeDelta = {90, 90};
+		              auto& image = o.AddComponent<Ui::Image>();
+		              image.sprite = sprite;
+		              image.color = color;
+		              image.raycastTarget = false;
+		              o.AddComponent<T>();
+	              }};
+}
+
+// A pill at the top of the screen: an icon and a count.
+struct Counter {
+	Ui::Image* icon;
+	Ui::Text* text;
+};
+Counter BuildCounter(SceneBuildContext& ctx, Transform& canvas, std::string name, float x, std::string_view sprite,
+                     Color color) {
+	RectSpec pill{{0, 1}, {0, 1}, {x, -90}, {300, 110}, {0, 0.5f}};
+	Ui::Image& back = BuildImage(ctx, name + "Pill", canvas, pill, Panel, std::string(SpriteAtlas::RoundedBox));
+	back.raycastTarget = false;
+	Ui::Image& icon = BuildImage(ctx, name + "Icon", back.GetTransform(), {{0, 0.5f}, {0, 0.5f}, {60, 0}, {90, 90}}, color,
+	                             std::string(sprite));
+	icon.type = Ui::ImageType::Simple;
+	icon.raycastTarget = false;
+	Ui::Text& text = BuildText(ctx, name + "Text", back.GetTransform(), {{0, 0}, {1, 1}, {60, 0}, {-130, 0}}, "0", 64,
+	                           Color::White(), Ui::TextAlign::MiddleLeft);
+	return {&icon, &text};
+}
+}  // namespace
+
+void BuildHud(SceneBuildContext& ctx, Joystick* playerStick) {
+	SceneObject& canvasObject = BuildCanvas(ctx, "Hud", 10);
+	Transform& canvas = canvasObject.GetTransform();
+
+	Counter money = BuildCounter(ctx, canvas, "Money", 40, SpriteAtlas::Coin, {0.35f, 0.85f, 0.35f, 1});
+	auto& moneyDisplay = ctx.CreateObject("MoneyDisplay", &canvas).AddComponent<MoneyDisplay>();
+	moneyDisplay.moneyIcon = HandleOf(*money.icon);
+	moneyDisplay.textField = HandleOf(*money.text);
+
+	Counter gems = BuildCounter(ctx, canvas, "Gem", 370, SpriteAtlas::Star, {0.35f, 0.9f, 0.95f, 1});
+	auto& gemDisplay = ctx.CreateObject("GemDisplay", &canvas).AddComponent<GemDisplay>();
+	gemDisplay.gemIcon = HandleOf(*gems.icon);
+	gemDisplay.textField = HandleOf(*gems.text);
+
+	Counter buttons = BuildCounter(ctx, canvas, "GoldenButton", 700, SpriteAtlas::Circle, {1.0f, 0.85f, 0.2f, 1});
+	auto& buttonDisplay = ctx.CreateObject("GoldenButtonDisplay", &canvas).AddComponent<GoldenButtonDisplay>();
+	buttonDisplay.icon = HandleOf(*buttons.icon);
+	buttonDisplay.textField = HandleOf(*buttons.text);
+
+	// The experience level: a badge with the level and a bar toward the next threshold.
+	RectSpec badgeRect{{1, 1}, {1, 1}, {-60, -220}, {140, 140}, {1, 0.5f}};
+	Ui::Image& badge = BuildImage(ctx, "LevelBadge", canvas, badgeRect, {0.3f, 0.5f, 0.95f, 1}, std::string(SpriteAtlas::Circle));
+	badge.type = Ui::ImageType::Simple;
+	Ui::Text& level = BuildText(ctx, "LevelText", badge.GetTransform(), FullRect(), "1", 70, Color::White());
+	SceneObject& bar = BuildRect(ctx, "ExperienceBar", canvas, {{1, 1}, {1, 1}, {-210, -220}, {360, 40}, {1, 0.5f}});
+	BuildImage(ctx, "Track", bar.GetTransform(), FullRect(), Panel);
+	Ui::Image& fill = BuildImage(ctx, "Fill", bar.GetTransform(), FullRect(), {0.4f, 0.7f, 1.0f, 1});
+	auto& slider = bar.AddComponent<Ui::Slider>();
+	slider.fillRect = HandleOf(*fill.GetComponent<Ui::RectTransform>());
+	slider.interactable = false;
+	auto& experience = ctx.CreateObject("ExperienceDisplay", &canvas).AddComponent<ExperienceDisplay>();
+	experience.levelText = HandleOf(level);
+	experience.slider = HandleOf(slider);
+	experience.moneyIcon = HandleOf(badge);
+	experience.levelExpList = ExperienceThresholds();
+
+	auto& popper = ctx.CreateObject("MoneyPopper").AddComponent<MoneyPopper>();
+	popper.moneyTemplate = Token<MoneyPopUI>("MoneyToken", SpriteAtlas::Coin, {0.35f, 0.85f, 0.35f, 1});
+	popper.experienceTemplate = Token<ExperiencePopUI>("ExperienceToken", SpriteAtlas::Star, {0.3f, 0.5f, 0.95f, 1});
+	popper.gemTemplate = Token<GemPopUI>("GemToken", SpriteAtlas::Star, {0.35f, 0.9f, 0.95f, 1});
+	popper.goldenButtonTemplate = Token<GoldenButtonPopUI>("GoldenButtonToken", SpriteAtlas::Circle, {1.0f, 0.85f, 0.2f, 1});
+	popper.moneyDisplay = HandleOf(moneyDisplay);
+	popper.gemDisplay = HandleOf(gemDisplay);
+	popper.goldenButtonDisplay = HandleOf(buttonDisplay);
+	popper.experienceDisplay = HandleOf(experience);
+
+	if (playerStick) {
+		Ui::Image& ring = BuildImage(ctx, "StickRing", canvas, {{0, 0}, {0, 0}, {0, 0}, {300, 300}}, {1, 1, 1, 0.35f},
+		                             std::string(SpriteAtlas::Ring));
+		Ui::Image& knob = BuildImage(ctx, "StickKnob", canvas, {{0, 0}, {0, 0}, {0, 0}, {140, 140}}, {1, 1, 1, 0.7f},
+		                             std::string(SpriteAtlas::Circle));
+		for (Ui::Image* i : {&ring, &knob}) {
+			i->type = Ui::ImageType::Simple;
+			i->raycastTarget = false;
+		}
+		auto& view = ctx.CreateObject("JoystickView", &canvas).AddComponent<JoystickView>();
+		view.joystick = HandleOf(*playerStick);
+		view.ring = HandleOf(*ring.GetComponent<Ui::RectTransform>());
+		view.knob = HandleOf(*knob.GetComponent<Ui::RectTransform>());
+	}
+}
+
+}  // namespace Content

@@ -1,0 +1,15 @@
+#pragma once
+// The HUD of every gameplay scene: money, gems, golden buttons and the experience level across the
+// top, the fly-to-HUD token popper, and the floating joystick.
+
+#include "engine/core/Scene.h"
+
+namespace Engine {
+class Joystick;
+}
+
+namespace Content {
+
+void BuildHud(Engine::SceneBuildContext& ctx, Engine::Joystick* playerStick);
+
+}  // namespace Content

@@ -191,19 +191,7 @@ void Runtime::RunTimers() {
 	std::stable_sort(due.begin(), due.end(), [](const AsyncResume& a, const AsyncResume& b) { return a.due < b.due; });
 	for (auto& a : due) a.handle.resume();
 
-	// Routines, in start order.
-	const size_t routineCount = routines.size();
-	for (size_t i = 0; i < routineCount && i < routines.size(); ++i) {
-		RoutineEntry& r = routines[i];
-		if (r.stopped) continue;
-		Component* owner = r.owner.Get();
-		if (!owner || !owner->GetObject().ActiveInHierarchy()) {
-			r.stopped = true;
-			continue;
-		}
-		Routine::Handle h = r.handle;
-		if (Routine::Advance(h, false)) routines[i].stopped = true;
-	}
+	AdvanceRoutines(false);
 	std::vector<Routine::Handle> finished;
 	routines.erase(std::remove_if(routines.begin(), routines.end(),
 	                              [&](const RoutineEntry& r) {
@@ -214,17 +202,20 @@ void Runtime::RunTimers() {
 	for (auto h : finished) Routine::DestroyChain(h);
 }
 
-void Runtime::RunEndOfFrame() {
+void Runtime::RunEndOfFrame() { AdvanceRoutines(true); }
+
+// Routines in start order; ones started meanwhile wait for the next pass. A resumed routine may
+// start others (growing the list), so entries are re-read by index after each resume.
+void Runtime::AdvanceRoutines(bool endOfFrame) {
 	const size_t count = routines.size();
 	for (size_t i = 0; i < count && i < routines.size(); ++i) {
-		RoutineEntry& r = routines[i];
-		if (r.stopped) continue;
-		Component* owner = r.owner.Get();
+		if (routines[i].stopped) continue;
+		Component* owner = routines[i].owner.Get();
 		if (!owner || !owner->GetObject().ActiveInHierarchy()) {
-			r.stopped = true;
+			routines[i].stopped = true;
 			continue;
 		}
-		if (Routine::Advance(r.handle, true)) routines[i].stopped = true;
+		if (Routine::Advance(routines[i].handle, endOfFrame)) routines[i].stopped = true;
 	}
 }
 
@@ -271,28 +262,25 @@ SceneObject& Runtime::CreateObject(std::string name, Transform* parent) {
 	return object;
 }
 
-Handle<SceneObject> Runtime::Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent) {
+Handle<SceneObject> Runtime::InstantiateAt(const Prefab& prefab, const std::optional<std::pair<Vec3, Quat>>& pose,
+                                           Transform* parent) {
 	CHECK_OR_RETURN_VALUE(prefab.IsValid(), {}, "Instantiate: prefab " + prefab.name + " has no builder");
 	++suspendActivation;
 	SceneObject& root = CreateObject(prefab.name + "(Clone)", parent);
 	prefab.build(root);
-	root.GetTransform().SetPosition(position);
-	root.GetTransform().SetRotation(rotation);
+	if (pose) root.GetTransform().SetPositionAndRotation(pose->first, pose->second);
 	--suspendActivation;
 	if (!IsBuilding() && root.ActiveInHierarchy()) ActivationBatch(root);
 	if (parent && !IsBuilding()) parent->NotifyChildrenChanged();
 	return root.GetHandle();
 }
 
+Handle<SceneObject> Runtime::Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent) {
+	return InstantiateAt(prefab, std::pair{position, rotation}, parent);
+}
+
 Handle<SceneObject> Runtime::Instantiate(const Prefab& prefab, Transform* parent) {
-	CHECK_OR_RETURN_VALUE(prefab.IsValid(), {}, "Instantiate: prefab " + prefab.name + " has no builder");
-	++suspendActivation;
-	SceneObject& root = CreateObject(prefab.name + "(Clone)", parent);
-	prefab.build(root);
-	--suspendActivation;
-	if (!IsBuilding() && root.ActiveInHierarchy()) ActivationBatch(root);
-	if (parent && !IsBuilding()) parent->NotifyChildrenChanged();
-	return root.GetHandle();
+	return InstantiateAt(prefab, std::nullopt, parent);
 }
 
 void Runtime::OnComponentAttached(Component& c) {

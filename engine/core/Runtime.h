@@ -254,6 +254,8 @@ private:
 	void RunFixedStep();
 	void RunTimers();
 	void RunEndOfFrame();
+	void AdvanceRoutines(bool endOfFrame);
+	Handle<SceneObject> InstantiateAt(const Prefab& prefab, const std::optional<std::pair<Vec3, Quat>>& pose, Transform* parent);
 	void RunDestroys();
 	void RunLoads();
 	template <class F>

@@ -44,7 +44,8 @@ public:
 
 	// A tagged player: a dynamic body (no gravity, height and rotation frozen), a capsule, a bag and
 	// a carried stack whose own contact shape is tagged "Stackpack", and the joystick mover.
-	Player& MakePlayer(Engine::Vec3 at, int stackCapacity = 5) {
+	// `setup` sets further fields of the player before it wakes.
+	Player& MakePlayer(Engine::Vec3 at, int stackCapacity = 5, const std::function<void(Player&)>& setup = {}) {
 		using namespace Engine;
 		SceneObject& o = Spawn("Player", at, [&](SceneObject& p) {
 			p.SetTag(std::string(Player::PlayerTag));
@@ -75,6 +76,7 @@ public:
 			player.backpack = HandleOf(bag);
 			player.stackpack = HandleOf(stack);
 			player.joystickController = HandleOf(mover);
+			if (setup) setup(player);
 		});
 		return *o.GetComponent<Player>();
 	}

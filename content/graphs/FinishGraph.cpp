@@ -1,0 +1,27 @@
+#include "content/graphs/Graphs.h"
+#include "engine/graph/Actions.h"
+#include "engine/graph/GraphBuilder.h"
+#include "game/guests/Customer.h"
+#include "game/guests/GraphTasks/Walk.h"
+#include "game/guests/GraphTasks/WalkVector3.h"
+
+namespace Content {
+
+using namespace Engine::Graph;
+using namespace Engine::Graph::Tasks;
+
+// Out of the room, to the gate, gone. Each leg moves on when it ends either way, so a guest with no
+// finish point (no room was free) or a refused path still leaves the site.
+GraphAsset BuildFinishGraph() {
+	GraphBuilder b(FinishGraphName);
+	StateRef toFinish = b.State("ToFinishPoint"), toGate = b.State("ToGate"), gone = b.State("Gone");
+	b.Action<Walk>(toFinish, Var{Customer::FinishPointVar}, Var{"Speed"});
+	b.Transition(toFinish, toGate, Condition::Finished());
+	b.Action<WalkVector3>(toGate, Var{Customer::GatePointVar}, Var{"Speed"});
+	b.Transition(toGate, gone, Condition::Finished());
+	b.Action<CallOf<Customer>>(gone, &Customer::DestroyCustomer, "DestroyCustomer");
+	b.Start(toFinish);
+	return b.Build();
+}
+
+}  // namespace Content

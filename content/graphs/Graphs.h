@@ -1,0 +1,22 @@
+#pragma once
+// The behaviour graphs of the game's characters, registered by name in the runtime's GraphLibrary.
+// Call once per runtime before a scene that uses them is built; names already registered are kept.
+
+#include "engine/graph/GraphAsset.h"
+
+namespace Content {
+
+inline constexpr const char* GuestGraphName = "guest";
+inline constexpr const char* SleepGraphName = "sleep";
+inline constexpr const char* SleepShortGraphName = "sleep_short";
+inline constexpr const char* FinishGraphName = "finish";
+
+void RegisterGraphs();
+
+// One builder per graph (each in its own file).
+Engine::Graph::GraphAsset BuildGuestGraph();
+Engine::Graph::GraphAsset BuildSleepGraph();
+Engine::Graph::GraphAsset BuildSleepShortGraph();
+Engine::Graph::GraphAsset BuildFinishGraph();
+
+}  // namespace Content

@@ -5,6 +5,15 @@
 #include "content/scenes/common/Stage.h"
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/UiBuild.h"
+#include "content/graphs/Graphs.h"
+#include "content/scenes/TrailerParkChain.h"
+#include "content/scenes/TrailerParkGuests.h"
+#include "engine/graph/GraphLibrary.h"
+#include "game/guests/FSMManager.h"
+#include "game/guests/LineSystem/PrisonerCaller.h"
+#include "game/guests/Room.h"
+#include "game/world/CashSpawner.h"
+#include "game/world/PurchaseSystem/PurchaseArea.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
@@ -73,16 +82,46 @@ void BuildTutorial(SceneBuildContext& ctx) {
 	BuildHud(ctx, player.GetComponent<Joystick>());
 }
 
+namespace {
+// The calls each unlock makes on the site beyond showing its content (the scene's bindings).
+void WireTrailerParkUnlocks(SceneBuildContext& ctx, Player& player) {
+	auto area = [&](std::string_view name) -> PurchaseArea* {
+		SceneObject* o = FindBuilt(ctx, name);
+		return o ? o->GetComponent<PurchaseArea>() : nullptr;
+	};
+	if (PurchaseArea* reception = area("Area_Reception"))
+		if (SceneObject* caller = FindBuilt(ctx, "PrisonerCaller"))
+			reception->OnActivated.AddPersistentCall(HandleOf(*caller->GetComponent<PrisonerCaller>()), &PrisonerCaller::StartCustomerCalling);
+	for (int i = 1; i <= 5; ++i) {
+		PurchaseArea* a = area("Area_Trailer_" + std::to_string(i));
+		SceneObject* trailer = FindBuilt(ctx, "Trailer_" + std::to_string(i));
+		if (a && trailer) a->OnActivated.AddPersistentCall(HandleOf(*trailer->GetComponent<Room>()), &Room::AddRoomList);
+	}
+	if (PurchaseArea* first = area("Area_Trailer_1"))
+		if (SceneObject* fsm = FindBuilt(ctx, "FSMManager"))
+			first->OnActivated.AddPersistentFn(fsm->GetHandle(), [h = HandleOf(*fsm->GetComponent<FSMManager>())] {
+				if (FSMManager* m = h.Get()) m->SetFsmAvailable(Engine::Graph::GraphLibrary::Get(SleepGraphName));
+			});
+	if (SceneObject* desk = FindBuilt(ctx, "Desk"))
+		if (auto* cash = desk->GetComponent<CashSpawner>()) cash->cashTemplate = NotePrefab(5);
+	player.cashTemplate = NotePrefab(1);
+}
+}  // namespace
+
 void BuildTrailerPark(SceneBuildContext& ctx) {
 	BuildManagers(ctx);
 	BuildCameraAndLight(ctx, {0.53f, 0.74f, 0.9f, 1});
-	BuildGround(ctx, {60, 40}, {}, {0.42f, 0.6f, 0.33f, 1});
+	SceneObject& ground = BuildGround(ctx, {60, 40}, {}, {0.42f, 0.6f, 0.33f, 1});
+	MakeWalkable(ground);
 	SceneObject& road = ctx.CreateObject("Road", {0, 0.01f, -18});
 	road.GetTransform().SetLocalScale({6, 1, 0.6f});
 	AddPrimitive(road, PrimitiveType::Plane, {0.25f, 0.25f, 0.27f, 1});
 	Player& player = BuildPlayer(ctx, {0, 0, -12});
 	FollowPlayer(BuildOverheadCamera(ctx, "MainFollow", {0, 0, -12}, 10), player);
 	BuildHud(ctx, player.GetComponent<Joystick>());
+	BuildTrailerParkGuests(ctx);
+	BuildTrailerParkChain(ctx);
+	WireTrailerParkUnlocks(ctx, player);
 }
 
 void BuildTruckStop(SceneBuildContext& ctx) {

@@ -7,6 +7,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "content/scenes/common/Stations.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/framework/UISystem/UIManager.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
@@ -69,7 +70,7 @@ int MoneyPerNote(int price) {
 	return std::max(1, price / 40);
 }
 
-// A hidden placeholder a little behind the zone, named for what it will hold.
+// A placeholder a little behind the zone, named for what it will hold.
 SceneObject& Placeholder(SceneBuildContext& ctx, const char* name, Vec3 zone, int slot) {
 	SceneObject& o = ctx.CreateObject(name, zone + Vec3{static_cast<float>(slot) * 2.5f - 2.5f, 0.5f, 4.0f});
 	AddPrimitive(o, PrimitiveType::Cube, {0.7f, 0.7f, 0.72f, 1});
@@ -98,10 +99,12 @@ void BuildStep(SceneBuildContext& ctx, const ChainStep& step) {
 	floor.GetTransform().SetLocalPosition({0, 0.02f, 0});
 	floor.GetTransform().SetLocalScale({PlaneScale, 1, PlaneScale});
 	AddPrimitive(floor, PrimitiveType::Plane, AreaGreen);
+	// The pulse scales the border object itself between 1 and 1.1, so the plane sits in a child.
 	SceneObject& borders = ctx.CreateObject("Borders", &o.GetTransform());
 	borders.GetTransform().SetLocalPosition({0, 0.01f, 0});
-	borders.GetTransform().SetLocalScale({BorderScale, 1, BorderScale});
-	AddPrimitive(borders, PrimitiveType::Plane, BorderGreen);
+	SceneObject& outline = ctx.CreateObject("Outline", &borders.GetTransform());
+	outline.GetTransform().SetLocalScale({BorderScale, 1, BorderScale});
+	AddPrimitive(outline, PrimitiveType::Plane, BorderGreen);
 
 	auto& area = o.AddComponent<PurchaseArea>();
 	area.startingPrice = step.price;
@@ -119,7 +122,11 @@ void BuildStep(SceneBuildContext& ctx, const ChainStep& step) {
 
 	int slot = 0;
 	for (const char* name : step.reveals) {
-		SceneObject& content = Placeholder(ctx, name, step.at, slot++);
+		// The real content where the site already holds it; a placeholder for what comes later.
+		SceneObject* built = FindBuilt(ctx, name);
+		SceneObject& content = built ? *built : Placeholder(ctx, name, step.at, slot);
+		++slot;
+		content.SetActive(false);
 		area.OnActivated.AddPersistent(content.GetHandle(), &SceneObject::SetActive, true);
 	}
 	if (step.revealOnCompleted)

@@ -3,6 +3,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/SceneObject.h"
+#include "engine/nav/NavSurface.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Content {
@@ -31,6 +33,14 @@ SceneObject& BuildGround(SceneBuildContext& ctx, Vec2 size, Vec3 center, Color c
 	around.GetTransform().SetLocalScale({size.x / 10.0f + 16, 1, size.y / 10.0f + 16});
 	AddPrimitive(around, PrimitiveType::Plane, {color.r * 0.8f, color.g * 0.85f, color.b * 0.8f, 1});
 	return ground;
+}
+
+void MakeWalkable(SceneObject& ground) {
+	// The box is in the ground's scaled space: the plane is scaled size/10, so 10 × 10 covers it.
+	auto& box = ground.AddComponent<BoxCollider>();
+	box.center = {0, -0.05f, 0};
+	box.size = {10, 0.1f, 10};
+	ground.AddComponent<Nav::NavSurface>();
 }
 
 VirtualCamera& BuildOverheadCamera(SceneBuildContext& ctx, std::string name, Vec3 target, int priority) {

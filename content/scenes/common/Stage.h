@@ -15,6 +15,8 @@ namespace Content {
 Engine::SceneObject& BuildCameraAndLight(Engine::SceneBuildContext& ctx, Engine::Color background);
 // A flat ground of `size` metres (x by z) centred on `center`, solid for bodies and walkers.
 Engine::SceneObject& BuildGround(Engine::SceneBuildContext& ctx, Engine::Vec2 size, Engine::Vec3 center, Engine::Color color);
+// Makes a flat ground walkable for the site's walkers: a thin solid box marked as navigation surface.
+void MakeWalkable(Engine::SceneObject& ground);
 // A virtual camera looking down at `target` from behind and above.
 Engine::VirtualCamera& BuildOverheadCamera(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 target,
                                            int priority);

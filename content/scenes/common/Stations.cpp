@@ -1,5 +1,7 @@
 #include "content/scenes/common/Stations.h"
 
+#include <functional>
+
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
 #include "engine/input/Joystick.h"
@@ -19,6 +21,7 @@
 #include "game/world/MachineSystem/LaundryMachine.h"
 #include "game/world/MachineSystem/SewingMachine.h"
 #include "game/world/MachineSystem/Tray.h"
+#include "game/world/Cash.h"
 #include "game/world/Player.h"
 
 namespace Content {
@@ -115,6 +118,32 @@ SceneObject& BuildCrate(SceneBuildContext& ctx, std::string name, Vec3 at, const
 	AddPrimitive(box, PrimitiveType::Cube, {0.62f, 0.45f, 0.25f, 1});
 	z.AddComponent<Crate>().resourceSO = kind;
 	return z;
+}
+
+Prefab NotePrefab(float money) {
+	return {"Cash", [money](SceneObject& o) {
+		        auto& shape = o.AddComponent<BoxCollider>();
+		        shape.isTrigger = true;
+		        shape.size = {0.5f, 0.1f, 0.3f};
+		        SceneObject& look = CreateObject("Look", &o.GetTransform());
+		        look.GetTransform().SetLocalScale({0.5f, 0.06f, 0.3f});
+		        AddPrimitive(look, PrimitiveType::Cube, {0.35f, 0.75f, 0.35f, 1});
+		        auto& cash = o.AddComponent<Cash>();
+		        cash.money = money;
+		        cash.incomeUpgrade = Assets<Upgrade>::Find("income");
+	        }};
+}
+
+SceneObject* FindBuilt(SceneBuildContext& ctx, std::string_view name) {
+	std::function<SceneObject*(Transform&)> find = [&](Transform& t) -> SceneObject* {
+		if (t.GetObject().Name() == name) return &t.GetObject();
+		for (Transform* c : t.Children())
+			if (SceneObject* o = find(*c)) return o;
+		return nullptr;
+	};
+	for (SceneObject* root : ctx.GetScene().RootObjects())
+		if (SceneObject* o = find(root->GetTransform())) return o;
+	return nullptr;
 }
 
 void BuildTrayZones(SceneBuildContext& ctx, Tray& input, Tray& output, Transform* parent) {

@@ -3,6 +3,7 @@
 // station is drawn with primitive meshes in the colours of the content plan.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -32,6 +33,11 @@ Engine::SceneObject& BuildCrate(Engine::SceneBuildContext& ctx, std::string name
 template <class M>
 M& BuildMachine(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at, Tray& input, Tray& output,
                 Engine::Transform* parent = nullptr);
+// A banknote worth `money` (before the income upgrade): a green slip that the player collects by
+// touching it.
+Engine::Prefab NotePrefab(float money);
+// An object of the scene being built, found by name whether shown or hidden; null when none.
+Engine::SceneObject* FindBuilt(Engine::SceneBuildContext& ctx, std::string_view name);
 // The put zone in front of a tray and the take zone in front of another.
 void BuildTrayZones(Engine::SceneBuildContext& ctx, Tray& input, Tray& output, Engine::Transform* parent = nullptr);
 

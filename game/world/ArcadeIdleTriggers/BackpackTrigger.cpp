@@ -7,7 +7,8 @@ using namespace Engine;
 
 void SwallowItem(Collider& other, Transform& zone, Handle<Storage> into) {
 	Resource* item = other.GetComponent<Resource>();
-	if (!item) return;
+	// A shape already off was claimed in this same step by an overlapping zone: not loose any more.
+	if (!item || !other.Enabled()) return;
 	// Off for the flight, so the falling item cannot land in a second zone on its way.
 	item->ToggleCollision(false);
 	const ResourceSO* kind = item->data;

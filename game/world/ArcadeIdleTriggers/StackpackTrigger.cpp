@@ -13,7 +13,8 @@ void StackpackTrigger::Awake() {
 void StackpackTrigger::OnTriggerEnter(Engine::Collider& other) {
 	Resource* item = other.GetComponent<Resource>();
 	Stackpack* stack = stackpack.Get();
-	if (!item || !stack || !stack->Push(*item)) return;
+	// A shape already off was claimed in this same step by an overlapping zone: not loose any more.
+	if (!item || !other.Enabled() || !stack || !stack->Push(*item)) return;
 	ClothFolding::FoldItem(item->Object());
 	ItemFlights::OntoStack(*item, *stack, false, false, ItemFlights::Sound::Pickup);
 	stack->RebuildLayout();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/world/MachineSystem/AutoCook.h"
+#include "game/world/MachineSystem/ChefMachine.h"
 #include "game/world/MachineSystem/HayMachine.h"
 #include "game/world/MachineSystem/LaundryMachine.h"
 #include "game/world/MachineSystem/SewingMachine.h"
@@ -96,6 +98,72 @@ TEST_F(MachineTest, SewingFollowsTheFirstMatchingRecipeAndLogsAMissingOne) {
 	EXPECT_TRUE(world.rt.Log().Contains(std::string(SewingMachine::NoRecipeLine) + "c, b"));
 	EXPECT_TRUE(sewing.inputIndices.empty());
 	EXPECT_EQ(thread.Count(), 0);
+}
+
+// Two cooks whose "Cook" trigger takes them to a cooking state, and a one-shot stove particle.
+class ChefMachineTest : public MachineTest {
+protected:
+	ChefMachine& MakeChef(std::vector<Tray*> ins, std::vector<Tray*> outs, float animationTime) {
+		for (int i = 0; i < 2; ++i) {
+			Animator& cook = world.rt.Create("Cook").AddComponent<Animator>();
+			cook.AddState("Idle", 0);
+			cook.AddTransition(std::string(ChefMachine::CookTrigger), "Cooking");
+			cooks.push_back(&cook);
+		}
+		SceneObject& stove = world.Spawn("Stove", {3, 0, 0}, [](SceneObject& o) {
+			auto& p = o.AddComponent<ParticleSystem>();
+			p.playOnAwake = false;
+			p.main.loop = false;
+		});
+		particle = stove.GetComponent<ParticleSystem>();
+		auto& chef = MakeMachine<ChefMachine>(std::move(ins), std::move(outs));
+		chef.animationTime = animationTime;
+		for (Animator* a : cooks) chef.chefAnimators.push_back(HandleOf(*a));
+		chef.particle = HandleOf(*particle);
+		return chef;
+	}
+	int Cooking() const {
+		int n = 0;
+		for (Animator* a : cooks) n += a->CurrentState() == "Cooking" ? 1 : 0;
+		return n;
+	}
+	std::vector<Animator*> cooks;
+	ParticleSystem* particle = nullptr;
+};
+
+TEST_F(ChefMachineTest, CooksForTheAnimationTimeBeforeTheMealAppears) {
+	Tray& in = world.MakeTray({0, 0, 0}, 4, {});
+	Tray& out = world.MakeTray({6, 0, 0}, 4, {&world.b});
+	MakeChef({&in}, {&out}, 1.5f);
+	Fill(in, world.a, 1);
+	world.rt.RunFrames(2);
+	EXPECT_EQ(in.Count(), 0);
+	EXPECT_EQ(Cooking(), 2);
+	EXPECT_TRUE(particle->IsPlaying());
+	EXPECT_FLOAT_EQ(particle->main.duration, 1.5f);
+	world.rt.RunSeconds(1.4f);
+	EXPECT_EQ(out.Count(), 0);
+	world.rt.RunSeconds(0.4f);  // 1.5 s of cooking and the 0.15 s hop onto the tray
+	EXPECT_EQ(out.Count(), 1);
+}
+
+// The stove looks busy from the start, but nothing is cooked until the trays allow a cycle.
+TEST_F(ChefMachineTest, AutoCookPlaysTheCooksOnceWithoutTakingAnything) {
+	Tray& in = world.MakeTray({0, 0, 0}, 4, {});
+	Tray& out = world.MakeTray({6, 0, 0}, 1, {&world.b});
+	Fill(out, world.b, 1);  // full: the machine itself cannot run
+	Fill(in, world.a, 2);
+	ChefMachine& chef = MakeChef({&in}, {&out}, 1.0f);
+	world.Spawn("AutoCook", {}, [&](SceneObject& o) { o.AddComponent<AutoCook>().chefMachine = HandleOf(chef); });
+	world.rt.RunFrames(2);
+	EXPECT_EQ(Cooking(), 2);
+	EXPECT_TRUE(particle->IsPlaying());
+	world.rt.RunSeconds(3.0f);
+	EXPECT_EQ(in.Count(), 2);
+	EXPECT_EQ(out.Count(), 1);
+	EXPECT_TRUE(chef.isMachineReady);
+	Destroy(out.PopItem()->Object());  // room again: a real cycle takes an item
+	EXPECT_EQ(in.Count(), 1);
 }
 
 }  // namespace

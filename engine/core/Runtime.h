@@ -318,7 +318,7 @@ private:
 	int screenWidth = 0, screenHeight = 0;
 };
 
-// Free functions in the manner of the engine the game was written against.
+// Free functions for the calls game code makes everywhere.
 SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
 Handle<SceneObject> Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent = nullptr);
 Handle<SceneObject> Instantiate(const Prefab& prefab, Transform* parent = nullptr);

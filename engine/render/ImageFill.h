@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-// Numbers match the common engine's fill methods so scene data can store them.
+// The numbers are stored in scene data, so they stay fixed.
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
 
 struct ImageFill {

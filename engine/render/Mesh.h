@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-// Numbers match the common engine's primitive enumeration, so scene data can store them.
+// The numbers are stored in scene data, so they stay fixed.
 enum class PrimitiveType { Sphere = 0, Capsule = 1, Cylinder = 2, Cube = 3, Plane = 4, Quad = 5 };
 
 enum class IndexFormat { UInt16 = 0, UInt32 = 1 };
@@ -63,7 +63,7 @@ public:
 	uint64_t Id() const { return id; }           // unique per mesh object for the process
 	uint32_t Version() const { return version; } // bumped by every change of vertex or index data
 
-	// Shared primitives in the common engine's sizes: Cube 1 m, Sphere diameter 1, Capsule height 2
+	// Shared primitives in the game's standard sizes: Cube 1 m, Sphere diameter 1, Capsule height 2
 	// radius 0.5, Cylinder height 2 radius 0.5, Plane 10 x 10 on XZ facing +y, Quad 1 x 1 facing -z.
 	// Each call builds a fresh mesh, so callers may edit their copy.
 	static std::shared_ptr<Mesh> Primitive(PrimitiveType type);

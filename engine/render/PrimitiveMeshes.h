@@ -1,5 +1,5 @@
 #pragma once
-// Builders behind Mesh::Primitive: each fills a mesh with one primitive in the common engine's sizes,
+// Builders behind Mesh::Primitive: each fills a mesh with one primitive in the game's standard sizes,
 // with outward normals and clockwise front faces. Exposed so tests and tools can build into an
 // existing mesh.
 

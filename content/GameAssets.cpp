@@ -5,6 +5,7 @@
 #include "engine/data/Assets.h"
 #include "game/framework/SettingsManager.h"
 #include "game/framework/UpgradeSystem/Upgrade.h"
+#include "game/guests/GuestAssets.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
 
@@ -31,6 +32,7 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	RegisterSettingAssets(assets);
 	RegisterWorldAssets(assets);
 	RegisterProgressionAssets(assets);
+	RegisterGuestAssets(assets);
 	assets.Register<ExperienceLevels>("experience_levels");
 	assets.LoadFolder(folder);
 }

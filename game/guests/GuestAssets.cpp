@@ -1,0 +1,10 @@
+#include "game/guests/GuestAssets.h"
+
+#include "engine/data/AssetSystem.h"
+#include "game/guests/LineSystem/CrimeTypeSO.h"
+#include "game/guests/LineSystem/PrisonerCardSO.h"
+
+void RegisterGuestAssets(Engine::AssetSystem& assets) {
+	assets.Register<CrimeTypeSO>("crime_types");
+	assets.Register<PrisonerCardSO>("prisoner_cards");
+}

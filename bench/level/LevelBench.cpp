@@ -1,0 +1,361 @@
+// Level 1 headless for ten simulated minutes (30,000 frames of 0.02 s), as the game and the
+// headless day run it: how far ahead of real time it runs with a scripted player, and what a crowd
+// of guests costs per frame. Each frame is split into the runtime's phases by probe systems at both
+// ends of every phase, so the counters say where the time goes:
+//   input_us         input systems: the pad and the UI's pointer pass
+//   starts_fixed_us  start flush and components' FixedUpdate (the player's mover)
+//   physics_us       the physics step: bodies, overlaps, trigger callbacks (pay zones, desk, cleaning)
+//   update_us        components' Update, behaviour graphs included (graph owners tick there)
+//   systems_us       systems' Update
+//   nav_us           navigation (paths and crowd steering of the guests)
+//   timers_us        invokes, routines and async delays
+//   tweens_us        tweens (notes, tokens, pulses)
+//   late_us          components' and systems' LateUpdate (camera brain)
+//   tail_us          end of frame, destroys, loads, render (headless: nothing drawn)
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <climits>
+#include <ctime>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "content/GameAssets.h"
+#include "content/scenes/BuildList.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/AssetSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/save/SaveSystem.h"
+#include "engine/util/Log.h"
+#include "game/framework/SaveData/SaveData.h"
+#include "game/guests/CleanObjectTrigger.h"
+#include "game/guests/CleanableObject.h"
+#include "game/guests/Customer.h"
+#include "game/guests/LineSystem/PrisonerCaller.h"
+#include "game/guests/Room.h"
+#include "game/guests/RoomManager.h"
+#include "game/world/Cash.h"
+#include "game/world/Player.h"
+#include "game/world/PurchaseSystem/PurchaseArea.h"
+#include "game/world/PurchaseSystem/PurchaseManager.h"
+
+namespace {
+
+using namespace Engine;
+using Clock = std::chrono::steady_clock;
+
+constexpr float Dt = 0.02f;
+constexpr int TenMinutes = 30000; // frames
+constexpr Vec3 DeskZone{-10, 0, -5.5f};
+
+// --- phase probes ---------------------------------------------------------------------------------
+
+enum Mark {
+	FrameStart,
+	InputEnd,
+	FixedBegin,
+	FixedEnd,
+	UpdateBegin,
+	UpdateEnd,
+	NavBegin,
+	NavEnd,
+	TweenBegin,
+	TweenEnd,
+	LateBegin,
+	LateEnd,
+	FrameEnd,
+	MarkCount
+};
+
+struct Timeline {
+	Clock::time_point at[MarkCount];
+	double fixedPhysics = 0; // this frame's physics steps
+	// Totals in seconds.
+	double input = 0, startsFixed = 0, physics = 0, update = 0, systems = 0, nav = 0, timers = 0, tweens = 0,
+	       late = 0, tail = 0;
+	bool first = true;
+
+	void Set(Mark m) { at[m] = Clock::now(); }
+	static double Between(Clock::time_point a, Clock::time_point b) {
+		return std::chrono::duration<double>(b - a).count();
+	}
+	void CloseFrame() {
+		if (first) {
+			first = false;
+			fixedPhysics = 0;
+			return;
+		}
+		// With one fixed step a frame the last step's end splits FixedUpdate from Update.
+		input += Between(at[FrameStart], at[InputEnd]);
+		startsFixed += Between(at[InputEnd], at[FixedBegin]);
+		physics += fixedPhysics;
+		update += Between(at[FixedEnd], at[UpdateBegin]);
+		systems += Between(at[UpdateBegin], at[UpdateEnd]);
+		nav += Between(at[NavBegin], at[NavEnd]);
+		timers += Between(at[NavEnd], at[TweenBegin]);
+		tweens += Between(at[TweenBegin], at[TweenEnd]);
+		late += Between(at[TweenEnd], at[LateEnd]);
+		tail += Between(at[LateEnd], at[FrameEnd]);
+		fixedPhysics = 0;
+	}
+	void Report(benchmark::State& state, int frames) const {
+		const double us = 1e6 / frames;
+		state.counters["input_us"] = input * us;
+		state.counters["starts_fixed_us"] = startsFixed * us;
+		state.counters["physics_us"] = physics * us;
+		state.counters["update_us"] = update * us;
+		state.counters["systems_us"] = systems * us;
+		state.counters["nav_us"] = nav * us;
+		state.counters["timers_us"] = timers * us;
+		state.counters["tweens_us"] = tweens * us;
+		state.counters["late_us"] = late * us;
+		state.counters["tail_us"] = tail * us;
+	}
+};
+
+Timeline* timeline = nullptr; // the running benchmark's
+
+// First in every phase.
+class ProbeBegin : public RuntimeSystem {
+public:
+	ProbeBegin() { order = INT_MIN; }
+	void Input() override {
+		if (!timeline) return;
+		timeline->CloseFrame();
+		timeline->Set(FrameStart);
+	}
+	void FixedStep(float) override {
+		if (timeline) timeline->Set(FixedBegin);
+	}
+	void Update(float) override {
+		if (timeline) timeline->Set(UpdateBegin);
+	}
+	void Navigation(float) override {
+		if (timeline) timeline->Set(NavBegin);
+	}
+	void Tweens(float, float) override {
+		if (timeline) timeline->Set(TweenBegin);
+	}
+	void LateUpdate(float) override {
+		if (timeline) timeline->Set(LateBegin);
+	}
+};
+
+// Last in every phase.
+class ProbeEnd : public RuntimeSystem {
+public:
+	ProbeEnd() { order = INT_MAX; }
+	void Input() override {
+		if (timeline) timeline->Set(InputEnd);
+	}
+	void FixedStep(float) override {
+		if (!timeline) return;
+		timeline->Set(FixedEnd);
+		timeline->fixedPhysics += Timeline::Between(timeline->at[FixedBegin], timeline->at[FixedEnd]);
+	}
+	void Update(float) override {
+		if (timeline) timeline->Set(UpdateEnd);
+	}
+	void Navigation(float) override {
+		if (timeline) timeline->Set(NavEnd);
+	}
+	void Tweens(float, float) override {
+		if (timeline) timeline->Set(TweenEnd);
+	}
+	void LateUpdate(float) override {
+		if (timeline) timeline->Set(LateEnd);
+	}
+	void Render() override {
+		if (timeline) timeline->Set(FrameEnd);
+	}
+};
+
+// --- the game ---------------------------------------------------------------------------------
+
+// A headless launch with in-memory preferences, the build list and the game's data.
+struct Game {
+	LogCapture quiet;
+	std::unique_ptr<Runtime> rt;
+
+	Game() {
+		RuntimeOptions o;
+		o.backend = Backend::Headless;
+		o.seed = 1;
+		o.buildList = Content::BuildList();
+		rt = std::make_unique<Runtime>(o);
+		rt->Get<SaveSystem>();
+		Content::LoadGameAssets(AssetSystem::Current());
+		rt->Get<ProbeBegin>();
+		rt->Get<ProbeEnd>();
+	}
+	void LoadTrailerPark() {
+		rt->LoadScene(rt->BuildIndexOf("TrailerPark"));
+		rt->Step(0.0f);
+	}
+	void SetDown(Vec3 at) {
+		Player& player = Player::Instance();
+		if (auto* body = player.GetComponent<Rigidbody>()) body->MovePosition(at);
+		player.GetTransform().SetPosition(at);
+	}
+};
+
+// The player of the headless run, one decision at a time: clean a dirty room, pick up notes, pay
+// into an area the money covers, else stand at the desk. It moves by setting the player down.
+class ScriptedPlayer {
+public:
+	explicit ScriptedPlayer(Game& game) : game(game) {}
+
+	// Frames to wait before the next decision.
+	int Decide() {
+		Runtime& rt = *game.rt;
+		if (RoomManager* rooms = RoomManager::TryInstance())
+			for (const auto& room : rooms->rooms)
+				if (room.IsAlive())
+					for (const auto& c : room->Cleanables())
+						if (c.IsAlive() && !c->IsCleaned() && c->cleanObjectTrigger.IsAlive()) {
+							Vec3 zone = c->cleanObjectTrigger->GetTransform().Position();
+							game.SetDown({zone.x, 0, zone.z});
+							return 55; // 1 s of cleaning
+						}
+		for (Cash* note : rt.FindObjectsOfType<Cash>())
+			if (note->isCollectable && !note->IsCollecting()) {
+				Vec3 at = note->GetTransform().Position();
+				game.SetDown({at.x, 0, at.z});
+				return 2;
+			}
+		for (PurchaseArea* area : rt.FindObjectsOfType<PurchaseArea>())
+			if (!area->IsPurchased() && area->Price() > 0 && area->Price() <= SaveData::Money()) {
+				game.SetDown(area->GetTransform().Position());
+				return 50;
+			}
+		game.SetDown(DeskZone);
+		return 25;
+	}
+
+private:
+	Game& game;
+};
+
+// This thread's processor time, so a busy machine does not read as a slow game.
+double ThreadSeconds() {
+	timespec t{};
+	clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+	return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Wall time over the frames, and the speed-up over real time by wall and by processor time.
+struct Span {
+	Clock::time_point wall = Clock::now();
+	double cpu = ThreadSeconds();
+	double wallSeconds = 0, cpuSeconds = 0;
+	void Stop() {
+		wallSeconds = Timeline::Between(wall, Clock::now());
+		cpuSeconds = ThreadSeconds() - cpu;
+	}
+};
+
+void Report(benchmark::State& state, const Span& span, int frames) {
+	state.counters["ms_per_frame"] = span.wallSeconds * 1e3 / frames;
+	state.counters["cpu_ms_per_frame"] = span.cpuSeconds * 1e3 / frames;
+	state.counters["speedup"] = frames * Dt / span.wallSeconds;
+	state.counters["cpu_speedup"] = frames * Dt / span.cpuSeconds;
+}
+
+// (a) Level 1 from the tutorial's leftovers, the scripted player buying, checking in, cleaning and
+// collecting for ten minutes.
+void LevelWithScriptedPlayer(benchmark::State& state) {
+	for (auto _ : state) {
+		state.PauseTiming();
+		Game game;
+		SaveData::SetIsTutorialFinished(true);
+		SaveData::SetMoney(100.0f);
+		game.LoadTrailerPark();
+		ScriptedPlayer player(game);
+		Timeline tl;
+		timeline = &tl;
+		state.ResumeTiming();
+		Span span;
+		int wait = 0;
+		for (int frame = 0; frame < TenMinutes; ++frame) {
+			if (--wait <= 0) wait = player.Decide();
+			game.rt->Step(Dt);
+		}
+		span.Stop();
+		state.PauseTiming();
+		timeline = nullptr;
+		Report(state, span, TenMinutes);
+		tl.Report(state, TenMinutes);
+		state.counters["money"] = SaveData::Money();
+		state.counters["chain_index"] = PurchaseManager::Instance().currentPurchaseIndex;
+		state.ResumeTiming();
+	}
+}
+BENCHMARK(LevelWithScriptedPlayer)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same ten minutes of an empty scene: the runtime's own cost per frame.
+void EmptyScene(benchmark::State& state) {
+	for (auto _ : state) {
+		state.PauseTiming();
+		Game game;
+		game.rt->LoadSceneNow("Empty", [](SceneBuildContext&) {});
+		state.ResumeTiming();
+		Span span;
+		game.rt->RunFrames(TenMinutes, Dt);
+		span.Stop();
+		state.PauseTiming();
+		Report(state, span, TenMinutes);
+		state.ResumeTiming();
+	}
+}
+BENCHMARK(EmptyScene)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// (b) Level 1 with nothing bought (so no spawner runs) and N guests made from the spawner's
+// templates, wandering: each second a fifth of them is sent to a random point of the site.
+void LevelWithGuests(benchmark::State& state) {
+	const int guests = static_cast<int>(state.range(0));
+	for (auto _ : state) {
+		state.PauseTiming();
+		Game game;
+		SaveData::SetIsTutorialFinished(true);
+		game.LoadTrailerPark();
+		PrisonerCaller& caller = *game.rt->FindFirstObjectOfType<PrisonerCaller>();
+		std::mt19937 rng(7);
+		std::uniform_real_distribution<float> x(-25.0f, 25.0f), z(-15.0f, 15.0f);
+		std::vector<Handle<Customer>> crowd;
+		for (int i = 0; i < guests; ++i) {
+			const Prefab& look =
+			    caller.prisonerTemplates[static_cast<size_t>(i) % caller.prisonerTemplates.size()];
+			if (SceneObject* o = Instantiate(look, {x(rng), 0, z(rng)}, Quat::Identity()).Get())
+				crowd.push_back(HandleOf(*o->GetComponent<Customer>()));
+		}
+		game.rt->RunFrames(30, Dt); // the graphs start half a second in
+		Timeline tl;
+		timeline = &tl;
+		state.ResumeTiming();
+		Span span;
+		for (int frame = 0; frame < TenMinutes; ++frame) {
+			if (frame % 50 == 0) {
+				const int fifth = (frame / 50) % 5;
+				for (size_t i = 0; i < crowd.size(); ++i)
+					if (static_cast<int>(i % 5) == fifth)
+						if (Customer* c = crowd[i].Get()) c->MoveTo({x(rng), 0, z(rng)});
+			}
+			game.rt->Step(Dt);
+		}
+		span.Stop();
+		state.PauseTiming();
+		timeline = nullptr;
+		Report(state, span, TenMinutes);
+		tl.Report(state, TenMinutes);
+		state.counters["guests"] = static_cast<double>(game.rt->FindObjectsOfType<Customer>().size());
+		state.ResumeTiming();
+	}
+}
+BENCHMARK(LevelWithGuests)->Arg(0)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();

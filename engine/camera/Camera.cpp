@@ -5,17 +5,35 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 
+#include <vector>
+
 namespace Engine {
 
+namespace {
+// The enabled cameras, so the many per-frame Main() calls never walk the scene.
+struct CameraRegistry : RuntimeSystem {
+	std::vector<Handle<Camera>> cameras;
+};
+}  // namespace
+
 Camera* Camera::Main() {
-	Runtime& rt = Runtime::Current();
+	CameraRegistry* registry = Runtime::Current().Find<CameraRegistry>();
+	if (!registry) return nullptr;
 	Camera* first = nullptr;
-	for (Camera* c : rt.FindObjectsOfType<Camera>()) {
-		if (!c->IsActiveAndEnabled()) continue;
+	for (const auto& h : registry->cameras) {
+		Camera* c = h.Get();
+		if (!c || !c->IsActiveAndEnabled()) continue;
 		if (c->CompareTag(MainCameraTag)) return c;
 		if (!first) first = c;
 	}
 	return first;
+}
+
+void Camera::OnEnable() { Runtime::Current().Get<CameraRegistry>().cameras.emplace_back(this); }
+
+void Camera::OnDisable() {
+	Handle<Camera> self(this);
+	std::erase_if(Runtime::Current().Get<CameraRegistry>().cameras, [&](const auto& h) { return h == self || !h.IsAlive(); });
 }
 
 float Camera::Aspect() const {

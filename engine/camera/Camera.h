@@ -29,6 +29,10 @@ public:
 	glm::mat4 ViewMatrix() const;        // world to camera (camera space keeps +z forward)
 	glm::mat4 ProjectionMatrix() const;  // camera space to clip space
 	float Aspect() const;
+
+protected:
+	void OnEnable() override;
+	void OnDisable() override;
 };
 
 }  // namespace Engine

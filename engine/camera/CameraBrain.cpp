@@ -6,9 +6,23 @@
 namespace Engine {
 
 void CameraBrainSystem::LateUpdate(float dt) {
-	for (CameraBrain* brain : Runtime::Current().FindObjectsOfType<CameraBrain>())
-		if (brain->IsActiveAndEnabled()) brain->Tick(dt);
+	std::vector<Handle<CameraBrain>> snapshot = brains;  // a brain may disable another
+	for (const auto& h : snapshot)
+		if (CameraBrain* brain = h.Get(); brain && brain->IsActiveAndEnabled()) brain->Tick(dt);
 }
+
+void CameraBrainSystem::Remove(VirtualCamera& camera) {
+	Handle<VirtualCamera> h(&camera);
+	std::erase_if(cameras, [&](const auto& c) { return c == h || !c.IsAlive(); });
+}
+
+void CameraBrainSystem::Remove(CameraBrain& brain) {
+	Handle<CameraBrain> h(&brain);
+	std::erase_if(brains, [&](const auto& b) { return b == h || !b.IsAlive(); });
+}
+
+void CameraBrain::OnEnable() { Runtime::Current().Get<CameraBrainSystem>().Add(*this); }
+void CameraBrain::OnDisable() { Runtime::Current().Get<CameraBrainSystem>().Remove(*this); }
 
 static float Ease(BlendStyle style, float t) {
 	if (style == BlendStyle::EaseInOut) return t * t * (3.0f - 2.0f * t);
@@ -18,8 +32,9 @@ static float Ease(BlendStyle style, float t) {
 void CameraBrain::Tick(float dt) {
 	Runtime& rt = Runtime::Current();
 	VirtualCamera* best = nullptr;
-	for (VirtualCamera* v : rt.FindObjectsOfType<VirtualCamera>()) {
-		if (!v->IsActiveAndEnabled()) continue;
+	for (const auto& h : rt.Get<CameraBrainSystem>().Cameras()) {
+		VirtualCamera* v = h.Get();
+		if (!v || !v->IsActiveAndEnabled()) continue;
 		if (!best || v->priority > best->priority ||
 		    (v->priority == best->priority && v->ActivationStamp() > best->ActivationStamp()))
 			best = v;

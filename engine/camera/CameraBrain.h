@@ -5,6 +5,8 @@
 // With no virtual camera the main camera keeps its own pose.
 
 #include "engine/camera/VirtualCamera.h"
+#include <vector>
+
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -26,6 +28,10 @@ public:
 
 	void Tick(float dt);  // called by the brain system in the LateUpdate phase
 
+protected:
+	void OnEnable() override;
+	void OnDisable() override;
+
 private:
 	Handle<VirtualCamera> active;
 	Vec3 fromPosition;
@@ -34,14 +40,24 @@ private:
 	float blendElapsed = 0.0f, blendTime = 0.0f;
 };
 
-// Runs every brain after the components' LateUpdate.
+// Runs every brain after the components' LateUpdate. Brains and virtual cameras register while
+// enabled, so the per-frame choice walks a short list rather than the whole scene.
 class CameraBrainSystem : public RuntimeSystem {
 public:
 	void LateUpdate(float dt) override;
 	uint64_t NextActivationStamp() { return ++stamp; }
 
+	void Add(VirtualCamera& camera) { cameras.emplace_back(&camera); }
+	void Remove(VirtualCamera& camera);
+	void Add(CameraBrain& brain) { brains.emplace_back(&brain); }
+	void Remove(CameraBrain& brain);
+	// The enabled virtual cameras, in the order they were enabled.
+	const std::vector<Handle<VirtualCamera>>& Cameras() const { return cameras; }
+
 private:
 	uint64_t stamp = 0;
+	std::vector<Handle<VirtualCamera>> cameras;
+	std::vector<Handle<CameraBrain>> brains;
 };
 
 }  // namespace Engine

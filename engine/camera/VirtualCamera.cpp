@@ -15,9 +15,13 @@ float Wobble(float t, float seed) {
 }  // namespace
 
 void VirtualCamera::OnEnable() {
-	activation = Runtime::Current().Get<CameraBrainSystem>().NextActivationStamp();
+	CameraBrainSystem& brains = Runtime::Current().Get<CameraBrainSystem>();
+	activation = brains.NextActivationStamp();
 	placed = false;
+	brains.Add(*this);
 }
+
+void VirtualCamera::OnDisable() { Runtime::Current().Get<CameraBrainSystem>().Remove(*this); }
 
 void VirtualCamera::UpdatePose(float dt, bool snap) {
 	Vec3 target = GetTransform().Position();

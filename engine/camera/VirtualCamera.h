@@ -38,6 +38,7 @@ public:
 
 protected:
 	void OnEnable() override;
+	void OnDisable() override;
 
 private:
 	Vec3 position;

@@ -13,6 +13,10 @@
 #include "game/guests/LineSystem/PrisonerCaller.h"
 #include "game/guests/Room.h"
 #include "game/world/CashSpawner.h"
+#include "game/framework/CameraSystem/CameraObject.h"
+#include "game/progression/MiniTaskSystem/MiniTaskSO.h"
+#include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
+#include "game/progression/MiniTaskSystem/MiniTaskUI.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneObject.h"
@@ -108,6 +112,46 @@ void WireTrailerParkUnlocks(SceneBuildContext& ctx, Player& player) {
 }
 }  // namespace
 
+// The mini-task chain of level 1: each task waits for the content it points at to be unlocked.
+void BuildTrailerParkTasks(SceneBuildContext& ctx) {
+	struct Entry {
+		const char* task;
+		const char* target;
+		bool focus;
+	};
+	const Entry mainList[] = {
+	    {"mt_checkin_3", "Desk", false},       {"mt_paper_2", "ToiletRoom", true},   {"mt_clean_toilet_2", "ToiletRoom", false},
+	    {"mt_laundry_2", "LaundryCorner", true}, {"mt_checkin_3", "Desk", false},    {"mt_food_4", "FoodTruck", true},
+	    {"mt_steal_2", "CarPark_1", false},    {"mt_grass_3", "MowerStand", false}, {"mt_food_4", "FoodTruck", false},
+	    {"mt_steal_2", "CarPark_1", false},
+	};
+	auto& tasks = ctx.CreateObject("MiniTaskSystem").AddComponent<MiniTaskSystem>();
+	for (const Entry& e : mainList) {
+		MiniTask t;
+		t.miniTaskSO = Assets<MiniTaskSO>::Find(e.task);
+		if (SceneObject* target = FindBuilt(ctx, e.target)) t.target = target->GetHandle();
+		t.focusOnStart = e.focus;
+		tasks.miniTasks.push_back(std::move(t));
+	}
+	MiniTask repeat;
+	repeat.miniTaskSO = Assets<MiniTaskSO>::Find("mt_checkin_rep");
+	if (SceneObject* desk = FindBuilt(ctx, "Desk")) repeat.target = desk->GetHandle();
+	tasks.repeatables.push_back(std::move(repeat));
+	tasks.miniTaskUI = HandleOf(BuildMiniTaskPanel(ctx));
+	// The camera the task focus swings to: above everything else while it is shown.
+	// Hidden until a task focuses it; its camera is set here, so the camera manager lists it
+	// although it has never woken.
+	SceneObject& focus = ctx.CreateObject("MiniTaskCamera", {0, 12, -10});
+	auto& cam = focus.AddComponent<VirtualCamera>();
+	cam.followOffset = {0, 10, -8};
+	auto& focusObject = focus.AddComponent<TamrokGame::CameraSystem::CameraObject>();
+	focusObject.name = "MiniTaskCamera";
+	focusObject.camera = HandleOf(cam);
+	focusObject.priority = 20;
+	focus.GetTransform().SetRotation(Quat::LookRotation(Vec3{0, -10, 8}));
+	focus.SetActive(false);
+}
+
 void BuildTrailerPark(SceneBuildContext& ctx) {
 	BuildManagers(ctx);
 	BuildCameraAndLight(ctx, {0.53f, 0.74f, 0.9f, 1});
@@ -122,6 +166,7 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	BuildTrailerParkGuests(ctx);
 	BuildTrailerParkChain(ctx);
 	WireTrailerParkUnlocks(ctx, player);
+	BuildTrailerParkTasks(ctx);
 }
 
 void BuildTruckStop(SceneBuildContext& ctx) {

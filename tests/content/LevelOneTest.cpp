@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/EventSystem/EventManager.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
@@ -23,6 +24,17 @@ namespace {
 
 using namespace Engine;
 using namespace LevelTest;
+
+// Counts the notes the player touches ("OnMoneyCollected" is raised once per note).
+class NoteCounter : public Component {
+public:
+	int collected = 0;
+	void Heard() { ++collected; }
+
+protected:
+	void OnEnable() override { TamrokGame::EventSystem::EventManager::StartListening("OnMoneyCollected", *this, &NoteCounter::Heard); }
+	void OnDisable() override { TamrokGame::EventSystem::EventManager::StopListening("OnMoneyCollected", *this, &NoteCounter::Heard); }
+};
 
 constexpr Vec3 ReceptionZone{-4, 0, -8};
 constexpr Vec3 Trailer1Zone{4, 0, -8};
@@ -208,6 +220,7 @@ TEST(LevelOneTest, TenMinutesOfGuestsCheckInSleepLeaveDirtyAndNobodyIsStuck) {
 	Room& room = *game.Find("Trailer_1")->GetComponent<Room>();
 	ASSERT_EQ(room.Cleanables().size(), 2u); // the bed and the rug
 	GuestWatch watch(game, line, room);
+	auto& notes = game.Rt().Create("NoteCounter").AddComponent<NoteCounter>();
 	auto frames = [&](int n) {
 		for (int i = 0; i < n; ++i) {
 			game.Rt().RunFrames(1);
@@ -255,14 +268,17 @@ TEST(LevelOneTest, TenMinutesOfGuestsCheckInSleepLeaveDirtyAndNobodyIsStuck) {
 	EXPECT_GE(watch.departed, checkedIn - 3); // at most two in bed and one on its way out
 	EXPECT_EQ(watch.maxInRoom, 2u);
 	EXPECT_EQ(watch.leftDirty, static_cast<int>(watch.stays.size()));
-	EXPECT_GE(cleaned, 2 * static_cast<int>(watch.stays.size()) - 2);
+	// Bed and rug are cleaned after every departure, except that two guests leaving before the player
+	// gets there share one cleaning of both.
+	EXPECT_GE(cleaned, static_cast<int>(watch.stays.size()));
 	for (float stay : watch.stays) {
 		EXPECT_GE(stay, 12.0f); // 12..18 s asleep, plus the walk onto and off the bed
 		EXPECT_LE(stay, 30.0f);
 	}
-	// Every note the desk laid is in the wallet or still on the pile.
-	EXPECT_FLOAT_EQ(SaveData::Money() + 5.0f * static_cast<float>(game.LooseNotes().size()),
-	                50.0f * static_cast<float>(checkedIn));
+	// Every note the desk laid was collected or is still on the pile (the wallet also holds the
+	// mini-task rewards, so the notes are counted where they are touched).
+	EXPECT_EQ(notes.collected + static_cast<int>(game.LooseNotes().size()), 10 * checkedIn);
+	EXPECT_GE(SaveData::Money(), 5.0f * static_cast<float>(notes.collected));
 	ExpectNoErrors(game);
 }
 

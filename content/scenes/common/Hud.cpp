@@ -5,7 +5,10 @@
 #include "engine/data/Assets.h"
 #include "engine/input/Joystick.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
+#include "game/progression/MiniTaskSystem/MiniTaskUI.h"
 #include "game/presentation/MoneyPopper/ExperienceDisplay.h"
 #include "game/presentation/MoneyPopper/ExperiencePopUI.h"
 #include "game/presentation/MoneyPopper/GemDisplay.h"
@@ -57,6 +60,45 @@ Counter BuildCounter(SceneBuildContext& ctx, Transform& canvas, std::string name
 	return {&icon, &text};
 }
 }  // namespace
+
+MiniTaskUI& BuildMiniTaskPanel(SceneBuildContext& ctx) {
+	SceneObject& canvasObject = BuildCanvas(ctx, "MiniTaskCanvas", 11);
+	Transform& canvas = canvasObject.GetTransform();
+	RectSpec panelRect{{0.5f, 1}, {0.5f, 1}, {0, -420}, {760, 200}, {0.5f, 0.5f}};
+	Ui::Image& panel = BuildImage(ctx, "MiniTaskPanel", canvas, panelRect, Panel, std::string(SpriteAtlas::RoundedBox));
+	Transform& p = panel.GetTransform();
+	auto& task = panel.GetObject().AddComponent<Ui::CanvasGroup>();
+	Ui::Text& description = BuildText(ctx, "Description", p, {{0, 1}, {1, 1}, {0, -50}, {-40, 70}}, "", 48, Color::White());
+	SceneObject& bar = BuildRect(ctx, "Progress", p, {{0, 0}, {0, 0}, {30, 45}, {420, 34}, {0, 0.5f}});
+	BuildImage(ctx, "Track", bar.GetTransform(), FullRect(), {0.25f, 0.27f, 0.32f, 1});
+	Ui::Image& fill = BuildImage(ctx, "Fill", bar.GetTransform(), FullRect(), {0.35f, 0.85f, 0.35f, 1});
+	auto& slider = bar.AddComponent<Ui::Slider>();
+	slider.fillRect = HandleOf(*fill.GetComponent<Ui::RectTransform>());
+	slider.interactable = false;
+	Ui::Text& count = BuildText(ctx, "Count", p, {{0, 0}, {0, 0}, {240, 45}, {420, 40}}, "", 34, Color::White());
+	Ui::Image& coin = BuildImage(ctx, "RewardIcon", p, {{1, 0}, {1, 0}, {-220, 45}, {60, 60}}, {0.35f, 0.85f, 0.35f, 1},
+	                             std::string(SpriteAtlas::Coin));
+	coin.type = Ui::ImageType::Simple;
+	Ui::Text& reward = BuildText(ctx, "Reward", p, {{1, 0}, {1, 0}, {-110, 45}, {150, 60}}, "", 44, Color::White(),
+	                             Ui::TextAlign::MiddleLeft);
+
+	Ui::Image& claimBack = BuildImage(ctx, "Claim", canvas, panelRect, {0.95f, 0.75f, 0.2f, 1}, std::string(SpriteAtlas::RoundedBox));
+	auto& claimGroup = claimBack.GetObject().AddComponent<Ui::CanvasGroup>();
+	claimGroup.alpha = 0.0f;  // shown once a task is done
+	auto& claimButton = claimBack.GetObject().AddComponent<Ui::Button>();
+	BuildText(ctx, "ClaimText", claimBack.GetTransform(), FullRect(), "CLAIM", 64, Color::White());
+
+	auto& ui = ctx.CreateObject("MiniTaskUI", &canvas).AddComponent<MiniTaskUI>();
+	ui.description = HandleOf(description);
+	ui.count = HandleOf(count);
+	ui.countSlider = HandleOf(slider);
+	ui.reward = HandleOf(reward);
+	ui.icon = HandleOf(coin);
+	ui.taskGroup = HandleOf(task);
+	ui.claimGroup = HandleOf(claimGroup);
+	ui.claimButton = HandleOf(claimButton);
+	return ui;
+}
 
 void BuildHud(SceneBuildContext& ctx, Joystick* playerStick) {
 	SceneObject& canvasObject = BuildCanvas(ctx, "Hud", 10);

@@ -7,9 +7,13 @@
 namespace Engine {
 class Joystick;
 }
+class MiniTaskUI;
 
 namespace Content {
 
+
 void BuildHud(Engine::SceneBuildContext& ctx, Engine::Joystick* playerStick);
+// The mini-task panel at the top centre (description, progress, reward, claim button).
+MiniTaskUI& BuildMiniTaskPanel(Engine::SceneBuildContext& ctx);
 
 }  // namespace Content

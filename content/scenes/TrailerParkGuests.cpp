@@ -95,7 +95,8 @@ void Cleanable(SceneObject& trailer, std::string name, Vec3 local, Vec3 size, Co
 void Trailer(SceneBuildContext& ctx, int number, Vec3 at) {
 	SceneObject& trailer = ctx.CreateObject("Trailer_" + std::to_string(number), at);
 	trailer.SetTag("Room");
-	Prop(trailer, "Floor", {0, 0.01f, 2}, {6, 1, 6}, PrimitiveType::Plane, {0.75f, 0.7f, 0.6f, 1});
+	// The plane primitive is 10 m on a side: a 6 m floor.
+	Prop(trailer, "Floor", {0, 0.01f, 2}, {0.6f, 1, 0.6f}, PrimitiveType::Plane, {0.75f, 0.7f, 0.6f, 1});
 	auto& room = trailer.AddComponent<Room>();
 	for (int place = 0; place < 2; ++place) {
 		const float x = place == 0 ? -1.5f : 1.5f;

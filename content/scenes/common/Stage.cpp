@@ -44,11 +44,13 @@ void MakeWalkable(SceneObject& ground) {
 }
 
 VirtualCamera& BuildOverheadCamera(SceneBuildContext& ctx, std::string name, Vec3 target, int priority) {
-	SceneObject& o = ctx.CreateObject(std::move(name), target + Vec3{0, 14, -12});
+	// High and steep enough that a portrait screen shows the stations around the player.
+	const Vec3 offset{0, 22, -13};
+	SceneObject& o = ctx.CreateObject(std::move(name), target + offset);
 	auto& v = o.AddComponent<VirtualCamera>();
 	v.priority = priority;
-	v.followOffset = {0, 14, -12};
-	o.GetTransform().SetRotation(Quat::LookRotation(Vec3{0, -14, 12}));
+	v.followOffset = offset;
+	o.GetTransform().SetRotation(Quat::LookRotation(-offset));
 	return v;
 }
 

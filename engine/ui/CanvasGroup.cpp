@@ -1,6 +1,8 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine::Ui {
 
@@ -36,6 +38,14 @@ bool CanvasGroup::GroupsBlockRaycasts(const SceneObject& object) {
 	bool all = true;
 	ForGroups(object, [&](const CanvasGroup& g) { all = all && g.blocksRaycasts; });
 	return all;
+}
+
+void CanvasGroup::OnEnable() {
+	if (auto* ui = Runtime::Current().Find<UiSystem>()) ui->NoteChange();
+}
+
+void CanvasGroup::OnDisable() {
+	if (auto* ui = Runtime::Current().Find<UiSystem>()) ui->NoteChange();
 }
 
 } // namespace Engine::Ui

@@ -9,6 +9,10 @@ namespace Engine::Ui {
 
 class CanvasGroup : public Component {
 public:
+	// Tell the UiSystem that what lies under a resting pointer may have changed.
+	void OnEnable() override;
+	void OnDisable() override;
+
 	float alpha = 1.0f; // [0, 1]
 	bool interactable = true;
 	bool blocksRaycasts = true;

@@ -13,6 +13,10 @@ class RectTransform;
 
 class Graphic : public Component {
 public:
+	// Tell the UiSystem that what lies under a resting pointer may have changed.
+	void OnEnable() override;
+	void OnDisable() override;
+
 	Color color = Color::White();
 	bool raycastTarget = true; // false: drawn but never hit, pointers pass to what lies below
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine::Ui {
 
@@ -14,14 +15,20 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 	if (auto* canvas = root.Object().GetComponentInParent<Canvas>())
 		RebuildCanvas(canvas->RootCanvas());
 	else
-		LayoutNode(root.GetTransform());
+		Report(LayoutNode(root.GetTransform(), static_cast<size_t>(root.GetTransform().SiblingIndex())));
 }
 
 void LayoutRebuilder::RebuildCanvas(Canvas& canvas) {
-	LayoutNode(canvas.GetTransform());
+	Report(LayoutNode(canvas.GetTransform(), 0));
 }
 
-void LayoutRebuilder::LayoutNode(Transform& node) {
+void LayoutRebuilder::Report(bool changed) {
+	if (!changed) return;
+	if (auto* ui = Runtime::Current().Find<UiSystem>()) ui->NoteChange();
+}
+
+bool LayoutRebuilder::LayoutNode(Transform& node, size_t index) {
+	bool changed = false;
 	SceneObject& object = node.GetObject();
 	auto* canvas = object.GetComponent<Canvas>();
 	if (canvas && canvas->IsRootCanvas()) {
@@ -30,11 +37,23 @@ void LayoutRebuilder::LayoutNode(Transform& node) {
 			const Runtime& rt = Runtime::Current();
 			const auto* rect = object.GetComponent<RectTransform>();
 			const Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
-			node.SetPosition({pivot.x * static_cast<float>(rt.ScreenWidth()),
-			                  pivot.y * static_cast<float>(rt.ScreenHeight()), 0});
-			node.SetRotation(Quat::Identity());
+			const Vec3 position{pivot.x * static_cast<float>(rt.ScreenWidth()),
+			                    pivot.y * static_cast<float>(rt.ScreenHeight()), 0};
 			const float s = canvas->ScaleFactor();
-			node.SetLocalScale({s, s, 1});
+			const Vec3 scale{s, s, 1};
+			changed = node.Position() != position || node.LocalScale() != scale ||
+			          node.Rotation() != Quat::Identity();
+			node.SetPosition(position);
+			node.SetRotation(Quat::Identity());
+			node.SetLocalScale(scale);
+		}
+		if (auto* rect = object.GetComponent<RectTransform>()) {
+			// A world-space canvas's own size is its sizeDelta; an overlay's pivot places it.
+			changed = changed || !rect->seenAsCanvas || rect->seenSizeDelta != rect->sizeDelta ||
+			          rect->seenPivot != rect->pivot;
+			rect->seenSizeDelta = rect->sizeDelta;
+			rect->seenPivot = rect->pivot;
+			rect->seenAsCanvas = true;
 		}
 	} else if (auto* rect = object.GetComponent<RectTransform>()) {
 		const Vec3 current = node.LocalPosition();
@@ -44,15 +63,33 @@ void LayoutRebuilder::LayoutNode(Transform& node) {
 		const Vec2 pivot = rect->LocalPivotPosition();
 		const Vec3 local{pivot.x, pivot.y, current.z};
 		node.SetLocalPosition(local);
+		// The rect's size follows from these and the parent's rect, which the parent's own
+		// check covers; its screen place from the written position and the Transform's own
+		// rotation and scale.
+		changed = !rect->written || local != rect->writtenLocal || rect->seenAnchorMin != rect->anchorMin ||
+		          rect->seenAnchorMax != rect->anchorMax || rect->seenPivot != rect->pivot ||
+		          rect->seenSizeDelta != rect->sizeDelta || rect->seenRotation != node.LocalRotation() ||
+		          rect->seenScale != node.LocalScale() || rect->seenParent != node.Parent() ||
+		          rect->seenIndex != index || rect->seenActive != object.ActiveSelf();
 		rect->writtenLocal = local;
 		rect->written = true;
+		rect->seenAnchorMin = rect->anchorMin;
+		rect->seenAnchorMax = rect->anchorMax;
+		rect->seenPivot = rect->pivot;
+		rect->seenSizeDelta = rect->sizeDelta;
+		rect->seenRotation = node.LocalRotation();
+		rect->seenScale = node.LocalScale();
+		rect->seenParent = node.Parent();
+		rect->seenIndex = index;
+		rect->seenActive = object.ActiveSelf();
 	}
 	for (const auto& c : object.Components())
 		if (c->IsAlive())
 			if (auto* controller = dynamic_cast<LayoutController*>(c.get())) controller->ControlLayout();
 	const std::vector<Transform*> children = node.Children();
-	for (Transform* child : children)
-		if (child->IsAlive()) LayoutNode(*child);
+	for (size_t i = 0; i < children.size(); ++i)
+		if (children[i]->IsAlive()) changed = LayoutNode(*children[i], i) || changed;
+	return changed;
 }
 
 } // namespace Engine::Ui

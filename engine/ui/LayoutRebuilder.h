@@ -3,7 +3,11 @@
 // layout controllers (sliders, scroll views) set their children's anchors, and writes each
 // RectTransform's pivot into its Transform (see RectTransform.h). The UiSystem runs it lazily
 // before hit testing and drawing; call ForceRebuildLayoutImmediate after changing anchors when
-// positions are read in the same frame.
+// positions are read in the same frame. Either way, a pass that finds anything moved, resized,
+// rotated, scaled, shown, hidden, added or reordered since the last one tells the UiSystem
+// (NoteChange), so a resting pointer is hit-tested again.
+
+#include <cstddef>
 
 namespace Engine {
 class Transform;
@@ -21,7 +25,9 @@ public:
 	static void RebuildCanvas(Canvas& canvas);
 
 private:
-	static void LayoutNode(Transform& node);
+	// Lays out `node` (the `index`th child of its parent) and below; true when anything changed.
+	static bool LayoutNode(Transform& node, std::size_t index);
+	static void Report(bool changed);
 };
 
 } // namespace Engine::Ui

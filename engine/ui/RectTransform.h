@@ -13,6 +13,7 @@
 // Local z is left alone. Rotation and scale stay the Transform's own.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -57,6 +58,15 @@ private:
 	friend class LayoutRebuilder;
 	Vec3 writtenLocal; // what the last layout wrote into the Transform
 	bool written = false;
+	// What else the last layout saw, so it can tell the UiSystem whether anything that moves,
+	// sizes, shows or reorders an element changed since (see UiSystem::NoteChange).
+	Vec2 seenAnchorMin, seenAnchorMax, seenPivot, seenSizeDelta;
+	Quat seenRotation;
+	Vec3 seenScale;
+	const Transform* seenParent = nullptr;
+	std::size_t seenIndex = 0;
+	bool seenActive = false;
+	bool seenAsCanvas = false; // laid out as a root canvas at least once
 };
 
 // The rect of any UI object: its RectTransform's, or the canvas rect for a root overlay canvas

@@ -104,11 +104,13 @@ UiSystem::~UiSystem() {
 void UiSystem::RegisterCanvas(Canvas& canvas) {
 	const Handle<Canvas> h(canvas);
 	if (std::find(canvases.begin(), canvases.end(), h) == canvases.end()) canvases.push_back(h);
+	NoteChange();
 }
 
 void UiSystem::UnregisterCanvas(Canvas& canvas) {
 	const Handle<Canvas> h(canvas);
 	std::erase_if(canvases, [&](const Handle<Canvas>& c) { return c == h || !c.IsAlive(); });
+	NoteChange();
 }
 
 std::vector<Canvas*> UiSystem::SortedCanvases() const {
@@ -228,22 +230,49 @@ void UiSystem::Input() {
 	RebuildLayout();
 
 	const InputSystem& in = *input;
+	bool anyWorldRaycaster = false;
+	for (const Handle<Canvas>& h : canvases)
+		if (const Canvas* c = h.Get(); c && !c->IsOverlay() && c->IsActiveAndEnabled())
+			if (const auto* r = c->GetComponent<GraphicRaycaster>(); r && r->Enabled())
+				anyWorldRaycaster = true;
 	bool touching = false;
 	for (int i = 0; i < in.TouchCount(); ++i) {
 		const Touch t = in.GetTouch(i);
 		touching = true;
 		const bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-		ProcessPointer(t.fingerId, t.position, t.phase == TouchPhase::Began, ended,
-		               t.phase == TouchPhase::Canceled);
+		const bool began = t.phase == TouchPhase::Began;
+		if (!began && !ended)
+			if (auto it = pointers.find(t.fingerId);
+			    it != pointers.end() && Resting(it->second, t.position, anyWorldRaycaster))
+				continue;
+		ProcessPointer(t.fingerId, t.position, began, ended, t.phase == TouchPhase::Canceled);
 	}
 	auto mouse = pointers.find(MousePointerId);
 	if (touching) {
 		// A touch screen reports the touch as a mouse too; let the touch speak alone.
-		if (mouse != pointers.end()) mouse->second.overUi = false;
+		if (mouse != pointers.end()) {
+			mouse->second.overUi = false;
+			mouse->second.testedAt = 0; // answer again once the touches are gone
+		}
 		return;
 	}
-	ProcessPointer(MousePointerId, in.MousePosition(), in.GetMouseButtonDown(0), in.GetMouseButtonUp(0),
-	               false);
+	const bool pressed = in.GetMouseButtonDown(0), released = in.GetMouseButtonUp(0);
+	if (!pressed && !released && mouse != pointers.end() &&
+	    Resting(mouse->second, in.MousePosition(), anyWorldRaycaster))
+		return;
+	ProcessPointer(MousePointerId, in.MousePosition(), pressed, released, false);
+}
+
+// Whether a pointer can skip this frame's hit test: see "resting" in the header.
+bool UiSystem::Resting(const Pointer& p, Vec2 position, bool anyWorldRaycaster) const {
+	if (!p.seen || p.down || p.dragging || anyWorldRaycaster || p.testedAt != changes) return false;
+	if (position != p.position) return false;
+	if (p.hover.IsAlive()) {
+		if (!HasHandler(*p.hover.Get(), IsHoverKind)) return false;
+	} else if (p.hover != Handle<SceneObject>()) {
+		return false; // the receiver was destroyed
+	}
+	return true;
 }
 
 void UiSystem::ProcessPointer(int id, Vec2 position, bool pressed, bool released, bool canceled) {
@@ -251,6 +280,7 @@ void UiSystem::ProcessPointer(int id, Vec2 position, bool pressed, bool released
 	const Vec2 delta = p.seen ? position - p.position : Vec2{};
 	p.seen = true;
 	p.position = position;
+	p.testedAt = changes;
 
 	Graphic* hit = RaycastLaidOut(position, nullptr);
 	p.overUi = hit != nullptr;

@@ -16,9 +16,19 @@
 //              the game, since physics lives above the UI) and the EventTrigger it returns gets the
 //              press, click and drag events.
 // The mouse is pointer -1 and is ignored while touches are down (a touch screen also reports a
-// mouse). It also answers InputSystem::pointerOverUi, so a drag that starts on a button does not
+// mouse).
+//   resting  a pointer that did not move, press, release or end, and is not pressed or dragging,
+//            is hit-tested again only when the UI may have changed under it: a layout pass
+//            (the per-frame one or a forced one) found an element moved, resized, rotated,
+//            scaled, shown, hidden, added or reordered; a graphic or canvas group was enabled,
+//            disabled or destroyed; a canvas came or went; its hover receiver lost its hover
+//            handler; or a world-space canvas takes raycasts (the camera may move). Otherwise it
+//            keeps its last hover and IsPointerOverUi answer. Flag flips alone (raycastTarget,
+//            blocksRaycasts, a handler added above the hit) show at the next pointer change.
+// It also answers InputSystem::pointerOverUi, so a drag that starts on a button does not
 // steer the joystick. Drawing happens when the app calls Draw with a renderer (real backend).
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -86,6 +96,8 @@ public:
 	// Enabled canvases, kept by Canvas itself so a frame need not search the scene.
 	void RegisterCanvas(Canvas& canvas);
 	void UnregisterCanvas(Canvas& canvas);
+	// Something that can change what lies under a resting pointer happened (see "resting").
+	void NoteChange() { ++changes; }
 
 private:
 	struct Entry {
@@ -97,6 +109,7 @@ private:
 	struct Pointer {
 		Vec2 position, pressPosition;
 		bool seen = false, down = false, dragging = false, overUi = false, world = false, ended = false;
+		uint64_t testedAt = 0; // `changes` at its last hit test
 		Handle<SceneObject> press, drag, hover;
 	};
 
@@ -104,6 +117,7 @@ private:
 	void Collect(Canvas& canvas, std::vector<Entry>& out) const;
 	Graphic* RaycastLaidOut(Vec2 screen, std::vector<Graphic*>* all);
 	void ProcessPointer(int id, Vec2 position, bool pressed, bool released, bool canceled);
+	bool Resting(const Pointer& p, Vec2 position, bool anyWorldRaycaster) const;
 	void DrawEntry(Renderer2D& renderer, const Entry& entry, std::optional<Rect>& clip);
 	void DrawGraphic(Renderer2D& renderer, const Graphic& graphic, Rect screen, float unit, Color color,
 	                 bool effect);
@@ -113,6 +127,7 @@ private:
 	std::map<int, Pointer> pointers;
 	Font font;
 	bool fontTried = false;
+	uint64_t changes = 1; // bumped by NoteChange; a new pointer has tested at 0
 };
 
 } // namespace Engine::Ui

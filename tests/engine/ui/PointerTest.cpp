@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
@@ -207,6 +209,82 @@ TEST_F(PointerTest, PressesMissingTheUiGoToTheWorldHook) {
 	UiTestInput::Tap(onA); // the UI takes it; the world never hears
 	EXPECT_TRUE(rays.empty());
 	EXPECT_EQ(taps, 1);
+}
+
+// The mouse rests on one spot while the UI changes under it: it still gets enter and exit, and
+// IsPointerOverUi follows, without moving.
+TEST_F(PointerTest, RestingMouseSeesElementsComeAndGoUnderIt) {
+	struct Change {
+		const char* name;
+		std::function<void(RectTransform&)> show, hide;
+		bool hearsExit = true; // an object switched off hears nothing
+	} changes[] = {
+	    {"SetActive", [](RectTransform& r) { r.Object().SetActive(true); },
+	     [](RectTransform& r) { r.Object().SetActive(false); }, false},
+	    {"MovedByField",
+	     [](RectTransform& r) {
+		     r.anchoredPosition = {0, 0};
+	     },
+	     [](RectTransform& r) {
+		     r.anchoredPosition = {0, 900};
+	     }},
+	    // Grows from just left of the mouse over it.
+	    {"Resized",
+	     [](RectTransform& r) {
+		     r.pivot = {0, 0.5f};
+		     r.anchoredPosition = {-50, 0};
+		     r.sizeDelta = {200, 200};
+	     },
+	     [](RectTransform& r) {
+		     r.pivot = {0, 0.5f};
+		     r.anchoredPosition = {-50, 0};
+		     r.sizeDelta = {20, 200};
+	     }},
+	    {"GraphicEnabled", [](RectTransform& r) { r.Object().GetComponent<Image>()->SetEnabled(true); },
+	     [](RectTransform& r) { r.Object().GetComponent<Image>()->SetEnabled(false); }},
+	};
+	const Vec2 centre{1125 / 2.0f, 1218};
+	for (const Change& c : changes) {
+		auto& image = scene.AddGraphic(c.name, Sized({200, 200}));
+		RectTransform& rect = *image.GetRectTransform();
+		std::vector<std::string> seen;
+		auto& trigger = image.Object().AddComponent<EventTrigger>();
+		trigger.Add(EventTriggerType::PointerEnter).AddListener([&](PointerEventData&) {
+			seen.push_back("enter");
+		});
+		trigger.Add(EventTriggerType::PointerExit).AddListener([&](PointerEventData&) {
+			seen.push_back("exit");
+		});
+		c.hide(rect);
+		UiTestInput::MoveTo(centre);
+		scene.rt.RunFrames(3);
+		EXPECT_FALSE(EventSystem::IsPointerOverUi()) << c.name;
+		c.show(rect);
+		scene.rt.RunFrames(3);
+		EXPECT_TRUE(EventSystem::IsPointerOverUi()) << c.name;
+		EXPECT_EQ(seen, (std::vector<std::string>{"enter"})) << c.name;
+		c.hide(rect);
+		scene.rt.RunFrames(3);
+		EXPECT_FALSE(EventSystem::IsPointerOverUi()) << c.name;
+		EXPECT_EQ(seen, c.hearsExit ? (std::vector<std::string>{"enter", "exit"})
+		                            : (std::vector<std::string>{"enter"}))
+		    << c.name;
+		Destroy(image.Object());
+		scene.rt.RunFrames(1);
+	}
+	// One made and one destroyed under the resting mouse.
+	UiTestInput::MoveTo(centre);
+	auto& made = scene.AddGraphic("Made", Sized({200, 200}));
+	int enters = 0, exits = 0;
+	auto& trigger = made.Object().AddComponent<EventTrigger>();
+	trigger.Add(EventTriggerType::PointerEnter).AddListener([&](PointerEventData&) { ++enters; });
+	scene.rt.RunFrames(2);
+	EXPECT_EQ(enters, 1);
+	EXPECT_TRUE(EventSystem::IsPointerOverUi());
+	Destroy(made.Object());
+	scene.rt.RunFrames(2);
+	EXPECT_FALSE(EventSystem::IsPointerOverUi());
+	EXPECT_EQ(exits, 0); // a destroyed receiver hears nothing
 }
 
 } // namespace

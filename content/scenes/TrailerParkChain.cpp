@@ -74,7 +74,6 @@ int MoneyPerNote(int price) {
 SceneObject& Placeholder(SceneBuildContext& ctx, const char* name, Vec3 zone, int slot) {
 	SceneObject& o = ctx.CreateObject(name, zone + Vec3{static_cast<float>(slot) * 2.5f - 2.5f, 0.5f, 4.0f});
 	AddPrimitive(o, PrimitiveType::Cube, {0.7f, 0.7f, 0.72f, 1});
-	o.SetActive(false);
 	return o;
 }
 

@@ -29,15 +29,12 @@ void CameraManager::OnEnable() {
 		} else {
 			c.DeactivateCamera();
 		}
-		Engine::Handle<CameraObject> handle(&c);
-		for (const auto& e : c.eventNamesToActivate)
-			EventManager::StartListeningFn<>(e, handle, Engine::ListenerTag::Named(&showTag), [handle] {
-				if (auto* o = handle.Get()) o->ActivateCamera();
-			});
-		for (const auto& e : c.eventNamesToDeactivate)
-			EventManager::StartListeningFn<>(e, handle, Engine::ListenerTag::Named(&hideTag), [handle] {
-				if (auto* o = handle.Get()) o->DeactivateCamera();
-			});
+		EventManager::StartListeningAll(c.eventNamesToActivate, h, Engine::ListenerTag::Named(&showTag), [h] {
+			if (auto* o = h.Get()) o->ActivateCamera();
+		});
+		EventManager::StartListeningAll(c.eventNamesToDeactivate, h, Engine::ListenerTag::Named(&hideTag), [h] {
+			if (auto* o = h.Get()) o->DeactivateCamera();
+		});
 	}
 	currentCameraObject = Engine::Handle<CameraObject>(current);
 }
@@ -46,10 +43,8 @@ void CameraManager::OnDisable() {
 	for (const auto& h : cameraObjects) {
 		CameraObject* c = h.Get();
 		if (!c) continue;
-		for (const auto& e : c->eventNamesToActivate)
-			EventManager::StopListeningFn<>(e, h, Engine::ListenerTag::Named(&showTag));
-		for (const auto& e : c->eventNamesToDeactivate)
-			EventManager::StopListeningFn<>(e, h, Engine::ListenerTag::Named(&hideTag));
+		EventManager::StopListeningAll(c->eventNamesToActivate, h, Engine::ListenerTag::Named(&showTag));
+		EventManager::StopListeningAll(c->eventNamesToDeactivate, h, Engine::ListenerTag::Named(&hideTag));
 	}
 	currentCameraObject = {};
 }

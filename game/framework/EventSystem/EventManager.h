@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -90,6 +91,16 @@ public:
 		auto& table = bus->template TableOf<A...>();
 		auto it = table.find(name);
 		if (it != table.end()) it->second.RemoveListener(owner, tag);
+	}
+
+	// One no-payload listener under each of `names` (the event lists typed onto screens and cameras).
+	static void StartListeningAll(const std::vector<std::string>& names, Engine::AnyHandle owner,
+	                              Engine::ListenerTag tag, const std::function<void()>& fn) {
+		for (const auto& name : names) StartListeningFn<>(name, owner, tag, fn);
+	}
+	static void StopListeningAll(const std::vector<std::string>& names, Engine::AnyHandle owner,
+	                             Engine::ListenerTag tag) {
+		for (const auto& name : names) StopListeningFn<>(name, owner, tag);
 	}
 
 	static void TriggerEvent(std::string_view name) { Raise(instance().eventDictionary, name); }

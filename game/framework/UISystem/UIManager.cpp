@@ -22,14 +22,12 @@ void UIManager::OnEnable() {
 			c.ActivateCanvas();
 		else
 			c.DeactivateCanvas();
-		for (const auto& e : c.eventNamesToActivate)
-			EventManager::StartListeningFn<>(e, h, Engine::ListenerTag::Named(&showTag), [h] {
-				if (auto* o = h.Get()) o->ActivateCanvas();
-			});
-		for (const auto& e : c.eventNamesToDeactivate)
-			EventManager::StartListeningFn<>(e, h, Engine::ListenerTag::Named(&hideTag), [h] {
-				if (auto* o = h.Get()) o->DeactivateCanvas();
-			});
+		EventManager::StartListeningAll(c.eventNamesToActivate, h, Engine::ListenerTag::Named(&showTag), [h] {
+			if (auto* o = h.Get()) o->ActivateCanvas();
+		});
+		EventManager::StartListeningAll(c.eventNamesToDeactivate, h, Engine::ListenerTag::Named(&hideTag), [h] {
+			if (auto* o = h.Get()) o->DeactivateCanvas();
+		});
 	}
 }
 
@@ -37,8 +35,8 @@ void UIManager::OnDisable() {
 	for (const auto& h : canvasObjects) {
 		CanvasObject* c = h.Get();
 		if (!c) continue;
-		for (const auto& e : c->eventNamesToActivate) EventManager::StopListeningFn<>(e, h, Engine::ListenerTag::Named(&showTag));
-		for (const auto& e : c->eventNamesToDeactivate) EventManager::StopListeningFn<>(e, h, Engine::ListenerTag::Named(&hideTag));
+		EventManager::StopListeningAll(c->eventNamesToActivate, h, Engine::ListenerTag::Named(&showTag));
+		EventManager::StopListeningAll(c->eventNamesToDeactivate, h, Engine::ListenerTag::Named(&hideTag));
 	}
 }
 

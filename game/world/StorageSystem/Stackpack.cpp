@@ -16,26 +16,39 @@ void Stackpack::RebuildLayout() const {
 	if (auto* l = layout.Get()) l->RebuildLayout();
 }
 
+std::vector<Handle<Resource>> Stackpack::ResourceStack() const {
+	std::vector<Handle<Resource>> items;
+	items.reserve(resourceStack.size());
+	for (const Carried& c : resourceStack) items.push_back(c.item);
+	return items;
+}
+
+void Stackpack::ReturnLostPlaces() {
+	for (size_t i = resourceStack.size(); i-- > 0;) {
+		if (resourceStack[i].item.IsAlive()) continue;
+		const ResourceSO* kind = resourceStack[i].kind;
+		resourceStack.erase(resourceStack.begin() + static_cast<long>(i));
+		Storage::Get(kind, 1);
+	}
+}
+
+void Stackpack::Update(float) { ReturnLostPlaces(); }
+
 bool Stackpack::Push(Resource& resource) {
+	ReturnLostPlaces();
 	Transform* base = LayoutTransform();
 	if (!base || !Put(resource.data, 1)) return false;
 	Transform& t = resource.GetTransform();
 	t.SetParent(base, true);
 	Tw::DOLocalRotateQuaternion(t, Quat::Identity(), PushTurnSeconds);
 	resource.ToggleCollision(false);
-	resourceStack.push_back(HandleOf(resource));
+	resourceStack.push_back({HandleOf(resource), resource.data});
 	return true;
 }
 
 Resource* Stackpack::TakeAt(size_t index) {
-	Resource* item = resourceStack[index].Get();
-	// An item destroyed behind the stack's back (a guest consumed it) still holds its count; drop
-	// both so the pile and the counts stay in step.
-	if (!item) {
-		resourceStack.erase(resourceStack.begin() + static_cast<long>(index));
-		return nullptr;
-	}
-	if (Get(item->data, 1) == 0) return nullptr;
+	Resource* item = resourceStack[index].item.Get();
+	if (!item || Get(resourceStack[index].kind, 1) == 0) return nullptr;
 	resourceStack.erase(resourceStack.begin() + static_cast<long>(index));
 	return item;
 }
@@ -47,6 +60,7 @@ void Stackpack::ReleaseToRoot(Resource& resource) const {
 }
 
 Resource* Stackpack::Pop() {
+	ReturnLostPlaces();
 	if (resourceStack.empty()) return nullptr;
 	Resource* item = TakeAt(resourceStack.size() - 1);
 	if (item) ReleaseToRoot(*item);
@@ -54,9 +68,10 @@ Resource* Stackpack::Pop() {
 }
 
 Resource* Stackpack::PopWithExcept(const std::vector<const ResourceSO*>& exceptedResourceSOs) {
+	ReturnLostPlaces();
 	for (size_t i = resourceStack.size(); i-- > 0;) {
-		Resource* r = resourceStack[i].Get();
-		if (r && std::find(exceptedResourceSOs.begin(), exceptedResourceSOs.end(), r->data) != exceptedResourceSOs.end())
+		const ResourceSO* kind = resourceStack[i].kind;
+		if (std::find(exceptedResourceSOs.begin(), exceptedResourceSOs.end(), kind) != exceptedResourceSOs.end())
 			continue;
 		Resource* item = TakeAt(i);
 		if (item) ReleaseToRoot(*item);
@@ -66,22 +81,21 @@ Resource* Stackpack::PopWithExcept(const std::vector<const ResourceSO*>& excepte
 }
 
 Resource* Stackpack::Pop(const ResourceSO* kind) {
-	for (size_t i = resourceStack.size(); i-- > 0;) {
-		Resource* r = resourceStack[i].Get();
-		if (r && r->data == kind) return TakeAt(i);
-	}
+	ReturnLostPlaces();
+	for (size_t i = resourceStack.size(); i-- > 0;)
+		if (resourceStack[i].kind == kind) return TakeAt(i);
 	return nullptr;
 }
 
 const ResourceSO* Stackpack::LastItem() const {
-	if (resourceStack.empty()) return nullptr;
-	Resource* top = resourceStack.back().Get();
-	return top ? top->data : nullptr;
+	for (size_t i = resourceStack.size(); i-- > 0;)
+		if (resourceStack[i].item.IsAlive()) return resourceStack[i].kind;
+	return nullptr;
 }
 
 void Stackpack::Clear() {
 	Backpack::Clear();
 	for (size_t i = resourceStack.size(); i-- > 0;)
-		if (Resource* r = resourceStack[i].Get()) Destroy(r->Object());
+		if (Resource* r = resourceStack[i].item.Get()) Destroy(r->Object());
 	resourceStack.clear();
 }

@@ -2,7 +2,9 @@
 // The carried stack: a Backpack whose items are also objects piled on the carrier, last in first
 // out. Invariant: `resourceStack` holds exactly one live item per counted item, bottom first, each a
 // child of the layout's transform in the same order. Callers rebuild the layout after a push or pop
-// (the pile closes up then); a caller that pushes also flies the item onto the pile.
+// (the pile closes up then); a caller that pushes also flies the item onto the pile. An item
+// destroyed while carried (a guest consumed it) gives its counted place back by the next frame, or
+// at once when the stack is next pushed or popped, so the stack never loses capacity for good.
 
 #include <vector>
 
@@ -34,15 +36,28 @@ public:
 	void Clear() override;
 
 	// Appends an item already parented under the layout (the saved pile's rebuild).
-	void AppendLoaded(Resource& resource) { resourceStack.push_back(Engine::HandleOf(resource)); }
-	const std::vector<Engine::Handle<Resource>>& ResourceStack() const { return resourceStack; }
+	void AppendLoaded(Resource& resource) { resourceStack.push_back({Engine::HandleOf(resource), resource.data}); }
+	// The carried items, bottom first (a destroyed one reads null until its place is given back).
+	std::vector<Engine::Handle<Resource>> ResourceStack() const;
 	Engine::Transform* LayoutTransform() const;
 	void RebuildLayout() const;
+	// Drops every destroyed item from the list and gives its count back.
+	void ReturnLostPlaces();
+
+protected:
+	void Update(float dt) override;
 
 private:
+	// A carried item and the kind it was counted as, kept apart so a destroyed item's count can
+	// still be found.
+	struct Carried {
+		Engine::Handle<Resource> item;
+		const ResourceSO* kind = nullptr;
+	};
+
 	// Takes the count and the list entry at `index`; null (and the item stays) without a count.
 	Resource* TakeAt(size_t index);
 	void ReleaseToRoot(Resource& resource) const;
 
-	std::vector<Engine::Handle<Resource>> resourceStack;  // bottom first
+	std::vector<Carried> resourceStack;  // bottom first
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Saves a storage's counts as "id:count" pairs joined by "," ("{}" when empty) and rebuilds them on
 // load through the storage's own rules (a full bag refuses with its line, a filter silently). A
-// record naming an id no listed kind has loses that pair; a malformed pair is skipped with a line.
+// record naming an id no listed kind has loses that pair; a malformed pair (no count, or a count of
+// 0 or less) is skipped with a line.
 
 #include <string>
 #include <string_view>

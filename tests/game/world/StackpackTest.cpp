@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/framework/UpgradeSystem/Upgrade.h"
 #include "game/world/StorageSystem/StackpackSaver.h"
 #include "tests/game/world/WorldScene.h"
 
@@ -125,6 +126,8 @@ const LoadCase LoadCases[] = {
     {"FullStackRefusesTheRest", "a:3,b:2", 3, {3, 0, 0}, true, false},
     {"UnknownIdIsSkipped", "z:4,c:1", 5, {0, 0, 1}, false, false},
     {"MalformedPiecesAreSkipped", "a:x,b,c:1:2,a:1", 5, {1, 0, 0}, false, true},
+    // A count of none or fewer would be an entry no object stands for.
+    {"ZeroAndNegativeCountsAreSkipped", "a:0,b:-2,c:1", 5, {0, 0, 1}, false, true},
 };
 
 class StackpackLoadTest : public StackpackTest, public ::testing::WithParamInterface<LoadCase> {};
@@ -138,6 +141,7 @@ TEST_P(StackpackLoadTest, RebuildsCountsAndOneObjectPerItem) {
 	saver.possibleResources = {&world.a, &world.b, &world.c};
 	world.rt.Log().Clear();
 	saver.OnLoad(c.record);
+	world.rt.RunFrames(1);  // a record delivered before the first frame is rebuilt then
 	const ResourceSO* order[] = {&world.a, &world.b, &world.c};
 	for (size_t n = 0; n < 3; ++n) EXPECT_EQ(stack->CountOf(order[n]), c.counts[n]) << order[n]->id;
 	std::vector<const ResourceSO*> pile;
@@ -150,6 +154,95 @@ TEST_P(StackpackLoadTest, RebuildsCountsAndOneObjectPerItem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, StackpackLoadTest, ::testing::ValuesIn(LoadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Items destroyed while carried (a guest consumed one): the counts follow the list, and the places
+// come back by the next frame, or at once when the stack is next used.
+struct LostCase {
+	const char* name;
+	std::vector<int> destroyed;  // positions in the pile a, b, c (bottom first)
+	bool nextFrame;              // wait a frame; otherwise push again at once
+	std::vector<int> left;       // positions still carried
+};
+
+const LostCase LostCases[] = {
+    {"TopByTheNextFrame", {2}, true, {0, 1}},
+    {"MiddleByTheNextFrame", {1}, true, {0, 2}},
+    {"AllByTheNextFrame", {0, 1, 2}, true, {}},
+    {"TopAtTheNextPush", {2}, false, {0, 1}},
+    {"BottomAtTheNextPush", {0}, false, {1, 2}},
+};
+
+class StackpackLostItemTest : public StackpackTest, public ::testing::WithParamInterface<LostCase> {};
+
+TEST_P(StackpackLostItemTest, GivesItsPlaceBack) {
+	const LostCase& c = GetParam();
+	const ResourceSO* kinds[] = {&world.a, &world.b, &world.c};
+	for (const ResourceSO* k : kinds) ASSERT_TRUE(PushNew(*k));
+	std::vector<Handle<Resource>> carried = stack->ResourceStack();
+	for (int i : c.destroyed) Destroy(carried[static_cast<size_t>(i)]->Object());
+	std::vector<const ResourceSO*> left;
+	for (int i : c.left) left.push_back(kinds[i]);
+	if (c.nextFrame) {
+		world.rt.RunFrames(1);
+		EXPECT_TRUE(stack->HasSpace());
+		ExpectPile(left);
+	} else {
+		EXPECT_TRUE(PushNew(world.a));  // the stack was full by its counts
+		left.push_back(&world.a);
+		world.rt.RunFrames(1);  // the destroyed objects leave the pile at the end of the frame
+		ExpectPile(left);
+	}
+	// Filled again to capacity, it is full exactly at capacity.
+	while (stack->HasSpace()) ASSERT_TRUE(PushNew(world.b));
+	EXPECT_EQ(stack->GetTotalAmount(), 3);
+	EXPECT_EQ(stack->ResourceStack().size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Destroyed, StackpackLostItemTest, ::testing::ValuesIn(LostCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A stack record delivered before the carrier wakes meets the capacity its upgrade gives: an
+// upgraded player gets its whole stack back; an unupgraded one as much as fits.
+struct UpgradedLoadCase {
+	const char* name;
+	int handsLevel;  // stack_capacity level: capacity 3 + level - 1
+	std::vector<int> counts;  // a, b after the load
+	bool fullLine;
+};
+
+const UpgradedLoadCase UpgradedLoadCases[] = {
+    {"UpgradedGetsItAll", 3, {3, 2}, false},
+    {"UnupgradedGetsWhatFits", 1, {3, 0}, true},
+};
+
+class StackpackUpgradedLoadTest : public ::testing::TestWithParam<UpgradedLoadCase> {};
+
+TEST_P(StackpackUpgradedLoadTest, AppliesTheRecordAfterTheCapacityRule) {
+	const UpgradedLoadCase& c = GetParam();
+	WorldScene world;
+	TamrokGame::UpgradeSystem::Upgrade hands;
+	hands.key = "stack_capacity";
+	hands.level = c.handsLevel;
+	StackpackSaver* saver = nullptr;
+	Player& player = world.MakePlayer({0, 0, -20}, 3, [&](Player& p) {
+		p.stackCapacityUpgrade = &hands;
+		saver = &p.Object().AddComponent<StackpackSaver>();
+		saver->storage = HandleCast<Storage>(p.stackpack);
+		saver->possibleResources = {&world.a, &world.b};
+		saver->OnLoad("a:3,b:2");  // as the save system does: after the build, before any wake-up
+	});
+	EXPECT_EQ(saver->OnSave(), "a:3,b:2");  // not yet applied: saving keeps the record
+	world.rt.RunFrames(1);
+	Stackpack& stack = *player.stackpack.Get();
+	EXPECT_EQ(stack.capacity, 2 + c.handsLevel);
+	EXPECT_EQ(stack.CountOf(&world.a), c.counts[0]);
+	EXPECT_EQ(stack.CountOf(&world.b), c.counts[1]);
+	EXPECT_EQ(static_cast<int>(stack.ResourceStack().size()), stack.GetTotalAmount());
+	EXPECT_EQ(world.rt.Log().Contains(Backpack::FullLine), c.fullLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StackpackUpgradedLoadTest, ::testing::ValuesIn(UpgradedLoadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StorageRecordTest, WritesPairsInArrivalOrderAndBracesWhenEmpty) {

@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
+#include "game/progression/MiniTaskSystem/MiniTaskStation.h"
 
 class CashSpawner;
 class Line;
@@ -24,7 +25,7 @@ namespace TamrokGame::UpgradeSystem {
 class Upgrade;
 }
 
-class DeskTrigger : public Engine::Component {
+class DeskTrigger : public Engine::Component, public IMiniTaskStation {
 public:
 	static constexpr std::string_view PlayerTag = "Player";
 	static constexpr std::string_view ReceptionistTag = "Receptionist";
@@ -45,6 +46,7 @@ public:
 	Engine::Vec3 interactionCanvasScale{1, 1, 1};
 
 	float Time() const { return time; }
+	bool SendsMiniTaskStep(std::string_view key) const override { return key == TakeInCustomerStep; }
 	void OnLineUpdated();  // refreshes the "Desk" pointer
 	void ToggleUIPointer(bool state);
 	void SoundChanged(int state);

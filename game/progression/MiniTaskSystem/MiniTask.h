@@ -9,6 +9,10 @@
 
 class MiniTaskSO;
 
+// Whether `target` or an object below it carries a station sending steps of the task's key;
+// false for none.
+bool IsStationFor(const Engine::SceneObject* target, const MiniTaskSO* task);
+
 struct MiniTask {
 	MiniTaskSO* miniTaskSO = nullptr;           // the task; an entry without one is never played
 	Engine::Handle<Engine::SceneObject> target; // optional: what the camera and hints point at
@@ -36,4 +40,8 @@ struct MiniTask {
 		const Engine::SceneObject* t = target.Get();
 		return t && !t->ActiveInHierarchy();
 	}
+	// Something can count this entry's steps: a station (shown or not) at or below its target.
+	bool HasStation() const { return IsStationFor(target.Get(), miniTaskSO); }
+	// Not playable yet: no station can count its steps, or the station is still hidden.
+	bool IsWaiting() const { return !HasStation() || TargetIsInactive(); }
 };

@@ -41,7 +41,9 @@ void MiniTaskSystem::SetActive(List list, int position) {
 // --- start ---------------------------------------------------------------------------------------
 
 // A fresh chain shows its entry at once, without the start event or claim view: the panel starts
-// on the task view. A loaded chain waits for its load routine instead.
+// on the task view. The first entry is shown even while its station is still locked (the player is
+// about to buy it); one with no station at all would hold the chain, so the repeatables play
+// instead. A loaded chain waits for its load routine instead.
 void MiniTaskSystem::Start() {
 	if (!Ui()) Error(NoUiLine);
 	if (miniTasks.empty()) Error(NoTasksLine);
@@ -49,7 +51,7 @@ void MiniTaskSystem::Start() {
 	if (!isLoaded) {
 		PassSkippedMain();
 		// Every main entry skipped, or none at all: the chain would otherwise start on nothing.
-		if (index < Size(miniTasks))
+		if (index < Size(miniTasks) && miniTasks[static_cast<size_t>(index)].HasStation())
 			SetActive(List::Main, index);
 		else
 			CalculateNext();
@@ -101,7 +103,7 @@ void MiniTaskSystem::CalculateNext() {
 	if (swappedWithRepeatable) {
 		const bool mainReady =
 		    index < mainCount && (miniTasks[static_cast<size_t>(index)].IsSkippedNow() ||
-		                          !miniTasks[static_cast<size_t>(index)].TargetIsInactive());
+		                          !miniTasks[static_cast<size_t>(index)].IsWaiting());
 		if (!mainReady) {
 			ChooseRepeatable(true);
 			return;
@@ -110,7 +112,7 @@ void MiniTaskSystem::CalculateNext() {
 	}
 	if (index < mainCount) {
 		const MiniTask& waiting = miniTasks[static_cast<size_t>(index)];
-		if (waiting.IsSkippedNow() || !waiting.TargetIsInactive()) {
+		if (waiting.IsSkippedNow() || !waiting.IsWaiting()) {
 			PassSkippedMain();
 			if (index < mainCount) {
 				SetActive(List::Main, index);

@@ -38,6 +38,12 @@ void MiniTaskUI::Start() {
 	}
 	OnIdle();
 	if (auto* g = taskGroup.Get()) g->SetAlpha(0.0f);
+	// The chain may have handed over its first task before this first frame: fade that one in
+	// rather than leave it hidden until its first step.
+	if (miniTask) {
+		const MiniTask shown = *miniTask;
+		SetMiniTask(shown);
+	}
 }
 
 void MiniTaskUI::OnEnable() {

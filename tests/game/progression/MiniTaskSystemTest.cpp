@@ -18,6 +18,7 @@
 #include "game/framework/SaveData/SaveData.h"
 #include "game/progression/MiniTaskSystem/MiniTaskCompleted.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
+#include "game/progression/MiniTaskSystem/MiniTaskStation.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
 #include "game/progression/MiniTaskSystem/MiniTaskUI.h"
 #include "game/framework/MoneySpawner.h"
@@ -49,13 +50,21 @@ public:
 	std::vector<::Spawn> spawns;
 };
 
+// A work station that counts steps of one key (the desk, the food truck's counter).
+class KeyStation : public Component, public IMiniTaskStation {
+public:
+	std::string key;
+	bool SendsMiniTaskStep(std::string_view k) const override { return k == key; }
+};
+
 // The level's chain in small: check-in at the desk, meals at a food truck that is still locked,
 // then a toilet; two repeatables. The panel is a plain object tree with its widgets.
 class ChainScene {
 public:
 	explicit ChainScene(RuntimeOptions options = TestRuntime::DefaultOptions()) : rt(options) {}
 
-	void Build(bool truckUnlocked = false) {
+	// panelLast: the panel wakes after the chain instead of before it.
+	void Build(bool truckUnlocked = false, const char* firstTask = "checkin", bool panelLast = false) {
 		RegisterProgressionAssets(AssetSystem::Current());
 		AssetSystem::Current().LoadTexts({{"mini_tasks.json", TasksJson}});
 		rt.Get().Get<SaveSystem>();
@@ -79,8 +88,12 @@ public:
 			ui.hand = HandleOf(hand);
 
 			auto& desk = ctx.CreateObject("Desk");
+			desk.AddComponent<KeyStation>().key = "TakeInCustomer";
 			auto& truck = ctx.CreateObject("FoodTruck");
+			ctx.CreateObject("Counter", &truck.GetTransform()).AddComponent<KeyStation>().key = "GiveFood";
 			truck.SetActive(truckUnlocked);
+			// Bought, but only a stand-in for toilets not yet built: nothing sends its steps.
+			auto& toilets = ctx.CreateObject("ToiletStandIn");
 			ctx.CreateObject("Tokens").AddComponent<RecordingSpawner>();
 			for (auto [name, active, priority] :
 			     {std::tuple{"MainFollow", true, 10}, {"MiniTaskCamera", false, 20}}) {
@@ -99,10 +112,11 @@ public:
 			ctx.SetSaveId(o, "MiniTasks");
 			auto& system = o.AddComponent<MiniTaskSystem>();
 			system.miniTaskUI = HandleOf(ui);
-			system.miniTasks = {Entry("checkin", &desk), Entry("food", &truck), Entry("toilet", nullptr)};
+			system.miniTasks = {Entry(firstTask, &desk), Entry("food", &truck), Entry("toilet", &toilets)};
 			system.repeatables = {Entry("grass_rep", nullptr), Entry("steal_rep", nullptr)};
 			system.OnMiniTaskStart.AddListener([this](int i) { started.push_back(i); });
 			system.OnMiniTaskComplete.AddListener([this](int i) { completed.push_back(i); });
+			if (panelLast) hud.GetTransform().SetParent(&ctx.CreateObject("LateHud").GetTransform(), false);
 		});
 	}
 	static MiniTask Entry(const char* task, SceneObject* target) {
@@ -236,6 +250,63 @@ TEST_F(MiniTaskTest, AnOpenedTargetIsPlayedAtTheNextClaim) {
 	EXPECT_EQ(System().Index(), 1);
 	EXPECT_EQ(System().RepeatableIndex(), 1);
 }
+
+// Once the toilets are bought their content shows, but until a toilet station stands there nothing
+// can count "CleanToilet": the chain waits on the repeatables instead of stopping on it.
+TEST_F(MiniTaskTest, AShownTargetWithNoStationWaitsOnTheRepeatablesUntilOneStandsThere) {
+	Build(true);
+	rt.RunFrames(1);
+	Steps("TakeInCustomer", 3);
+	ClaimNow();
+	Steps("GiveFood", 2);
+	ClaimNow();
+	EXPECT_EQ(ActiveName(), "grass_rep");
+	EXPECT_TRUE(System().SwappedWithRepeatable());
+	EXPECT_EQ(System().Index(), 2);
+	Steps("CutGrass", 5);
+	ClaimNow();
+	EXPECT_EQ(ActiveName(), "steal_rep"); // still no station: the repeatables go on
+
+	SceneObject& toilet = rt.Create("Toilet");
+	toilet.GetTransform().SetParent(&Named("ToiletStandIn").GetTransform(), false);
+	toilet.AddComponent<KeyStation>().key = "CleanToilet";
+	Ui().claimButton->onClick.Invoke();
+	EXPECT_EQ(ActiveName(), "toilet");
+	Steps("CleanToilet", 1);
+	EXPECT_EQ(completed.back(), 2);
+}
+
+// The panel shows the first task from the level's start, whichever of it and the chain wakes
+// first; a first task nothing in the level can count gives way to the repeatables.
+struct FirstShown {
+	const char* name;
+	const char* firstTask;
+	bool panelLast;
+	const char* active;
+	const char* countText;
+};
+
+const FirstShown FirstShownCases[] = {
+    {"PanelFirst", "checkin", false, "checkin", "0/3"},
+    {"PanelLast", "checkin", true, "checkin", "0/3"},
+    {"NoStationPanelFirst", "toilet", false, "grass_rep", "0/5"},
+    {"NoStationPanelLast", "toilet", true, "grass_rep", "0/5"},
+};
+
+class MiniTaskFirstShownTest : public ChainScene, public testing::TestWithParam<FirstShown> {};
+
+TEST_P(MiniTaskFirstShownTest, ThePanelShowsTheFirstTaskFromTheStart) {
+	const FirstShown& c = GetParam();
+	Build(false, c.firstTask, c.panelLast);
+	rt.RunSeconds(0.3f); // the task view fades in over 0.25 s
+	EXPECT_EQ(ActiveName(), c.active);
+	EXPECT_EQ(CountText(), c.countText);
+	EXPECT_FLOAT_EQ(Ui().taskGroup->Alpha(), 1.0f);
+	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, MiniTaskFirstShownTest, testing::ValuesIn(FirstShownCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MiniTaskTest, FocusHandAndWatcherFollowTheTaskWithATarget) {
 	Build();

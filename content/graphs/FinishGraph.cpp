@@ -10,15 +10,15 @@ namespace Content {
 using namespace Engine::Graph;
 using namespace Engine::Graph::Tasks;
 
-// Out of the room, to the gate, gone. Each leg moves on when it ends either way, so a guest with no
-// finish point (no room was free) or a refused path still leaves the site.
+// Out of the room, to the site exit beside the road, gone. Each leg moves on when it ends either
+// way, so a guest with no finish point (no room was free) or a refused path still leaves the site.
 GraphAsset BuildFinishGraph() {
 	GraphBuilder b(FinishGraphName);
-	StateRef toFinish = b.State("ToFinishPoint"), toGate = b.State("ToGate"), gone = b.State("Gone");
+	StateRef toFinish = b.State("ToFinishPoint"), toExit = b.State("ToExit"), gone = b.State("Gone");
 	b.Action<Walk>(toFinish, Var{Customer::FinishPointVar}, Var{"Speed"});
-	b.Transition(toFinish, toGate, Condition::Finished());
-	b.Action<WalkVector3>(toGate, Var{Customer::GatePointVar}, Var{"Speed"});
-	b.Transition(toGate, gone, Condition::Finished());
+	b.Transition(toFinish, toExit, Condition::Finished());
+	b.Action<WalkVector3>(toExit, Var{Customer::ExitPointVar}, Var{"Speed"});
+	b.Transition(toExit, gone, Condition::Finished());
 	b.Action<CallOf<Customer>>(gone, &Customer::DestroyCustomer, "DestroyCustomer");
 	b.Start(toFinish);
 	return b.Build();

@@ -62,7 +62,8 @@ void Customer::Start() {
 	DrawLook();
 	if (GraphOwner* owner = Owner()) {
 		owner->blackboard.SetValue(AnimatorVar, animator);
-		owner->blackboard.SetValue(GatePointVar, GetTransform().Position());
+		const Transform* exit = exitPoint.Get();
+		owner->blackboard.SetValue(ExitPointVar, exit ? exit->Position() : GetTransform().Position());
 	}
 	if (auto* walker = agent.Get()) walker->avoidancePriority = Random::Range(MinAvoidancePriority, MaxAvoidancePriority + 1);
 	StartGraphLater();

@@ -5,7 +5,7 @@
 //
 // A visit: queued; checked in at the desk ("ProcessingComplete" gives it a room, a place and its
 // needs); each need graph ends with FSMCompleted, which enters the next; with none left the
-// finishing graph takes it to the gate and DestroyCustomer ends it. A guest checked in when no room
+// finishing graph takes it to the site exit and DestroyCustomer ends it. A guest checked in when no room
 // is free (one filled or turned dirty in between) gets no room and no needs and leaves at once;
 // every room lookup then answers none.
 
@@ -51,7 +51,7 @@ public:
 	static constexpr const char* FinishPointVar = "FinishPoint";
 	static constexpr const char* LookAtPointVar = "LookAtPoint";
 	static constexpr const char* MyRoomVar = "myRoom";
-	static constexpr const char* GatePointVar = "GatePoint";  // where the guest appeared: the site gate
+	static constexpr const char* ExitPointVar = "ExitPoint";  // where the guest leaves the site
 
 	// Inspector, in the scene's order.
 	std::vector<Engine::Handle<Engine::SceneObject>> graphics;  // looks, at least one
@@ -72,6 +72,9 @@ public:
 	Engine::Handle<Room> room;  // kept after the guest leaves it
 	Engine::Handle<TrailerPark> trailerPark;
 	bool isNeededToilet = false, isNeededFood = false, isNeededWashing = false;  // for graphs
+	// Set by the spawner: the site exit, apart from the spawn point so leavers never crowd the
+	// guests arriving. Without one the guest leaves where it appeared.
+	Engine::Handle<Engine::Transform> exitPoint;
 
 	// Called by the queue by name.
 	void MoveTo(Engine::Vec3 position);

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/util/Assert.h"
 #include "engine/util/Log.h"
+#include "game/guests/Customer.h"
 #include "game/guests/LineSystem/Line.h"
 #include "game/guests/RoomManager.h"
 
@@ -28,5 +29,8 @@ void PrisonerCaller::CallPrisoner() {
 	const Prefab& guestTemplate = prisonerTemplates[static_cast<size_t>(Random::Range(0, static_cast<int>(prisonerTemplates.size())))];
 	const Transform* point = spawnPoint.Get();
 	const Vec3 at = point ? point->Position() : GetTransform().Position();
-	if (SceneObject* guest = Instantiate(guestTemplate, at, Quat::Identity()).Get()) line->AddCustomer(*guest);
+	SceneObject* guest = Instantiate(guestTemplate, at, Quat::Identity()).Get();
+	if (!guest) return;
+	if (auto* customer = guest->GetComponent<Customer>()) customer->exitPoint = exitPoint;
+	line->AddCustomer(*guest);
 }

@@ -4,6 +4,7 @@
 #include "content/scenes/TrailerParkGuests.h"
 #include "engine/graph/GraphLibrary.h"
 #include "engine/nav/NavSurface.h"
+#include "game/guests/Customer.h"
 #include "game/guests/FSMManager.h"
 #include "game/guests/LineSystem/Line.h"
 #include "game/guests/LineSystem/PrisonerCaller.h"
@@ -16,14 +17,18 @@ using namespace GuestTest;
 
 // The scene piece on a bare floor, opened as the unlock chain would: guests queue, a player at the
 // desk checks one in, it sleeps in trailer 1 and leaves the room dirty.
-TEST(TrailerParkGuestsTest, AGuestQueuesChecksInSleepsAndLeavesTheTrailerDirty) {
-	TestRuntime rt;
+void BuildOnFloor(TestRuntime& rt) {
 	rt.Build([](SceneBuildContext& ctx) {
 		SceneObject& floor = ctx.CreateObject("Floor", {0, -0.1f, 0});
 		floor.AddComponent<BoxCollider>().size = {60, 0.2f, 40};
 		floor.AddComponent<Nav::NavSurface>();
 		Content::BuildTrailerParkGuests(ctx);
 	});
+}
+
+TEST(TrailerParkGuestsTest, AGuestQueuesChecksInSleepsAndLeavesTheTrailerDirty) {
+	TestRuntime rt;
+	BuildOnFloor(rt);
 	auto find = [&](const char* name) { return rt.Get().FindObjectByName(name); };
 	find("PrisonerCaller")->GetComponent<PrisonerCaller>()->StartCustomerCalling();
 	Room& trailer = *find("Trailer_1")->GetComponent<Room>();
@@ -44,5 +49,65 @@ TEST(TrailerParkGuestsTest, AGuestQueuesChecksInSleepsAndLeavesTheTrailerDirty) 
 			EXPECT_NE(l.level, LogLevel::Error) << l.text;
 		}
 }
+
+// A point of a trailer's places moved far off the mesh, so every walk to it is refused: the guest
+// still ends its sleep, gives its bed back (the trailer is left to clean) and leaves the site by
+// the exit.
+struct OffMeshCase {
+	const char* name;
+	const char* point;  // the place point moved, for both places
+};
+
+const OffMeshCase OffMeshCases[] = {
+    {"SleepStart", "SleepStart"},
+    {"LookAt", "LookAt"},
+    {"Finish", "Finish"},
+};
+
+class OffMeshTest : public testing::TestWithParam<OffMeshCase> {};
+
+TEST_P(OffMeshTest, AFailedWalkStillEndsTheNeedAndFreesTheBed) {
+	TestRuntime rt;
+	BuildOnFloor(rt);
+	auto find = [&](const char* name) { return rt.Get().FindObjectByName(name); };
+	for (const char* place : {"0", "1"})
+		find((std::string(GetParam().point) + place).c_str())->GetTransform().SetPosition({500, 0, 500});
+	find("PrisonerCaller")->GetComponent<PrisonerCaller>()->StartCustomerCalling();
+	Room& trailer = *find("Trailer_1")->GetComponent<Room>();
+	trailer.AddRoomList();
+	FSMManager::Instance().SetFsmAvailable(Engine::Graph::GraphLibrary::Get(Content::SleepGraphName));
+	const Vec3 exit = find("GuestExit")->GetTransform().Position();
+
+	Worker(rt, "Player", find("Desk")->GetTransform().Position());
+	std::vector<Handle<Customer>> checkedIn;
+	std::vector<Vec3> lastSeen;
+	int sawInBed = 0;
+	for (int frame = 0; frame < 50 * 90; ++frame) {  // 90 s
+		rt.RunFrames(1);
+		for (Customer* guest : rt.Get().FindObjectsOfType<Customer>())
+			if (guest->isProcessed && std::find(checkedIn.begin(), checkedIn.end(), HandleOf(*guest)) == checkedIn.end()) {
+				checkedIn.push_back(HandleOf(*guest));
+				lastSeen.emplace_back();
+			}
+		for (size_t i = 0; i < checkedIn.size(); ++i)
+			if (Customer* g = checkedIn[i].Get()) lastSeen[i] = g->GetTransform().Position();
+		sawInBed = std::max(sawInBed, static_cast<int>(trailer.Customers().size()));
+	}
+	ASSERT_GE(checkedIn.size(), 1u);
+	EXPECT_GE(sawInBed, 1);
+	EXPECT_TRUE(trailer.Customers().empty());  // every bed given back
+	EXPECT_FALSE(trailer.IsCleaned());        // and the trailer left to clean, as after any stay
+	for (size_t i = 0; i < checkedIn.size(); ++i) {
+		EXPECT_FALSE(checkedIn[i].IsAlive()) << "guest " << i << " never left";
+		EXPECT_LT(Distance(lastSeen[i], exit), 1.0f) << "guest " << i << " left away from the exit";
+	}
+	for (const auto& l : rt.Log().Lines())
+		if (l.text.find("MiniTask") == std::string::npos) {
+			EXPECT_NE(l.level, LogLevel::Error) << l.text;
+		}
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, OffMeshTest, testing::ValuesIn(OffMeshCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

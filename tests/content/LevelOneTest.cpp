@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/EventSystem/EventManager.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
@@ -25,39 +24,10 @@ namespace {
 using namespace Engine;
 using namespace LevelTest;
 
-// Counts the notes the player touches ("OnMoneyCollected" is raised once per note).
-class NoteCounter : public Component {
-public:
-	int collected = 0;
-	void Heard() { ++collected; }
-
-protected:
-	void OnEnable() override { TamrokGame::EventSystem::EventManager::StartListening("OnMoneyCollected", *this, &NoteCounter::Heard); }
-	void OnDisable() override { TamrokGame::EventSystem::EventManager::StopListening("OnMoneyCollected", *this, &NoteCounter::Heard); }
-};
-
 constexpr Vec3 ReceptionZone{-4, 0, -8};
 constexpr Vec3 Trailer1Zone{4, 0, -8};
 constexpr Vec3 DeskZone{-10, 0, -5.5f};
 constexpr Vec3 AwayFromEverything{0, 0, -14};
-
-bool Shown(Launch& game, std::string_view name) {
-	SceneObject* o = nullptr;
-	game.Get().VisitObjects(true, [&](SceneObject& c) {
-		if (c.Name() == name) o = &c;
-		return o == nullptr;
-	});
-	return o && o->ActiveInHierarchy();
-}
-
-// The level builds no mini-task system yet, so each check-in logs that it has none; anything else
-// logged as an error is a fault.
-void ExpectNoErrors(Launch& game) {
-	for (const auto& line : game.Rt().Log().Lines())
-		if (line.text.find("MiniTask") == std::string::npos) {
-			EXPECT_NE(line.level, LogLevel::Error) << line.text;
-		}
-}
 
 TEST(LevelOneTest, FirstPurchasesFirstGuestAndARelaunchKeepTheSite) {
 	TempDataDir data;
@@ -73,16 +43,16 @@ TEST(LevelOneTest, FirstPurchasesFirstGuestAndARelaunchKeepTheSite) {
 		EXPECT_TRUE(reception.Object().ActiveInHierarchy());
 		EXPECT_TRUE(trailer1.Object().ActiveInHierarchy());
 		EXPECT_FALSE(trailer2.Object().ActiveInHierarchy());
-		EXPECT_FALSE(Shown(game, "Desk"));
-		EXPECT_FALSE(Shown(game, "Trailer_1"));
+		EXPECT_FALSE(game.Shown("Desk"));
+		EXPECT_FALSE(game.Shown("Trailer_1"));
 
 		// Walk to the reception's pay zone and stand there until it is paid.
 		ASSERT_TRUE(game.WalkTo(ReceptionZone));
 		ASSERT_TRUE(game.RunUntil([&] { return reception.IsPurchased(); }, 15.0f))
 		    << "price left " << reception.Price();
 		EXPECT_FLOAT_EQ(SaveData::Money(), 60.0f);
-		EXPECT_TRUE(Shown(game, "Desk"));
-		EXPECT_TRUE(Shown(game, "ReceptionLine"));
+		EXPECT_TRUE(game.Shown("Desk"));
+		EXPECT_TRUE(game.Shown("ReceptionLine"));
 		Line& line = *game.Find("ReceptionLine")->GetComponent<Line>();
 		// Guests come to the queue within 3 s of the opening.
 		EXPECT_TRUE(game.RunUntil([&] { return line.Count() > 0; }, 3.0f));
@@ -94,7 +64,7 @@ TEST(LevelOneTest, FirstPurchasesFirstGuestAndARelaunchKeepTheSite) {
 		EXPECT_FLOAT_EQ(SaveData::Money(), 0.0f);
 		EXPECT_EQ(reception.Price(), 0);
 		EXPECT_EQ(trailer1.Price(), 0);
-		EXPECT_TRUE(Shown(game, "Trailer_1"));
+		EXPECT_TRUE(game.Shown("Trailer_1"));
 		EXPECT_TRUE(trailer2.Object().ActiveInHierarchy());
 		EXPECT_EQ(PurchaseManager::Instance().currentPurchaseIndex, 1);
 
@@ -114,7 +84,7 @@ TEST(LevelOneTest, FirstPurchasesFirstGuestAndARelaunchKeepTheSite) {
 		game.Run(3.0f); // the tokens fly to the counter
 		EXPECT_TRUE(game.LooseNotes().empty());
 		EXPECT_FLOAT_EQ(SaveData::Money(), 50.0f);
-		ExpectNoErrors(game);
+		ExpectNoUnexpectedLines(game);
 	}
 	// The game closed; open it again on the same folder.
 	Launch again(data.Path());
@@ -126,12 +96,12 @@ TEST(LevelOneTest, FirstPurchasesFirstGuestAndARelaunchKeepTheSite) {
 	EXPECT_FALSE(again.Area("Area_Reception").Object().ActiveInHierarchy());
 	EXPECT_TRUE(again.Area("Area_Trailer_2").Object().ActiveInHierarchy());
 	EXPECT_EQ(again.Area("Area_Trailer_2").Price(), 120);
-	EXPECT_TRUE(Shown(again, "Desk"));
-	EXPECT_TRUE(Shown(again, "Trailer_1"));
-	EXPECT_FALSE(Shown(again, "Trailer_2"));
+	EXPECT_TRUE(again.Shown("Desk"));
+	EXPECT_TRUE(again.Shown("Trailer_1"));
+	EXPECT_FALSE(again.Shown("Trailer_2"));
 	EXPECT_FLOAT_EQ(SaveData::Money(), 50.0f);
 	EXPECT_TRUE(SaveData::IsTutorialFinished());
-	ExpectNoErrors(again);
+	ExpectNoUnexpectedLines(again);
 }
 
 // Every guest of a run, watched each frame: how long it has stood still outside the queue and its
@@ -214,52 +184,20 @@ TEST(LevelOneTest, TenMinutesOfGuestsCheckInSleepLeaveDirtyAndNobodyIsStuck) {
 	SaveData::SetIsTutorialFinished(true);
 	SaveData::SetInt(PurchaseManager::IndexKey, 1); // the reception and trailer 1 bought
 	game.LoadTrailerPark();
-	ASSERT_TRUE(Shown(game, "Desk"));
-	ASSERT_TRUE(Shown(game, "Trailer_1"));
+	ASSERT_TRUE(game.Shown("Desk"));
+	ASSERT_TRUE(game.Shown("Trailer_1"));
 	Line& line = *game.Find("ReceptionLine")->GetComponent<Line>();
 	Room& room = *game.Find("Trailer_1")->GetComponent<Room>();
 	ASSERT_EQ(room.Cleanables().size(), 2u); // the bed and the rug
 	GuestWatch watch(game, line, room);
 	auto& notes = game.Rt().Create("NoteCounter").AddComponent<NoteCounter>();
-	auto frames = [&](int n) {
-		for (int i = 0; i < n; ++i) {
-			game.Rt().RunFrames(1);
-			watch.Frame();
-		}
-	};
-	auto setDown = [&](Vec3 at) {
-		game.Teleport(at);
-		watch.Frame();
-	};
-
-	int cleaned = 0;
-	const double end = game.Get().ScaledTime() + 600.0;
-	while (game.Get().ScaledTime() < end) {
-		CleanableObject* dirty = nullptr;
-		for (const auto& c : room.Cleanables())
-			if (c.IsAlive() && !c->IsCleaned()) dirty = c.Get();
-		if (dirty) {
-			Vec3 zone = dirty->cleanObjectTrigger->GetTransform().Position();
-			setDown({zone.x, 0, zone.z});
-			for (int i = 0; i < 150 && !dirty->IsCleaned(); ++i)
-				frames(1); // 1 s of cleaning
-			EXPECT_TRUE(dirty->IsCleaned()) << dirty->Object().Name();
-			cleaned += dirty->IsCleaned();
-			continue;
-		}
-		if (!game.LooseNotes().empty()) {
-			std::vector<Vec3> spots;
-			for (SceneObject* note : game.LooseNotes())
-				spots.push_back(note->GetTransform().Position());
-			for (Vec3 at : spots)
-				setDown({at.x, 0, at.z});
-			continue;
-		}
-		setDown(DeskZone);
-		frames(25);
-	}
+	auto frame = [&] { watch.Frame(); };
+	const int cleaned = KeepTheSite(game, {&room}, DeskZone, 600.0, frame);
 	game.Teleport(AwayFromEverything);
-	frames(150); // tokens in flight land
+	for (int i = 0; i < 150; ++i) { // tokens in flight land
+		game.Rt().RunFrames(1);
+		watch.Frame();
+	}
 
 	EXPECT_TRUE(watch.stuck.empty()) << watch.stuck.front();
 	const int checkedIn = watch.CheckedIn();
@@ -279,7 +217,7 @@ TEST(LevelOneTest, TenMinutesOfGuestsCheckInSleepLeaveDirtyAndNobodyIsStuck) {
 	// mini-task rewards, so the notes are counted where they are touched).
 	EXPECT_EQ(notes.collected + static_cast<int>(game.LooseNotes().size()), 10 * checkedIn);
 	EXPECT_GE(SaveData::Money(), 5.0f * static_cast<float>(notes.collected));
-	ExpectNoErrors(game);
+	ExpectNoUnexpectedLines(game);
 }
 
 } // namespace
@@ -303,6 +241,7 @@ TEST(PracticeLotTest, FreshLaunchReachesThePracticeLotAndItsExitOpensLevelOne) {
 	EXPECT_EQ(game.Get().ActiveScene().Name(), "TrailerPark");
 	EXPECT_EQ(SaveData::CurrentLevel(), 1);
 	EXPECT_FLOAT_EQ(SaveData::Money(), 100.0f);
+	LevelTest::ExpectNoUnexpectedLines(game);
 }
 
 }  // namespace

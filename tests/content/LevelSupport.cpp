@@ -4,11 +4,17 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <gtest/gtest.h>
+
 #include "content/GameAssets.h"
 #include "content/scenes/BuildList.h"
 #include "engine/data/AssetSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/framework/EventSystem/EventManager.h"
+#include "game/guests/CleanObjectTrigger.h"
+#include "game/guests/CleanableObject.h"
+#include "game/guests/Room.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/world/Cash.h"
 #include "game/world/Player.h"
@@ -17,6 +23,14 @@
 namespace LevelTest {
 
 using namespace Engine;
+
+void NoteCounter::OnEnable() {
+	TamrokGame::EventSystem::EventManager::StartListening("OnMoneyCollected", *this, &NoteCounter::Heard);
+}
+
+void NoteCounter::OnDisable() {
+	TamrokGame::EventSystem::EventManager::StopListening("OnMoneyCollected", *this, &NoteCounter::Heard);
+}
 
 TempDataDir::TempDataDir() {
 	std::string pattern = (std::filesystem::temp_directory_path() / "wayside-level-XXXXXX").string();
@@ -49,6 +63,20 @@ Player& Launch::ThePlayer() {
 
 Vec3 Launch::PlayerPosition() {
 	return ThePlayer().GetTransform().Position();
+}
+
+SceneObject* Launch::FindAny(std::string_view name) {
+	SceneObject* o = nullptr;
+	Get().VisitObjects(true, [&](SceneObject& candidate) {
+		if (candidate.Name() == name) o = &candidate;
+		return o == nullptr;
+	});
+	return o;
+}
+
+bool Launch::Shown(std::string_view name) {
+	SceneObject* o = FindAny(name);
+	return o && o->ActiveInHierarchy();
 }
 
 PurchaseArea& Launch::Area(std::string_view name) {
@@ -108,6 +136,55 @@ void Launch::CollectNotes() {
 void TutorialLeftovers() {
 	SaveData::SetIsTutorialFinished(true);
 	SaveData::SetMoney(100.0f);
+}
+
+int KeepTheSite(Launch& game, const std::vector<Room*>& rooms, Vec3 desk, double seconds,
+                const std::function<void()>& frame) {
+	auto frames = [&](int n) {
+		for (int i = 0; i < n; ++i) {
+			game.Rt().RunFrames(1);
+			frame();
+		}
+	};
+	auto setDown = [&](Vec3 at) {
+		game.Teleport({at.x, 0, at.z});
+		frame();
+	};
+	int cleaned = 0;
+	const double end = game.Get().ScaledTime() + seconds;
+	while (game.Get().ScaledTime() < end) {
+		CleanableObject* dirty = nullptr;
+		for (Room* room : rooms)
+			for (const auto& c : room->Cleanables())
+				if (c.IsAlive() && !c->IsCleaned()) dirty = c.Get();
+		if (dirty) {
+			setDown(dirty->cleanObjectTrigger->GetTransform().Position());
+			for (int i = 0; i < 150 && !dirty->IsCleaned(); ++i) frames(1); // 1 s of cleaning
+			EXPECT_TRUE(dirty->IsCleaned()) << dirty->Object().Name();
+			cleaned += dirty->IsCleaned();
+			continue;
+		}
+		if (!game.LooseNotes().empty()) {
+			// Positions first: a touched note is gone a moment later.
+			std::vector<Vec3> spots;
+			for (SceneObject* note : game.LooseNotes()) spots.push_back(note->GetTransform().Position());
+			for (Vec3 at : spots) setDown(at);
+			continue;
+		}
+		setDown(desk);
+		frames(25);
+	}
+	return cleaned;
+}
+
+void ExpectNoUnexpectedLines(Launch& game, std::initializer_list<std::string_view> expected) {
+	for (const LogLine& line : game.Rt().Log().Lines()) {
+		if (line.level < LogLevel::Warning) continue;
+		const bool known = std::any_of(expected.begin(), expected.end(), [&](std::string_view fragment) {
+			return line.text.find(fragment) != std::string::npos;
+		});
+		EXPECT_TRUE(known) << (line.level == LogLevel::Error ? "error: " : "warning: ") << line.text;
+	}
 }
 
 } // namespace LevelTest

@@ -4,18 +4,34 @@
 // set down where walking is not the point.
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/TestRuntime.h"
 
 class Player;
 class PurchaseArea;
+class Room;
 
 namespace LevelTest {
+
+// Counts the notes the player touches ("OnMoneyCollected" is raised once per note).
+class NoteCounter : public Engine::Component {
+public:
+	int collected = 0;
+	void Heard() { ++collected; }
+
+protected:
+	void OnEnable() override;
+	void OnDisable() override;
+};
 
 // A fresh folder under the system's temp folder, removed with the object.
 class TempDataDir {
@@ -44,6 +60,9 @@ public:
 	Player& ThePlayer();
 	Engine::Vec3 PlayerPosition();
 	Engine::SceneObject* Find(std::string_view name) { return Get().FindObjectByName(name); }
+	// As Find, hidden objects included; null when none.
+	Engine::SceneObject* FindAny(std::string_view name);
+	bool Shown(std::string_view name);
 	PurchaseArea& Area(std::string_view name);
 
 	// Sets the player down at `at` (body and transform), the stick centred.
@@ -70,5 +89,15 @@ private:
 
 // The first launch's store as the tutorial leaves it: the flag set and 100 money.
 void TutorialLeftovers();
+
+// The scripted keeper of the site for `seconds`: cleans the dirty objects of `rooms` (standing in
+// each zone until it is clean), else picks up every loose note, else stands half a second at
+// `desk`. `frame` runs after every frame the keeper lets pass. Returns the cleanings done.
+int KeepTheSite(Launch& game, const std::vector<Room*>& rooms, Engine::Vec3 desk, double seconds,
+                const std::function<void()>& frame);
+
+// Fails the test for every warning or error line the launch logged, except those containing one of
+// `expected`; each level test ends with it, so a fault that only writes a line is still caught.
+void ExpectNoUnexpectedLines(Launch& game, std::initializer_list<std::string_view> expected = {});
 
 } // namespace LevelTest

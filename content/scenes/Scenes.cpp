@@ -106,7 +106,7 @@ void BuildTutorial(SceneBuildContext& ctx) {
 
 namespace {
 // The calls each unlock makes on the site beyond showing its content (the scene's bindings).
-void WireTrailerParkUnlocks(SceneBuildContext& ctx, Player& player) {
+void WireTrailerParkUnlocks(SceneBuildContext& ctx) {
 	auto area = [&](std::string_view name) -> PurchaseArea* {
 		SceneObject* o = FindBuilt(ctx, name);
 		return o ? o->GetComponent<PurchaseArea>() : nullptr;
@@ -126,11 +126,13 @@ void WireTrailerParkUnlocks(SceneBuildContext& ctx, Player& player) {
 			});
 	if (SceneObject* desk = FindBuilt(ctx, "Desk"))
 		if (auto* cash = desk->GetComponent<CashSpawner>()) cash->cashTemplate = NotePrefab(5);
-	player.cashTemplate = NotePrefab(1);
+	KeepMoneyPiles(ctx);
 }
 }  // namespace
 
-// The mini-task chain of level 1: each task waits for the content it points at to be unlocked.
+// The mini-task chain of level 1. Each task points at the content holding the station that sends
+// its key (the desk for check-ins; the toilets, laundry, food truck, car park and mower for the
+// rest) and waits, with the repeatables shown, until that station stands there and is unlocked.
 void BuildTrailerParkTasks(SceneBuildContext& ctx) {
 	struct Entry {
 		const char* task;
@@ -183,7 +185,7 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	BuildHud(ctx, player.GetComponent<Joystick>());
 	BuildTrailerParkGuests(ctx);
 	BuildTrailerParkChain(ctx);
-	WireTrailerParkUnlocks(ctx, player);
+	WireTrailerParkUnlocks(ctx);
 	BuildTrailerParkTasks(ctx);
 }
 

@@ -21,8 +21,16 @@
 #include "game/world/MachineSystem/LaundryMachine.h"
 #include "game/world/MachineSystem/SewingMachine.h"
 #include "game/world/MachineSystem/Tray.h"
+#include "content/scenes/common/UiBuild.h"
+#include "engine/render/SpriteAtlas.h"
+#include "game/world/CashSpawner.h"
+#include "game/progression/SkillSpeedUpgrade.h"
+#include "game/progression/StackCapacityUpgrade.h"
 #include "game/world/Cash.h"
+#include "game/world/MoneyLayoutSaver.h"
 #include "game/world/Player.h"
+#include "game/world/StorageSystem/Renderers/BackpackRenderer.h"
+#include "game/world/StorageSystem/StackpackSaver.h"
 
 namespace Content {
 
@@ -32,6 +40,48 @@ using TamrokGame::LayoutSystem::LayoutAxis3D;
 using TamrokGame::LayoutSystem::LayoutGroup3D;
 using TamrokGame::LayoutSystem::LayoutStyle;
 using TamrokGame::UpgradeSystem::Upgrade;
+
+namespace {
+
+// The bag's HUD, bottom left: "total / capacity" over one count pop-up per item kind, each named
+// after its kind so the renderer finds it.
+void BuildBagPanel(SceneBuildContext& ctx, Backpack& bag) {
+	SceneObject& canvas = BuildCanvas(ctx, "BagCanvas", 5);
+	Transform& root = canvas.GetTransform();
+	SceneObject& panel = BuildRect(ctx, "BagPanel", root, {{0, 0}, {0, 0}, {40, 420}, {260, 640}, {0, 0}});
+	auto& renderer = panel.AddComponent<BackpackRenderer>();
+	renderer.backpack = HandleOf(bag);
+	renderer.capacityText = HandleOf(BuildText(ctx, "BagCapacity", panel.GetTransform(),
+	                                           {{0, 1}, {1, 1}, {0, -30}, {0, 60}}, "0 / 10", 44, Color::White()));
+	float y = -100;
+	for (const ResourceSO* kind : Assets<ResourceSO>::All()) {
+		Ui::Image& pill = BuildImage(ctx, "Popup_" + kind->id, panel.GetTransform(), {{0, 1}, {1, 1}, {0, y}, {0, 56}},
+		                             {0.1f, 0.12f, 0.16f, 0.75f}, std::string(SpriteAtlas::RoundedBox));
+		pill.raycastTarget = false;
+		BuildText(ctx, "Count", pill.GetTransform(), FullRect(), "0", 36, kind->color);
+		renderer.itemPopups.push_back(pill.Object().GetHandle());
+		y -= 62;
+	}
+}
+
+// A note's look and value; `Cash` takes its income upgrade from the game's data.
+Cash& AddNote(SceneObject& o, float money) {
+	SceneObject& look = CreateObject("Look", &o.GetTransform());
+	look.GetTransform().SetLocalScale({0.5f, 0.06f, 0.3f});
+	AddPrimitive(look, PrimitiveType::Cube, {0.35f, 0.75f, 0.35f, 1});
+	auto& cash = o.AddComponent<Cash>();
+	cash.money = money;
+	cash.incomeUpgrade = Assets<Upgrade>::Find("income");
+	return cash;
+}
+
+// The note a paying zone throws from the player: it starts inside the player, so it has no contact
+// shape and cannot be picked up on the way.
+Prefab PayingNotePrefab() {
+	return {"Cash", [](SceneObject& o) { AddNote(o, 1).isCollectable = false; }};
+}
+
+}  // namespace
 
 Player& BuildPlayer(SceneBuildContext& ctx, Vec3 spawn) {
 	SceneObject& p = ctx.CreateObject("Player", spawn);
@@ -75,8 +125,37 @@ Player& BuildPlayer(SceneBuildContext& ctx, Vec3 spawn) {
 	player.joystickController = HandleOf(mover);
 	player.stackCapacityUpgrade = Assets<Upgrade>::Find("stack_capacity");
 	player.bagCapacityUpgrade = Assets<Upgrade>::Find("bag_capacity");
+	player.cashTemplate = PayingNotePrefab();
 	mover.player = HandleOf(player);
+	auto& hands = p.AddComponent<StackCapacityUpgrade>();
+	hands.startCapacity = 3;
+	hands.stackpack = HandleOf(stack);
+	hands.upgrade = Assets<Upgrade>::Find("stack_capacity");
+	p.AddComponent<SkillSpeedUpgrade>().upgrade = Assets<Upgrade>::Find("skill_speed");
+
+	// What the player carries survives a relaunch: the bag's counts and the stack's pile.
+	const std::vector<ResourceSO*> kinds = Assets<ResourceSO>::All();
+	auto& bagSaver = p.AddComponent<StorageSaver>();
+	bagSaver.storage = HandleCast<Storage>(HandleOf(bag));
+	bagSaver.possibleResources.assign(kinds.begin(), kinds.end());
+	auto& stackSaver = p.AddComponent<StackpackSaver>();
+	stackSaver.storage = HandleCast<Storage>(HandleOf(stack));
+	stackSaver.possibleResources.assign(kinds.begin(), kinds.end());
+	BuildBagPanel(ctx, bag);
 	return player;
+}
+
+void KeepMoneyPiles(SceneBuildContext& ctx) {
+	std::function<void(Transform&)> visit = [&](Transform& t) {
+		if (auto* spawner = t.GetObject().GetComponent<CashSpawner>())
+			if (auto* pile = spawner->layoutGroup3D.Get(); pile && !pile->GetObject().GetComponent<MoneyLayoutSaver>()) {
+				auto& saver = pile->GetObject().AddComponent<MoneyLayoutSaver>();
+				saver.layoutGroup = spawner->layoutGroup3D;
+				saver.cashTemplate = spawner->cashTemplate;
+			}
+		for (Transform* c : t.Children()) visit(*c);
+	};
+	for (SceneObject* root : ctx.GetScene().RootObjects()) visit(root->GetTransform());
 }
 
 SceneObject& BuildZone(SceneBuildContext& ctx, std::string name, Vec3 at, Color color, Transform* parent) {
@@ -125,12 +204,7 @@ Prefab NotePrefab(float money) {
 		        auto& shape = o.AddComponent<BoxCollider>();
 		        shape.isTrigger = true;
 		        shape.size = {0.5f, 0.1f, 0.3f};
-		        SceneObject& look = CreateObject("Look", &o.GetTransform());
-		        look.GetTransform().SetLocalScale({0.5f, 0.06f, 0.3f});
-		        AddPrimitive(look, PrimitiveType::Cube, {0.35f, 0.75f, 0.35f, 1});
-		        auto& cash = o.AddComponent<Cash>();
-		        cash.money = money;
-		        cash.incomeUpgrade = Assets<Upgrade>::Find("income");
+		        AddNote(o, money);
 	        }};
 }
 

@@ -17,9 +17,14 @@ class Tray;
 
 namespace Content {
 
-// The player at `spawn`: blue capsule, bag (capacity 10), carried stack (capacity 3, items 0.25 m
-// apart in a column), joystick mover at the upgraded speed, tagged "Player".
+// The player at `spawn`: blue capsule, bag (capacity 10) with its HUD, carried stack (capacity 3
+// plus the Hands upgrade, items 0.25 m apart in a column), joystick mover at the upgraded speed,
+// work speed from its upgrade, savers for the bag and the stack, and an uncollectable paying note;
+// tagged "Player".
 Player& BuildPlayer(Engine::SceneBuildContext& ctx, Engine::Vec3 spawn);
+// Puts a saver on the pile of every note spawner built so far, so notes left lying survive a
+// relaunch. Call once the scene's spawners have their piles and note templates.
+void KeepMoneyPiles(Engine::SceneBuildContext& ctx);
 // A floor zone: a 2 × 0.2 × 2 trigger box drawn as a flat tile.
 Engine::SceneObject& BuildZone(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at, Engine::Color color,
                                Engine::Transform* parent = nullptr);

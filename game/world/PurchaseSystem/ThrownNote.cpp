@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/world/Player.h"
+#include "game/world/PlayerSeams.h"
 
 using namespace Engine;
 
@@ -43,6 +44,8 @@ void ThrownNote::Throw(const Player& player, Vec3 goal, int amount, Land land, R
 	                          ? Instantiate(player.cashTemplate, from, Quat::Identity()).Get()
 	                          : &CreateObject("Cash");
 	if (!object) object = &CreateObject("Cash");
+	// The note starts inside the player: it must never count as money picked up.
+	if (auto* note = object->GetComponent<ICollectableNote>()) note->SetCollectable(false);
 	object->GetTransform().SetPosition(from);
 	ThrownNote& note = object->AddComponent<ThrownNote>();
 	note.amount = amount;

@@ -1,0 +1,183 @@
+// Level 1 across a relaunch on the same data folder: what the player left lying, carried, bagged,
+// counted and half paid is there again. Also the player's own paying notes, which must never count
+// as money picked up, and the mini-task chain once an area is bought whose station is not built.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/data/Assets.h"
+#include "game/framework/SaveData/SaveData.h"
+#include "game/progression/MiniTaskSystem/MiniTaskSO.h"
+#include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
+#include "game/world/CashSpawner.h"
+#include "game/world/Player.h"
+#include "game/world/PurchaseSystem/PurchaseArea.h"
+#include "game/world/PurchaseSystem/PurchaseManager.h"
+#include "game/world/ResourceSystem/ResourceSO.h"
+#include "tests/content/LevelSupport.h"
+
+namespace {
+
+using namespace Engine;
+using namespace LevelTest;
+
+const ResourceSO* Kind(std::string_view id) { return Assets<ResourceSO>::Get(id); }
+
+void Carry(Launch& game, std::string_view id, int count) {
+	Stackpack& stack = *game.ThePlayer().stackpack.Get();
+	for (int i = 0; i < count; ++i) {
+		SceneObject* item = Instantiate(Kind(id)->model3D, game.PlayerPosition(), Quat::Identity()).Get();
+		ASSERT_TRUE(item && stack.Push(*item->GetComponent<Resource>())) << id << " " << i;
+	}
+	stack.RebuildLayout();
+}
+
+int PileNotes(Launch& game) { return game.FindAny("DeskPile")->GetTransform().ChildCount(); }
+
+struct RelaunchCase {
+	const char* name;
+	std::function<void()> before;          // the store before the first launch
+	std::function<void(Launch&)> arrange;  // in the first launch, once it runs
+	std::function<void(Launch&)> check;    // in the second, once the chain has restored too
+};
+
+const RelaunchCase RelaunchCases[] = {
+    {"DeskPileNotes", [] {},
+     [](Launch& game) {
+	     game.FindAny("Desk")->GetComponent<CashSpawner>()->CreateCash(7);
+	     game.Run(0.5f);
+	     ASSERT_EQ(PileNotes(game), 7);
+     },
+     [](Launch& game) {
+	     EXPECT_EQ(PileNotes(game), 7);
+	     EXPECT_EQ(game.LooseNotes().size(), 7u);  // and still there to collect
+     }},
+    // Hands at level 3 carry five: the whole mixed stack comes back, one object per item.
+    {"CarriedStackOfAnUpgradedPlayer", [] { SaveData::SetUpgradeLevel("stack_capacity", 3); },
+     [](Launch& game) {
+	     Carry(game, "towel", 3);
+	     Carry(game, "toilet_paper", 2);
+     },
+     [](Launch& game) {
+	     Stackpack& stack = *game.ThePlayer().stackpack.Get();
+	     EXPECT_EQ(stack.capacity, 5);
+	     EXPECT_EQ(stack.CountOf(Kind("towel")), 3);
+	     EXPECT_EQ(stack.CountOf(Kind("toilet_paper")), 2);
+	     EXPECT_EQ(stack.ResourceStack().size(), 5u);
+	     EXPECT_EQ(stack.LayoutTransform()->ChildCount(), 5);
+     }},
+    {"Bag", [] {},
+     [](Launch& game) {
+	     Backpack& bag = *game.ThePlayer().backpack.Get();
+	     bag.Put(Kind("groceries"), 2);
+	     bag.Put(Kind("fabric"), 1);
+     },
+     [](Launch& game) {
+	     Backpack& bag = *game.ThePlayer().backpack.Get();
+	     EXPECT_EQ(bag.CountOf(Kind("groceries")), 2);
+	     EXPECT_EQ(bag.CountOf(Kind("fabric")), 1);
+	     EXPECT_EQ(bag.GetTotalAmount(), 3);
+     }},
+    {"MiniTaskChain", [] {},
+     [](Launch&) {
+	     MiniTaskSystem::Instance().IncreaseStep("TakeInCustomer");
+	     MiniTaskSystem::Instance().IncreaseStep("TakeInCustomer");
+     },
+     [](Launch&) {
+	     MiniTask* active = MiniTaskSystem::Instance().ActiveMiniTask();
+	     ASSERT_TRUE(active && active->miniTaskSO);
+	     EXPECT_EQ(active->miniTaskSO->name, "mt_checkin_3");
+	     EXPECT_EQ(active->miniTaskSO->currentCount, 2);
+	     EXPECT_EQ(MiniTaskSystem::Instance().Index(), 0);
+     }},
+    // 50 of trailer 2's 120 paid by standing in its zone; the rest is owed after the relaunch.
+    {"PartlyPaidArea", [] { SaveData::SetMoney(50.0f); },
+     [](Launch& game) {
+	     PurchaseArea& area = game.Area("Area_Trailer_2");
+	     game.Teleport(area.GetTransform().Position());
+	     ASSERT_TRUE(game.RunUntil([&] { return area.Price() == 70; }, 10.0f)) << area.Price();
+	     game.Teleport({0, 0, -14});
+     },
+     [](Launch& game) {
+	     EXPECT_EQ(game.Area("Area_Trailer_2").Price(), 70);
+	     EXPECT_FALSE(game.Area("Area_Trailer_2").IsPurchased());
+	     EXPECT_FLOAT_EQ(SaveData::Money(), 0.0f);
+     }},
+};
+
+class LevelOneRelaunchTest : public testing::TestWithParam<RelaunchCase> {};
+
+TEST_P(LevelOneRelaunchTest, WhatThePlayerLeftIsThereAgain) {
+	const RelaunchCase& c = GetParam();
+	TempDataDir data;
+	ASSERT_FALSE(data.Path().empty());
+	{
+		Launch game(data.Path());
+		SaveData::SetIsTutorialFinished(true);
+		SaveData::SetInt(PurchaseManager::IndexKey, 1);  // the reception and trailer 1 bought
+		c.before();
+		game.LoadTrailerPark();
+		game.Run(0.2f);
+		c.arrange(game);
+		ExpectNoUnexpectedLines(game);
+	}
+	Launch again(data.Path());
+	again.LoadTrailerPark();
+	again.Run(1.2f);  // the chain restores a second after the load
+	c.check(again);
+	ExpectNoUnexpectedLines(again);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, LevelOneRelaunchTest, testing::ValuesIn(RelaunchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each paying note starts inside the player: none may be picked up, so the wallet loses exactly
+// the prices and no "OnMoneyCollected" is heard.
+TEST(LevelOnePaymentTest, ThePlayersPayingNotesAreNeverPickedUp) {
+	Launch game("");
+	TutorialLeftovers();
+	game.LoadTrailerPark();
+	auto& notes = game.Rt().Create("NoteCounter").AddComponent<NoteCounter>();
+	PurchaseArea& reception = game.Area("Area_Reception");
+	PurchaseArea& trailer1 = game.Area("Area_Trailer_1");
+	game.Teleport(reception.GetTransform().Position());
+	ASSERT_TRUE(game.RunUntil([&] { return reception.IsPurchased(); }, 15.0f));
+	game.Teleport(trailer1.GetTransform().Position());
+	ASSERT_TRUE(game.RunUntil([&] { return trailer1.IsPurchased(); }, 20.0f));
+	game.Teleport({0, 0, -14});
+	game.Run(3.0f);  // anything picked up would have flown to the counter by now
+	EXPECT_EQ(notes.collected, 0);
+	EXPECT_FLOAT_EQ(SaveData::Money(), 0.0f);
+	EXPECT_TRUE(game.LooseNotes().empty());
+	ExpectNoUnexpectedLines(game);
+}
+
+// With the toilets bought their room shows, but it is a stand-in no toilet station stands in yet:
+// the chain must go on with the repeatables instead of stopping on the paper task.
+TEST(LevelOneMiniTaskTest, ABoughtAreaWithoutItsStationLeavesTheChainOnTheRepeatables) {
+	Launch game("");
+	SaveData::SetIsTutorialFinished(true);
+	SaveData::SetInt(PurchaseManager::IndexKey, 3);  // up to the toilets
+	game.LoadTrailerPark();
+	game.Run(0.5f);
+	ASSERT_TRUE(game.Shown("ToiletRoom"));
+	MiniTaskSystem& chain = MiniTaskSystem::Instance();
+	ASSERT_TRUE(chain.ActiveMiniTask());
+	EXPECT_EQ(chain.ActiveMiniTask()->miniTaskSO->name, "mt_checkin_3");
+	for (int i = 0; i < 3; ++i) chain.IncreaseStep("TakeInCustomer");
+	chain.Claim();
+	for (int claim = 0; claim < 3; ++claim) {
+		ASSERT_TRUE(chain.ActiveMiniTask()) << claim;
+		EXPECT_EQ(chain.ActiveMiniTask()->miniTaskSO->name, "mt_checkin_rep") << claim;
+		EXPECT_TRUE(chain.SwappedWithRepeatable());
+		EXPECT_EQ(chain.Index(), 1);  // the paper task waits for its station
+		chain.IncreaseStep("TakeInCustomer");  // the desk still moves the chain on
+		chain.Claim();
+	}
+	EXPECT_EQ(game.Rt().Log().CountContaining(MiniTaskSystem::NotFoundLine), 0);  // every step counted
+	ExpectNoUnexpectedLines(game);
+}
+
+}  // namespace

@@ -240,7 +240,7 @@ void Customer::DeliverCleanLaundry(Stackpack& stack) {
 		}
 		guest->isLaundryProcessing = false;
 		MoneyPopper::Instance().Spawn(LaundryTokens, LaundryMoney, {}, TokenScatter);
-		MiniTaskSystem::Instance().IncreaseStep(WashLaundryStep);
+		if (auto* tasks = MiniTaskSystem::TryInstance()) tasks->IncreaseStep(WashLaundryStep);
 		AudioManager& audio = AudioManager::Instance();
 		audio.PlayAudio(audio.dropSound);
 	});

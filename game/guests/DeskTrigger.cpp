@@ -76,7 +76,8 @@ void DeskTrigger::CheckIn() {
 	time = 0.0f;
 	SetFill(0.0f);
 	if (Line* queue = line.Get()) queue->AdvanceLine();
-	MiniTaskSystem::Instance().IncreaseStep(TakeInCustomerStep);
+	// A site without a task chain has nothing to count; one made here would only log its emptiness.
+	if (auto* tasks = MiniTaskSystem::TryInstance()) tasks->IncreaseStep(TakeInCustomerStep);
 	if (CashSpawner* pile = cashSpawner.Get()) pile->CreateCash(NotesPerGuest);
 	Haptics::Play(HapticPreset::LightImpact);
 }

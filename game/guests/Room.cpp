@@ -20,7 +20,11 @@ void Room::Awake() {
 	}
 }
 
-bool Room::IsAvailable() const { return customers.size() < roomParts.size() && IsCleaned(); }
+// Only living guests hold places: one destroyed while staying would otherwise keep its bed.
+bool Room::IsAvailable() const {
+	const auto living = std::count_if(customers.begin(), customers.end(), [](const Handle<Customer>& h) { return h.IsAlive(); });
+	return static_cast<size_t>(living) < roomParts.size() && IsCleaned();
+}
 
 bool Room::IsCleaned() const {
 	return std::all_of(cleanables.begin(), cleanables.end(), [](const Handle<CleanableObject>& h) {
@@ -40,7 +44,10 @@ std::optional<int> Room::FreePlaceIndex() const {
 	return std::nullopt;
 }
 
-void Room::AddPrisoner(Customer& customer) { customers.push_back(HandleOf(customer)); }
+void Room::AddPrisoner(Customer& customer) {
+	std::erase_if(customers, [](const Handle<Customer>& h) { return !h.IsAlive(); });
+	customers.push_back(HandleOf(customer));
+}
 
 void Room::RemovePrisoner(Customer& customer) {
 	std::erase(customers, HandleOf(customer));

@@ -43,11 +43,7 @@ TEST(TrailerParkGuestsTest, AGuestQueuesChecksInSleepsAndLeavesTheTrailerDirty) 
 	EXPECT_GE(trailer.Customers().size(), 1u);
 	rt.RunSeconds(60.0f);  // asleep 12..18 s, then out
 	EXPECT_FALSE(trailer.IsCleaned());
-	// The desk brings up a mini-task system on demand, which this bare scene gives no tasks or panel.
-	for (const auto& l : rt.Log().Lines())
-		if (l.text.find("MiniTask") == std::string::npos) {
-			EXPECT_NE(l.level, LogLevel::Error) << l.text;
-		}
+	EXPECT_EQ(rt.Log().Count(LogLevel::Error) + rt.Log().Count(LogLevel::Warning), 0);
 }
 
 // A point of a trailer's places moved far off the mesh, so every walk to it is refused: the guest
@@ -101,10 +97,7 @@ TEST_P(OffMeshTest, AFailedWalkStillEndsTheNeedAndFreesTheBed) {
 		EXPECT_FALSE(checkedIn[i].IsAlive()) << "guest " << i << " never left";
 		EXPECT_LT(Distance(lastSeen[i], exit), 1.0f) << "guest " << i << " left away from the exit";
 	}
-	for (const auto& l : rt.Log().Lines())
-		if (l.text.find("MiniTask") == std::string::npos) {
-			EXPECT_NE(l.level, LogLevel::Error) << l.text;
-		}
+	EXPECT_EQ(rt.Log().Count(LogLevel::Error) + rt.Log().Count(LogLevel::Warning), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, OffMeshTest, testing::ValuesIn(OffMeshCases),

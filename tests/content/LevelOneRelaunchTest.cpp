@@ -1,6 +1,7 @@
 // Level 1 across a relaunch on the same data folder: what the player left lying, carried, bagged,
 // counted and half paid is there again. Also the player's own paying notes, which must never count
-// as money picked up, and the mini-task chain once an area is bought whose station is not built.
+// as money picked up, its Work Speed on cleaning, and the mini-task chain once an area is bought
+// whose station is not built.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@
 
 #include "engine/data/Assets.h"
 #include "game/framework/SaveData/SaveData.h"
+#include "game/guests/CleanObjectTrigger.h"
+#include "game/guests/CleanableObject.h"
+#include "game/guests/Room.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
 #include "game/world/CashSpawner.h"
@@ -153,6 +157,39 @@ TEST(LevelOnePaymentTest, ThePlayersPayingNotesAreNeverPickedUp) {
 	EXPECT_TRUE(game.LooseNotes().empty());
 	ExpectNoUnexpectedLines(game);
 }
+
+// Work Speed doubles from its second level: the player cleans a trailer's bed in half the time.
+struct WorkSpeedCase {
+	const char* name;
+	int level;
+	float seconds;
+};
+
+const WorkSpeedCase WorkSpeedCases[] = {{"LevelOne", 1, 1.0f}, {"LevelTwo", 2, 0.5f}};
+
+class LevelOneWorkSpeedTest : public testing::TestWithParam<WorkSpeedCase> {};
+
+TEST_P(LevelOneWorkSpeedTest, CleaningTakesTheWorkSpeedsTime) {
+	Launch game("");
+	SaveData::SetIsTutorialFinished(true);
+	SaveData::SetInt(PurchaseManager::IndexKey, 1);
+	SaveData::SetUpgradeLevel("skill_speed", GetParam().level);
+	game.LoadTrailerPark();
+	Room& trailer = *game.Find("Trailer_1")->GetComponent<Room>();
+	trailer.UnCleanAllObjects();
+	game.Run(0.5f);  // the cleaning zones show
+	CleanableObject& bed = *game.Find("Bed")->GetComponent<CleanableObject>();
+	ASSERT_FALSE(bed.IsCleaned());
+	const Vec3 zone = bed.cleanObjectTrigger->GetTransform().Position();
+	game.Teleport({zone.x, 0, zone.z});
+	const double from = game.Get().ScaledTime();
+	ASSERT_TRUE(game.RunUntil([&] { return bed.IsCleaned(); }, 3.0f));
+	EXPECT_NEAR(game.Get().ScaledTime() - from, GetParam().seconds, 0.1);
+	ExpectNoUnexpectedLines(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelOneWorkSpeedTest, testing::ValuesIn(WorkSpeedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // With the toilets bought their room shows, but it is a stand-in no toilet station stands in yet:
 // the chain must go on with the repeatables instead of stopping on the paper task.

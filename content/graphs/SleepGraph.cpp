@@ -34,8 +34,10 @@ GraphAsset BuildSleepGraphWith(std::string name, float waitMin, float waitMax) {
 	b.Action<DOMoveAndRotate>(sleep, Var{Customer::SleepPointVar});
 	b.Action<WaitRandom>(sleep, waitMin, waitMax);
 	b.Transition(sleep, rise, Condition::Finished());
-	b.Action<CallOf<Customer>>(rise, [](Customer& c) { OnRoom(c, &Room::CloseCensorPivot); }, "CloseCensorPivot");
-	b.Action<CallOf<Customer>>(rise, [](Customer& c) { c.SetNavigationAgent(true); }, "SetNavigationAgent true");
+	b.Action<CallOf<Customer>>(
+	    rise, [](Customer& c) { OnRoom(c, &Room::CloseCensorPivot); }, "CloseCensorPivot");
+	b.Action<CallOf<Customer>>(
+	    rise, [](Customer& c) { c.SetNavigationAgent(true); }, "SetNavigationAgent true");
 	b.Action<Walk>(rise, Var{Customer::LookAtPointVar}, Var{"Speed"});
 	b.Transition(rise, done, Condition::Finished());
 	b.Action<CallOf<Customer>>(done, &Customer::SleepCompleted, "SleepCompleted");

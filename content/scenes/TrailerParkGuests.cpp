@@ -32,7 +32,7 @@ using Engine::Graph::GraphLibrary;
 namespace {
 
 constexpr Vec3 Gate{-28, 0, -18};
-constexpr Vec3 Exit{27, 0, -18};  // the far end of the road, so leavers never meet arrivals
+constexpr Vec3 Exit{27, 0, -18}; // the far end of the road, so leavers never meet arrivals
 constexpr Vec3 LineAt{-10, 0, -8};
 constexpr Vec3 TrailerSpots[] = {{-2, 0, 8}, {6, 0, 8}, {14, 0, 8}, {22, 0, 8}, {-10, 0, 8}};
 const Color GuestColours[] = {{0.9f, 0.45f, 0.2f, 1}, {0.85f, 0.7f, 0.2f, 1}, {0.8f, 0.3f, 0.35f, 1}};

@@ -51,7 +51,7 @@ public:
 	static constexpr const char* FinishPointVar = "FinishPoint";
 	static constexpr const char* LookAtPointVar = "LookAtPoint";
 	static constexpr const char* MyRoomVar = "myRoom";
-	static constexpr const char* ExitPointVar = "ExitPoint";  // where the guest leaves the site
+	static constexpr const char* ExitPointVar = "ExitPoint"; // where the guest leaves the site
 
 	// Inspector, in the scene's order.
 	std::vector<Engine::Handle<Engine::SceneObject>> graphics;  // looks, at least one

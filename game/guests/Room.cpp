@@ -22,7 +22,8 @@ void Room::Awake() {
 
 // Only living guests hold places: one destroyed while staying would otherwise keep its bed.
 bool Room::IsAvailable() const {
-	const auto living = std::count_if(customers.begin(), customers.end(), [](const Handle<Customer>& h) { return h.IsAlive(); });
+	const auto living = std::count_if(customers.begin(), customers.end(),
+	                                  [](const Handle<Customer>& h) { return h.IsAlive(); });
 	return static_cast<size_t>(living) < roomParts.size() && IsCleaned();
 }
 

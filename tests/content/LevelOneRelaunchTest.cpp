@@ -27,7 +27,9 @@ namespace {
 using namespace Engine;
 using namespace LevelTest;
 
-const ResourceSO* Kind(std::string_view id) { return Assets<ResourceSO>::Get(id); }
+const ResourceSO* Kind(std::string_view id) {
+	return Assets<ResourceSO>::Get(id);
+}
 
 void Carry(Launch& game, std::string_view id, int count) {
 	Stackpack& stack = *game.ThePlayer().stackpack.Get();
@@ -38,13 +40,15 @@ void Carry(Launch& game, std::string_view id, int count) {
 	stack.RebuildLayout();
 }
 
-int PileNotes(Launch& game) { return game.FindAny("DeskPile")->GetTransform().ChildCount(); }
+int PileNotes(Launch& game) {
+	return game.FindAny("DeskPile")->GetTransform().ChildCount();
+}
 
 struct RelaunchCase {
 	const char* name;
-	std::function<void()> before;          // the store before the first launch
-	std::function<void(Launch&)> arrange;  // in the first launch, once it runs
-	std::function<void(Launch&)> check;    // in the second, once the chain has restored too
+	std::function<void()> before;         // the store before the first launch
+	std::function<void(Launch&)> arrange; // in the first launch, once it runs
+	std::function<void(Launch&)> check;   // in the second, once the chain has restored too
 };
 
 const RelaunchCase RelaunchCases[] = {
@@ -56,7 +60,7 @@ const RelaunchCase RelaunchCases[] = {
      },
      [](Launch& game) {
 	     EXPECT_EQ(PileNotes(game), 7);
-	     EXPECT_EQ(game.LooseNotes().size(), 7u);  // and still there to collect
+	     EXPECT_EQ(game.LooseNotes().size(), 7u); // and still there to collect
      }},
     // Hands at level 3 carry five: the whole mixed stack comes back, one object per item.
     {"CarriedStackOfAnUpgradedPlayer", [] { SaveData::SetUpgradeLevel("stack_capacity", 3); },
@@ -120,7 +124,7 @@ TEST_P(LevelOneRelaunchTest, WhatThePlayerLeftIsThereAgain) {
 	{
 		Launch game(data.Path());
 		SaveData::SetIsTutorialFinished(true);
-		SaveData::SetInt(PurchaseManager::IndexKey, 1);  // the reception and trailer 1 bought
+		SaveData::SetInt(PurchaseManager::IndexKey, 1); // the reception and trailer 1 bought
 		c.before();
 		game.LoadTrailerPark();
 		game.Run(0.2f);
@@ -129,7 +133,7 @@ TEST_P(LevelOneRelaunchTest, WhatThePlayerLeftIsThereAgain) {
 	}
 	Launch again(data.Path());
 	again.LoadTrailerPark();
-	again.Run(1.2f);  // the chain restores a second after the load
+	again.Run(1.2f); // the chain restores a second after the load
 	c.check(again);
 	ExpectNoUnexpectedLines(again);
 }
@@ -151,7 +155,7 @@ TEST(LevelOnePaymentTest, ThePlayersPayingNotesAreNeverPickedUp) {
 	game.Teleport(trailer1.GetTransform().Position());
 	ASSERT_TRUE(game.RunUntil([&] { return trailer1.IsPurchased(); }, 20.0f));
 	game.Teleport({0, 0, -14});
-	game.Run(3.0f);  // anything picked up would have flown to the counter by now
+	game.Run(3.0f); // anything picked up would have flown to the counter by now
 	EXPECT_EQ(notes.collected, 0);
 	EXPECT_FLOAT_EQ(SaveData::Money(), 0.0f);
 	EXPECT_TRUE(game.LooseNotes().empty());
@@ -177,7 +181,7 @@ TEST_P(LevelOneWorkSpeedTest, CleaningTakesTheWorkSpeedsTime) {
 	game.LoadTrailerPark();
 	Room& trailer = *game.Find("Trailer_1")->GetComponent<Room>();
 	trailer.UnCleanAllObjects();
-	game.Run(0.5f);  // the cleaning zones show
+	game.Run(0.5f); // the cleaning zones show
 	CleanableObject& bed = *game.Find("Bed")->GetComponent<CleanableObject>();
 	ASSERT_FALSE(bed.IsCleaned());
 	const Vec3 zone = bed.cleanObjectTrigger->GetTransform().Position();
@@ -196,25 +200,26 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelOneWorkSpeedTest, testing::ValuesIn(WorkSp
 TEST(LevelOneMiniTaskTest, ABoughtAreaWithoutItsStationLeavesTheChainOnTheRepeatables) {
 	Launch game("");
 	SaveData::SetIsTutorialFinished(true);
-	SaveData::SetInt(PurchaseManager::IndexKey, 3);  // up to the toilets
+	SaveData::SetInt(PurchaseManager::IndexKey, 3); // up to the toilets
 	game.LoadTrailerPark();
 	game.Run(0.5f);
 	ASSERT_TRUE(game.Shown("ToiletRoom"));
 	MiniTaskSystem& chain = MiniTaskSystem::Instance();
 	ASSERT_TRUE(chain.ActiveMiniTask());
 	EXPECT_EQ(chain.ActiveMiniTask()->miniTaskSO->name, "mt_checkin_3");
-	for (int i = 0; i < 3; ++i) chain.IncreaseStep("TakeInCustomer");
+	for (int i = 0; i < 3; ++i)
+		chain.IncreaseStep("TakeInCustomer");
 	chain.Claim();
 	for (int claim = 0; claim < 3; ++claim) {
 		ASSERT_TRUE(chain.ActiveMiniTask()) << claim;
 		EXPECT_EQ(chain.ActiveMiniTask()->miniTaskSO->name, "mt_checkin_rep") << claim;
 		EXPECT_TRUE(chain.SwappedWithRepeatable());
-		EXPECT_EQ(chain.Index(), 1);  // the paper task waits for its station
-		chain.IncreaseStep("TakeInCustomer");  // the desk still moves the chain on
+		EXPECT_EQ(chain.Index(), 1);          // the paper task waits for its station
+		chain.IncreaseStep("TakeInCustomer"); // the desk still moves the chain on
 		chain.Claim();
 	}
-	EXPECT_EQ(game.Rt().Log().CountContaining(MiniTaskSystem::NotFoundLine), 0);  // every step counted
+	EXPECT_EQ(game.Rt().Log().CountContaining(MiniTaskSystem::NotFoundLine), 0); // every step counted
 	ExpectNoUnexpectedLines(game);
 }
 
-}  // namespace
+} // namespace

@@ -20,9 +20,9 @@ using namespace Engine;
 using namespace LevelTest;
 
 constexpr Vec3 DeskZone{-10, 0, -5.5f};
-constexpr float VisitSeconds = 120.0f;  // check-in to gone: a 12..18 s sleep and the walks around it
-constexpr float CrowdRadius = 4.0f;     // metres around the spawn point
-constexpr size_t MostAtSpawn = 4;       // the queue's three and one just arrived
+constexpr float VisitSeconds = 120.0f; // check-in to gone: a 12..18 s sleep and the walks around it
+constexpr float CrowdRadius = 4.0f;    // metres around the spawn point
+constexpr size_t MostAtSpawn = 4;      // the queue's three and one just arrived
 
 // Every guest of the run: when it was checked in and left, and where it was last seen.
 class VisitWatch {
@@ -65,7 +65,7 @@ private:
 TEST(LevelOneVisitsTest, WithThreeTrailersEveryVisitEndsAtTheExitAndTheSpawnStaysClear) {
 	Launch game("");
 	SaveData::SetIsTutorialFinished(true);
-	SaveData::SetInt(PurchaseManager::IndexKey, 5);  // up to trailer 3
+	SaveData::SetInt(PurchaseManager::IndexKey, 5); // up to trailer 3
 	game.LoadTrailerPark();
 	std::vector<Room*> trailers;
 	for (const char* name : {"Trailer_1", "Trailer_2", "Trailer_3"}) {
@@ -88,7 +88,8 @@ TEST(LevelOneVisitsTest, WithThreeTrailersEveryVisitEndsAtTheExitAndTheSpawnStay
 			EXPECT_LE(*v.gone - *v.checkedIn, VisitSeconds) << "a visit checked in at " << *v.checkedIn;
 			EXPECT_LT(Distance(v.last, exit), 1.5f) << "left at (" << v.last.x << ", " << v.last.z << ")";
 		} else {
-			EXPECT_LE(stop - *v.checkedIn, VisitSeconds) << "still on the site, checked in at " << *v.checkedIn;
+			EXPECT_LE(stop - *v.checkedIn, VisitSeconds)
+			    << "still on the site, checked in at " << *v.checkedIn;
 		}
 	}
 	// Three trailers of two beds, a sleep of ~15 s and a clean between stays: dozens of guests, all
@@ -99,4 +100,4 @@ TEST(LevelOneVisitsTest, WithThreeTrailersEveryVisitEndsAtTheExitAndTheSpawnStay
 	ExpectNoUnexpectedLines(game);
 }
 
-}  // namespace
+} // namespace

@@ -12,10 +12,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/framework/EventSystem/EventManager.h"
+#include "game/framework/SaveData/SaveData.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/Room.h"
-#include "game/framework/SaveData/SaveData.h"
 #include "game/world/Cash.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
@@ -159,7 +159,8 @@ int KeepTheSite(Launch& game, const std::vector<Room*>& rooms, Vec3 desk, double
 				if (c.IsAlive() && !c->IsCleaned()) dirty = c.Get();
 		if (dirty) {
 			setDown(dirty->cleanObjectTrigger->GetTransform().Position());
-			for (int i = 0; i < 150 && !dirty->IsCleaned(); ++i) frames(1); // 1 s of cleaning
+			for (int i = 0; i < 150 && !dirty->IsCleaned(); ++i)
+				frames(1); // 1 s of cleaning
 			EXPECT_TRUE(dirty->IsCleaned()) << dirty->Object().Name();
 			cleaned += dirty->IsCleaned();
 			continue;
@@ -167,8 +168,10 @@ int KeepTheSite(Launch& game, const std::vector<Room*>& rooms, Vec3 desk, double
 		if (!game.LooseNotes().empty()) {
 			// Positions first: a touched note is gone a moment later.
 			std::vector<Vec3> spots;
-			for (SceneObject* note : game.LooseNotes()) spots.push_back(note->GetTransform().Position());
-			for (Vec3 at : spots) setDown(at);
+			for (SceneObject* note : game.LooseNotes())
+				spots.push_back(note->GetTransform().Position());
+			for (Vec3 at : spots)
+				setDown(at);
 			continue;
 		}
 		setDown(desk);

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
-#include <string_view>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/scenes/common/UiBuild.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
 #include "engine/input/Joystick.h"
@@ -9,24 +10,23 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteAtlas.h"
 #include "game/framework/LayoutSystem/Layout3D.h"
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
 #include "game/framework/UpgradeSystem/Upgrade.h"
+#include "game/progression/SkillSpeedUpgrade.h"
+#include "game/progression/StackCapacityUpgrade.h"
 #include "game/world/ArcadeIdleTriggers/Crate.h"
 #include "game/world/ArcadeIdleTriggers/TrayInputTrigger.h"
 #include "game/world/ArcadeIdleTriggers/TrayOutputTrigger.h"
+#include "game/world/Cash.h"
+#include "game/world/CashSpawner.h"
 #include "game/world/JoystickContoller/JoystickController.h"
 #include "game/world/MachineSystem/ChefMachine.h"
 #include "game/world/MachineSystem/HayMachine.h"
 #include "game/world/MachineSystem/LaundryMachine.h"
 #include "game/world/MachineSystem/SewingMachine.h"
 #include "game/world/MachineSystem/Tray.h"
-#include "content/scenes/common/UiBuild.h"
-#include "engine/render/SpriteAtlas.h"
-#include "game/world/CashSpawner.h"
-#include "game/progression/SkillSpeedUpgrade.h"
-#include "game/progression/StackCapacityUpgrade.h"
-#include "game/world/Cash.h"
 #include "game/world/MoneyLayoutSaver.h"
 #include "game/world/Player.h"
 #include "game/world/StorageSystem/Renderers/BackpackRenderer.h"
@@ -51,12 +51,14 @@ void BuildBagPanel(SceneBuildContext& ctx, Backpack& bag) {
 	SceneObject& panel = BuildRect(ctx, "BagPanel", root, {{0, 0}, {0, 0}, {40, 420}, {260, 640}, {0, 0}});
 	auto& renderer = panel.AddComponent<BackpackRenderer>();
 	renderer.backpack = HandleOf(bag);
-	renderer.capacityText = HandleOf(BuildText(ctx, "BagCapacity", panel.GetTransform(),
-	                                           {{0, 1}, {1, 1}, {0, -30}, {0, 60}}, "0 / 10", 44, Color::White()));
+	renderer.capacityText =
+	    HandleOf(BuildText(ctx, "BagCapacity", panel.GetTransform(), {{0, 1}, {1, 1}, {0, -30}, {0, 60}},
+	                       "0 / 10", 44, Color::White()));
 	float y = -100;
 	for (const ResourceSO* kind : Assets<ResourceSO>::All()) {
-		Ui::Image& pill = BuildImage(ctx, "Popup_" + kind->id, panel.GetTransform(), {{0, 1}, {1, 1}, {0, y}, {0, 56}},
-		                             {0.1f, 0.12f, 0.16f, 0.75f}, std::string(SpriteAtlas::RoundedBox));
+		Ui::Image& pill =
+		    BuildImage(ctx, "Popup_" + kind->id, panel.GetTransform(), {{0, 1}, {1, 1}, {0, y}, {0, 56}},
+		               {0.1f, 0.12f, 0.16f, 0.75f}, std::string(SpriteAtlas::RoundedBox));
 		pill.raycastTarget = false;
 		BuildText(ctx, "Count", pill.GetTransform(), FullRect(), "0", 36, kind->color);
 		renderer.itemPopups.push_back(pill.Object().GetHandle());
@@ -81,7 +83,7 @@ Prefab PayingNotePrefab() {
 	return {"Cash", [](SceneObject& o) { AddNote(o, 1).isCollectable = false; }};
 }
 
-}  // namespace
+} // namespace
 
 Player& BuildPlayer(SceneBuildContext& ctx, Vec3 spawn) {
 	SceneObject& p = ctx.CreateObject("Player", spawn);
@@ -148,14 +150,17 @@ Player& BuildPlayer(SceneBuildContext& ctx, Vec3 spawn) {
 void KeepMoneyPiles(SceneBuildContext& ctx) {
 	std::function<void(Transform&)> visit = [&](Transform& t) {
 		if (auto* spawner = t.GetObject().GetComponent<CashSpawner>())
-			if (auto* pile = spawner->layoutGroup3D.Get(); pile && !pile->GetObject().GetComponent<MoneyLayoutSaver>()) {
+			if (auto* pile = spawner->layoutGroup3D.Get();
+			    pile && !pile->GetObject().GetComponent<MoneyLayoutSaver>()) {
 				auto& saver = pile->GetObject().AddComponent<MoneyLayoutSaver>();
 				saver.layoutGroup = spawner->layoutGroup3D;
 				saver.cashTemplate = spawner->cashTemplate;
 			}
-		for (Transform* c : t.Children()) visit(*c);
+		for (Transform* c : t.Children())
+			visit(*c);
 	};
-	for (SceneObject* root : ctx.GetScene().RootObjects()) visit(root->GetTransform());
+	for (SceneObject* root : ctx.GetScene().RootObjects())
+		visit(root->GetTransform());
 }
 
 SceneObject& BuildZone(SceneBuildContext& ctx, std::string name, Vec3 at, Color color, Transform* parent) {

@@ -1,7 +1,8 @@
 #pragma once
 // The guest spawner, the only place guests are made: once started it tries every 2 s (first after
 // 1 s) to add a random guest at the spawn point to the reception queue, while the queue has a free
-// spot. Each guest is told the site exit it leaves by. It needs the room manager; without one it logs "CellManager not found" and removes itself.
+// spot. Each guest is told the site exit it leaves by. It needs the room manager; without one it logs
+// "CellManager not found" and removes itself.
 
 #include <string_view>
 #include <vector>
@@ -24,7 +25,7 @@ public:
 	std::vector<Engine::Prefab> prisonerTemplates;
 	Engine::Handle<Engine::Transform> spawnPoint;
 	Engine::Handle<Line> processLine;
-	Engine::Handle<Engine::Transform> exitPoint;  // where guests leave; apart from the spawn point
+	Engine::Handle<Engine::Transform> exitPoint; // where guests leave; apart from the spawn point
 
 	void StartCustomerCalling();  // bound to the event that opens the reception
 	void CallPrisoner();          // one try

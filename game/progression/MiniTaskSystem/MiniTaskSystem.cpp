@@ -101,9 +101,8 @@ void MiniTaskSystem::ChooseRepeatable(bool redrawCount) {
 void MiniTaskSystem::CalculateNext() {
 	const int mainCount = Size(miniTasks);
 	if (swappedWithRepeatable) {
-		const bool mainReady =
-		    index < mainCount && (miniTasks[static_cast<size_t>(index)].IsSkippedNow() ||
-		                          !miniTasks[static_cast<size_t>(index)].IsWaiting());
+		const bool mainReady = index < mainCount && (miniTasks[static_cast<size_t>(index)].IsSkippedNow() ||
+		                                             !miniTasks[static_cast<size_t>(index)].IsWaiting());
 		if (!mainReady) {
 			ChooseRepeatable(true);
 			return;

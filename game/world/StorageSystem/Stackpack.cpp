@@ -19,7 +19,8 @@ void Stackpack::RebuildLayout() const {
 std::vector<Handle<Resource>> Stackpack::ResourceStack() const {
 	std::vector<Handle<Resource>> items;
 	items.reserve(resourceStack.size());
-	for (const Carried& c : resourceStack) items.push_back(c.item);
+	for (const Carried& c : resourceStack)
+		items.push_back(c.item);
 	return items;
 }
 
@@ -32,7 +33,9 @@ void Stackpack::ReturnLostPlaces() {
 	}
 }
 
-void Stackpack::Update(float) { ReturnLostPlaces(); }
+void Stackpack::Update(float) {
+	ReturnLostPlaces();
+}
 
 bool Stackpack::Push(Resource& resource) {
 	ReturnLostPlaces();
@@ -71,7 +74,8 @@ Resource* Stackpack::PopWithExcept(const std::vector<const ResourceSO*>& excepte
 	ReturnLostPlaces();
 	for (size_t i = resourceStack.size(); i-- > 0;) {
 		const ResourceSO* kind = resourceStack[i].kind;
-		if (std::find(exceptedResourceSOs.begin(), exceptedResourceSOs.end(), kind) != exceptedResourceSOs.end())
+		if (std::find(exceptedResourceSOs.begin(), exceptedResourceSOs.end(), kind) !=
+		    exceptedResourceSOs.end())
 			continue;
 		Resource* item = TakeAt(i);
 		if (item) ReleaseToRoot(*item);

@@ -36,7 +36,9 @@ public:
 	void Clear() override;
 
 	// Appends an item already parented under the layout (the saved pile's rebuild).
-	void AppendLoaded(Resource& resource) { resourceStack.push_back({Engine::HandleOf(resource), resource.data}); }
+	void AppendLoaded(Resource& resource) {
+		resourceStack.push_back({Engine::HandleOf(resource), resource.data});
+	}
 	// The carried items, bottom first (a destroyed one reads null until its place is given back).
 	std::vector<Engine::Handle<Resource>> ResourceStack() const;
 	Engine::Transform* LayoutTransform() const;
@@ -59,5 +61,5 @@ private:
 	Resource* TakeAt(size_t index);
 	void ReleaseToRoot(Resource& resource) const;
 
-	std::vector<Carried> resourceStack;  // bottom first
+	std::vector<Carried> resourceStack; // bottom first
 };

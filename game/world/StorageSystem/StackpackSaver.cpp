@@ -4,7 +4,9 @@
 
 using namespace Engine;
 
-std::string StackpackSaver::OnSave() { return pending ? *pending : StorageSaver::OnSave(); }
+std::string StackpackSaver::OnSave() {
+	return pending ? *pending : StorageSaver::OnSave();
+}
 
 void StackpackSaver::OnLoad(const std::string& data) {
 	if (started)
@@ -28,7 +30,7 @@ void StackpackSaver::Rebuild(const std::string& data) {
 	auto* layout = stack->layout.Get();
 	if (!layout) return;
 	Transform& base = layout->GetTransform();
-	const Storage::Counts counts = stack->Resources();  // a copy: a count without an object is taken back
+	const Storage::Counts counts = stack->Resources(); // a copy: a count without an object is taken back
 	for (const auto& [kind, count] : counts)
 		for (int i = 0; i < count; ++i) {
 			SceneObject* item = kind->model3D.IsValid() ? Instantiate(kind->model3D, &base).Get() : nullptr;

@@ -24,6 +24,6 @@ protected:
 private:
 	void Rebuild(const std::string& data);
 
-	std::optional<std::string> pending;  // a record waiting for the first frame
+	std::optional<std::string> pending; // a record waiting for the first frame
 	bool started = false;
 };

@@ -51,7 +51,7 @@ TEST(TrailerParkGuestsTest, AGuestQueuesChecksInSleepsAndLeavesTheTrailerDirty) 
 // the exit.
 struct OffMeshCase {
 	const char* name;
-	const char* point;  // the place point moved, for both places
+	const char* point; // the place point moved, for both places
 };
 
 const OffMeshCase OffMeshCases[] = {
@@ -78,10 +78,11 @@ TEST_P(OffMeshTest, AFailedWalkStillEndsTheNeedAndFreesTheBed) {
 	std::vector<Handle<Customer>> checkedIn;
 	std::vector<Vec3> lastSeen;
 	int sawInBed = 0;
-	for (int frame = 0; frame < 50 * 90; ++frame) {  // 90 s
+	for (int frame = 0; frame < 50 * 90; ++frame) { // 90 s
 		rt.RunFrames(1);
 		for (Customer* guest : rt.Get().FindObjectsOfType<Customer>())
-			if (guest->isProcessed && std::find(checkedIn.begin(), checkedIn.end(), HandleOf(*guest)) == checkedIn.end()) {
+			if (guest->isProcessed &&
+			    std::find(checkedIn.begin(), checkedIn.end(), HandleOf(*guest)) == checkedIn.end()) {
 				checkedIn.push_back(HandleOf(*guest));
 				lastSeen.emplace_back();
 			}
@@ -91,7 +92,7 @@ TEST_P(OffMeshTest, AFailedWalkStillEndsTheNeedAndFreesTheBed) {
 	}
 	ASSERT_GE(checkedIn.size(), 1u);
 	EXPECT_GE(sawInBed, 1);
-	EXPECT_TRUE(trailer.Customers().empty());  // every bed given back
+	EXPECT_TRUE(trailer.Customers().empty()); // every bed given back
 	EXPECT_FALSE(trailer.IsCleaned());        // and the trailer left to clean, as after any stay
 	for (size_t i = 0; i < checkedIn.size(); ++i) {
 		EXPECT_FALSE(checkedIn[i].IsAlive()) << "guest " << i << " never left";

@@ -141,7 +141,7 @@ TEST_P(StackpackLoadTest, RebuildsCountsAndOneObjectPerItem) {
 	saver.possibleResources = {&world.a, &world.b, &world.c};
 	world.rt.Log().Clear();
 	saver.OnLoad(c.record);
-	world.rt.RunFrames(1);  // a record delivered before the first frame is rebuilt then
+	world.rt.RunFrames(1); // a record delivered before the first frame is rebuilt then
 	const ResourceSO* order[] = {&world.a, &world.b, &world.c};
 	for (size_t n = 0; n < 3; ++n) EXPECT_EQ(stack->CountOf(order[n]), c.counts[n]) << order[n]->id;
 	std::vector<const ResourceSO*> pile;
@@ -160,16 +160,14 @@ INSTANTIATE_TEST_SUITE_P(Records, StackpackLoadTest, ::testing::ValuesIn(LoadCas
 // come back by the next frame, or at once when the stack is next used.
 struct LostCase {
 	const char* name;
-	std::vector<int> destroyed;  // positions in the pile a, b, c (bottom first)
-	bool nextFrame;              // wait a frame; otherwise push again at once
-	std::vector<int> left;       // positions still carried
+	std::vector<int> destroyed; // positions in the pile a, b, c (bottom first)
+	bool nextFrame;             // wait a frame; otherwise push again at once
+	std::vector<int> left;      // positions still carried
 };
 
 const LostCase LostCases[] = {
-    {"TopByTheNextFrame", {2}, true, {0, 1}},
-    {"MiddleByTheNextFrame", {1}, true, {0, 2}},
-    {"AllByTheNextFrame", {0, 1, 2}, true, {}},
-    {"TopAtTheNextPush", {2}, false, {0, 1}},
+    {"TopByTheNextFrame", {2}, true, {0, 1}},    {"MiddleByTheNextFrame", {1}, true, {0, 2}},
+    {"AllByTheNextFrame", {0, 1, 2}, true, {}},  {"TopAtTheNextPush", {2}, false, {0, 1}},
     {"BottomAtTheNextPush", {0}, false, {1, 2}},
 };
 
@@ -178,23 +176,27 @@ class StackpackLostItemTest : public StackpackTest, public ::testing::WithParamI
 TEST_P(StackpackLostItemTest, GivesItsPlaceBack) {
 	const LostCase& c = GetParam();
 	const ResourceSO* kinds[] = {&world.a, &world.b, &world.c};
-	for (const ResourceSO* k : kinds) ASSERT_TRUE(PushNew(*k));
+	for (const ResourceSO* k : kinds)
+		ASSERT_TRUE(PushNew(*k));
 	std::vector<Handle<Resource>> carried = stack->ResourceStack();
-	for (int i : c.destroyed) Destroy(carried[static_cast<size_t>(i)]->Object());
+	for (int i : c.destroyed)
+		Destroy(carried[static_cast<size_t>(i)]->Object());
 	std::vector<const ResourceSO*> left;
-	for (int i : c.left) left.push_back(kinds[i]);
+	for (int i : c.left)
+		left.push_back(kinds[i]);
 	if (c.nextFrame) {
 		world.rt.RunFrames(1);
 		EXPECT_TRUE(stack->HasSpace());
 		ExpectPile(left);
 	} else {
-		EXPECT_TRUE(PushNew(world.a));  // the stack was full by its counts
+		EXPECT_TRUE(PushNew(world.a)); // the stack was full by its counts
 		left.push_back(&world.a);
-		world.rt.RunFrames(1);  // the destroyed objects leave the pile at the end of the frame
+		world.rt.RunFrames(1); // the destroyed objects leave the pile at the end of the frame
 		ExpectPile(left);
 	}
 	// Filled again to capacity, it is full exactly at capacity.
-	while (stack->HasSpace()) ASSERT_TRUE(PushNew(world.b));
+	while (stack->HasSpace())
+		ASSERT_TRUE(PushNew(world.b));
 	EXPECT_EQ(stack->GetTotalAmount(), 3);
 	EXPECT_EQ(stack->ResourceStack().size(), 3u);
 }
@@ -206,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Destroyed, StackpackLostItemTest, ::testing::ValuesIn(L
 // upgraded player gets its whole stack back; an unupgraded one as much as fits.
 struct UpgradedLoadCase {
 	const char* name;
-	int handsLevel;  // stack_capacity level: capacity 3 + level - 1
-	std::vector<int> counts;  // a, b after the load
+	int handsLevel;          // stack_capacity level: capacity 3 + level - 1
+	std::vector<int> counts; // a, b after the load
 	bool fullLine;
 };
 
@@ -230,9 +232,9 @@ TEST_P(StackpackUpgradedLoadTest, AppliesTheRecordAfterTheCapacityRule) {
 		saver = &p.Object().AddComponent<StackpackSaver>();
 		saver->storage = HandleCast<Storage>(p.stackpack);
 		saver->possibleResources = {&world.a, &world.b};
-		saver->OnLoad("a:3,b:2");  // as the save system does: after the build, before any wake-up
+		saver->OnLoad("a:3,b:2"); // as the save system does: after the build, before any wake-up
 	});
-	EXPECT_EQ(saver->OnSave(), "a:3,b:2");  // not yet applied: saving keeps the record
+	EXPECT_EQ(saver->OnSave(), "a:3,b:2"); // not yet applied: saving keeps the record
 	world.rt.RunFrames(1);
 	Stackpack& stack = *player.stackpack.Get();
 	EXPECT_EQ(stack.capacity, 2 + c.handsLevel);

@@ -5,9 +5,9 @@
 //
 // A visit: queued; checked in at the desk ("ProcessingComplete" gives it a room, a place and its
 // needs); each need graph ends with FSMCompleted, which enters the next; with none left the
-// finishing graph takes it to the site exit and DestroyCustomer ends it. A guest checked in when no room
-// is free (one filled or turned dirty in between) gets no room and no needs and leaves at once;
-// every room lookup then answers none.
+// finishing graph takes it to the site exit and DestroyCustomer ends it. A guest checked in when
+// no room is free (one filled or turned dirty in between) gets no room and no needs and leaves at
+// once; every room lookup then answers none.
 
 #include <optional>
 #include <string>

@@ -15,6 +15,8 @@
 #include "game/guests/Room.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
+#include "game/progression/MiniTaskSystem/MiniTaskUI.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/world/CashSpawner.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
@@ -207,6 +209,11 @@ TEST(LevelOneMiniTaskTest, ABoughtAreaWithoutItsStationLeavesTheChainOnTheRepeat
 	MiniTaskSystem& chain = MiniTaskSystem::Instance();
 	ASSERT_TRUE(chain.ActiveMiniTask());
 	EXPECT_EQ(chain.ActiveMiniTask()->miniTaskSO->name, "mt_checkin_3");
+	// On the panel from the start, not only after the first step.
+	MiniTaskUI& panel = *FindFirstObjectOfType<MiniTaskUI>();
+	ASSERT_TRUE(panel.Shown() && panel.Shown()->miniTaskSO);
+	EXPECT_EQ(panel.Shown()->miniTaskSO->name, "mt_checkin_3");
+	EXPECT_FLOAT_EQ(panel.taskGroup->Alpha(), 1.0f);
 	for (int i = 0; i < 3; ++i)
 		chain.IncreaseStep("TakeInCustomer");
 	chain.Claim();

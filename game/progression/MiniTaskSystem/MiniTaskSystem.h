@@ -3,9 +3,9 @@
 // while the next main entry waits or the main list is used up, the chain plays the repeatable list,
 // and returns to the main entry once it can be played. An entry waits while no station sending its
 // key stands at its target (see MiniTaskStation.h) or that station is still hidden (an area not
-// yet unlocked), so the chain never holds on a task nothing can advance. Gameplay counts steps by key
-// (IncreaseStep("GiveFood")); a finished task is claimed through the panel, pays its reward in flying money
-// and moves the chain on.
+// yet unlocked), so the chain never holds on a task nothing can advance. Gameplay counts steps by
+// key (IncreaseStep("GiveFood")); a finished task is claimed through the panel, pays its reward in
+// flying money and moves the chain on.
 //
 // The chain's state is (index, repeatableIndex, repeatableLoop, swappedWithRepeatable) plus the
 // progress kept on the task assets. It moves only through Claim/Next and loading; `index` never

@@ -181,7 +181,11 @@ int KeepTheSite(Launch& game, const std::vector<Room*>& rooms, Vec3 desk, double
 }
 
 void ExpectNoUnexpectedLines(Launch& game, std::initializer_list<std::string_view> expected) {
-	for (const LogLine& line : game.Rt().Log().Lines()) {
+	ExpectNoUnexpectedLines(game.Rt().Log(), expected);
+}
+
+void ExpectNoUnexpectedLines(const LogCapture& log, std::initializer_list<std::string_view> expected) {
+	for (const LogLine& line : log.Lines()) {
 		if (line.level < LogLevel::Warning) continue;
 		const bool known = std::any_of(expected.begin(), expected.end(), [&](std::string_view fragment) {
 			return line.text.find(fragment) != std::string::npos;

@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/content/LevelSupport.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -59,6 +60,9 @@ protected:
 		Content::LoadGameAssets(AssetSystem::Current());
 	}
 	void TearDown() override {
+		// Any warning or error a scene logged while shown is a fault, even with the right picture; a
+		// machine without a sound card only says so.
+		if (rt) LevelTest::ExpectNoUnexpectedLines(rt->Log(), {"no sound device"});
 		rt.reset();
 		window.reset();
 	}

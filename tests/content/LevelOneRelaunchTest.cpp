@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/data/Assets.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
@@ -16,7 +17,6 @@
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
 #include "game/progression/MiniTaskSystem/MiniTaskUI.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/world/CashSpawner.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"

@@ -99,6 +99,7 @@ int KeepTheSite(Launch& game, const std::vector<Room*>& rooms, Engine::Vec3 desk
 // Fails the test for every warning or error line the launch logged, except those containing one of
 // `expected`; each level test ends with it, so a fault that only writes a line is still caught.
 void ExpectNoUnexpectedLines(Launch& game, std::initializer_list<std::string_view> expected = {});
-void ExpectNoUnexpectedLines(const Engine::LogCapture& log, std::initializer_list<std::string_view> expected = {});
+void ExpectNoUnexpectedLines(const Engine::LogCapture& log,
+                             std::initializer_list<std::string_view> expected = {});
 
 } // namespace LevelTest

@@ -42,6 +42,10 @@ struct MiniTask {
 	}
 	// Something can count this entry's steps: a station (shown or not) at or below its target.
 	bool HasStation() const { return IsStationFor(target.Get(), miniTaskSO); }
-	// Not playable yet: no station can count its steps, or the station is still hidden.
-	bool IsWaiting() const { return !HasStation() || TargetIsInactive(); }
+	// Not playable yet: it points at something, but no station there can count its steps, or the
+	// station is still hidden. An entry without a target (or whose target is gone) never waits.
+	bool IsWaiting() const { return target.Get() && (!HasStation() || TargetIsInactive()); }
+	// The chain may open on it even while its station is still locked: it has no target, or a
+	// station stands there waiting to be bought.
+	bool CanOpenChain() const { return !target.Get() || HasStation(); }
 };

@@ -51,7 +51,7 @@ void MiniTaskSystem::Start() {
 	if (!isLoaded) {
 		PassSkippedMain();
 		// Every main entry skipped, or none at all: the chain would otherwise start on nothing.
-		if (index < Size(miniTasks) && miniTasks[static_cast<size_t>(index)].HasStation())
+		if (index < Size(miniTasks) && miniTasks[static_cast<size_t>(index)].CanOpenChain())
 			SetActive(List::Main, index);
 		else
 			CalculateNext();

@@ -63,8 +63,10 @@ class ChainScene {
 public:
 	explicit ChainScene(RuntimeOptions options = TestRuntime::DefaultOptions()) : rt(options) {}
 
-	// panelLast: the panel wakes after the chain instead of before it.
-	void Build(bool truckUnlocked = false, const char* firstTask = "checkin", bool panelLast = false) {
+	// panelLast: the panel wakes after the chain instead of before it. firstUntargeted: the first
+	// entry points at nothing.
+	void Build(bool truckUnlocked = false, const char* firstTask = "checkin", bool panelLast = false,
+	           bool firstUntargeted = false) {
 		RegisterProgressionAssets(AssetSystem::Current());
 		AssetSystem::Current().LoadTexts({{"mini_tasks.json", TasksJson}});
 		rt.Get().Get<SaveSystem>();
@@ -112,7 +114,7 @@ public:
 			ctx.SetSaveId(o, "MiniTasks");
 			auto& system = o.AddComponent<MiniTaskSystem>();
 			system.miniTaskUI = HandleOf(ui);
-			system.miniTasks = {Entry(firstTask, &desk), Entry("food", &truck), Entry("toilet", &toilets)};
+			system.miniTasks = {Entry(firstTask, firstUntargeted ? nullptr : &desk), Entry("food", &truck), Entry("toilet", &toilets)};
 			system.repeatables = {Entry("grass_rep", nullptr), Entry("steal_rep", nullptr)};
 			system.OnMiniTaskStart.AddListener([this](int i) { started.push_back(i); });
 			system.OnMiniTaskComplete.AddListener([this](int i) { completed.push_back(i); });
@@ -282,22 +284,25 @@ struct FirstShown {
 	const char* name;
 	const char* firstTask;
 	bool panelLast;
+	bool untargeted;
 	const char* active;
 	const char* countText;
 };
 
 const FirstShown FirstShownCases[] = {
-    {"PanelFirst", "checkin", false, "checkin", "0/3"},
-    {"PanelLast", "checkin", true, "checkin", "0/3"},
-    {"NoStationPanelFirst", "toilet", false, "grass_rep", "0/5"},
-    {"NoStationPanelLast", "toilet", true, "grass_rep", "0/5"},
+    {"PanelFirst", "checkin", false, false, "checkin", "0/3"},
+    {"PanelLast", "checkin", true, false, "checkin", "0/3"},
+    {"NoStationPanelFirst", "toilet", false, false, "grass_rep", "0/5"},
+    {"NoStationPanelLast", "toilet", true, false, "grass_rep", "0/5"},
+    // An entry about nothing in particular has nothing to wait for.
+    {"NoTargetPlaysAtOnce", "toilet", false, true, "toilet", "0/1"},
 };
 
 class MiniTaskFirstShownTest : public ChainScene, public testing::TestWithParam<FirstShown> {};
 
 TEST_P(MiniTaskFirstShownTest, ThePanelShowsTheFirstTaskFromTheStart) {
 	const FirstShown& c = GetParam();
-	Build(false, c.firstTask, c.panelLast);
+	Build(false, c.firstTask, c.panelLast, c.untargeted);
 	rt.RunSeconds(0.3f); // the task view fades in over 0.25 s
 	EXPECT_EQ(ActiveName(), c.active);
 	EXPECT_EQ(CountText(), c.countText);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/scenes/common/Guidance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
 #include "engine/input/Joystick.h"
@@ -131,6 +132,9 @@ Prefab NotePrefab(float money) {
 		        auto& cash = o.AddComponent<Cash>();
 		        cash.money = money;
 		        cash.incomeUpgrade = Assets<Upgrade>::Find("income");
+		        cash.onMoneyCollected.AddPersistentFn(o.GetHandle(), [h = HandleOf(cash)] {
+			        if (const Cash* c = h.Get()) ShowMoneyPopup(c->Value(), c->GetTransform().Position());
+		        });
 	        }};
 }
 

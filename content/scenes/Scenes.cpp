@@ -192,7 +192,7 @@ void BuildTrailerParkTasks(SceneBuildContext& ctx) {
 	if (SceneObject* desk = FindBuilt(ctx, "Desk")) repeat.target = desk->GetHandle();
 	tasks.repeatables.push_back(std::move(repeat));
 	tasks.miniTaskUI = HandleOf(BuildMiniTaskPanel(ctx));
-	// Gems for finishing the fifth and the tenth main task.
+	// Gems for finishing the fifth and the tenth main task: 10 in five tokens.
 	for (int index : {4, 9}) {
 		SceneObject& watcher = ctx.CreateObject("GemsAfterTask_" + std::to_string(index + 1));
 		auto& completed = watcher.AddComponent<MiniTaskCompleted>();

@@ -175,14 +175,14 @@ void Trailer(SceneBuildContext& ctx, int number, Vec3 at) {
 // further notes stacking in layers on top.
 TamrokGame::LayoutSystem::LayoutGroup3D& DeskPile(SceneObject& desk) {
 	using namespace TamrokGame::LayoutSystem;
-	SceneObject& pileObject = Child(desk, "DeskPile", {0.85f, 1.02f, -1.45f});
+	SceneObject& pileObject = Child(desk, "DeskPile", {0.85f, 1.02f, -1.6f});
 	auto& pile = pileObject.AddComponent<LayoutGroup3D>();
 	pile.Style = LayoutStyle::Euclidean;
 	pile.LayoutAxis = LayoutAxis3D::X;
 	pile.GridConstraintCount = 3;
 	pile.SecondaryLayoutAxis = LayoutAxis3D::Z;
 	pile.SecondaryConstraintCount = 4;
-	pile.ElementDimensions = {0.55f, 0.07f, 0.25f};
+	pile.ElementDimensions = {0.55f, 0.07f, 0.33f};
 	return pile;
 }
 
@@ -206,7 +206,7 @@ void Reception(SceneBuildContext& ctx) {
 	SceneObject& deskObject = ctx.CreateObject("Desk", LineAt + Vec3{0, 0, 2.5f});
 	// The counter between the guest at the head of the queue and the player behind it, long
 	// enough to hold the banknote pile at its east end.
-	Prop(deskObject, "Counter", {0.8f, 0.5f, -1.0f}, {3.6f, 1, 1.1f}, PrimitiveType::Cube, {0.55f, 0.4f, 0.25f, 1});
+	Prop(deskObject, "Counter", {0.8f, 0.5f, -1.1f}, {3.6f, 1, 1.4f}, PrimitiveType::Cube, {0.55f, 0.4f, 0.25f, 1});
 	auto& box = deskObject.AddComponent<BoxCollider>();
 	box.isTrigger = true;
 	box.size = {2, 0.2f, 2};

@@ -22,7 +22,9 @@
 #include "game/guests/DeskTrigger.h"
 #include "game/guests/LineSystem/Line.h"
 #include "game/presentation/UIPointerManager.h"
+#include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
 #include "game/progression/MiniTaskSystem/MiniTaskUI.h"
+#include "game/world/CashSpawner.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
 #include "game/world/PurchaseSystem/PurchaseAreaTrigger.h"
 #include "tests/content/LevelSupport.h"
@@ -157,6 +159,51 @@ TEST(LevelOneGuidanceTest, TheDeskPointerFollowsTheDeskAtTheScreenEdge) {
 		EXPECT_LT(seen.x, 0.0f) << "the desk is west of the view";
 	}
 	ExpectNoErrors(game);
+}
+
+// Two dozen notes on the desk stay on the counter: three along it, four deep, then a second layer,
+// never a row growing across the site.
+TEST(LevelOneGuidanceTest, TheDeskPileStaysOnTheCounter) {
+	Launch game("");
+	OpenReception(game);
+	game.Teleport({0, 0, -12});
+	SceneObject& desk = *game.Find("Desk");
+	desk.GetComponent<CashSpawner>()->CreateCash(24);
+	game.Run(3.0f);
+	Transform& counter = *desk.GetTransform().Find("Counter");
+	const Vec3 centre = counter.Position(), half = counter.LossyScale() * 0.5f;
+	const std::vector<SceneObject*> notes = game.LooseNotes();
+	ASSERT_EQ(notes.size(), 24u);
+	std::set<int> layers;
+	for (SceneObject* note : notes) {
+		const Vec3 p = note->GetTransform().Position();
+		EXPECT_LT(std::abs(p.x - centre.x), half.x) << "x " << p.x;
+		EXPECT_LT(std::abs(p.z - centre.z), half.z) << "z " << p.z;
+		EXPECT_GE(p.y, centre.y + half.y - 0.01f) << "on top of the counter";
+		layers.insert(static_cast<int>(std::round((p.y - (centre.y + half.y)) / 0.07f)));
+	}
+	EXPECT_EQ(layers.size(), 2u) << "12 notes to a layer";
+	ExpectNoErrors(game);
+}
+
+// Finishing the fifth or the tenth main task pays 10 gems in five flying tokens; others pay none.
+TEST(LevelOneGuidanceTest, GemsArePaidAfterTheFifthAndTheTenthMainTask) {
+	const struct {
+		int task;
+		int gems;
+	} cases[] = {{3, 0}, {4, 10}, {9, 10}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.task);
+		Launch game("");
+		TutorialLeftovers();
+		game.LoadTrailerPark();
+		game.Run(0.1f);  // the watchers start listening
+		const int before = SaveData::Gem();
+		MiniTaskSystem::Instance().OnMiniTaskComplete.Invoke(c.task);
+		game.Run(4.0f);  // the tokens reach the counter
+		EXPECT_EQ(SaveData::Gem() - before, c.gems);
+		ExpectNoErrors(game);
+	}
 }
 
 // The mini-task hand points at the magnifier once the player has stood still 3 s, and goes as

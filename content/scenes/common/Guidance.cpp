@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Outline.h"
 #include "game/framework/EventAction.h"
 #include "game/presentation/MoneyPopper/CanvasMoney.h"
 #include "game/presentation/UIPointerManager.h"
@@ -59,7 +60,7 @@ UIPointer& BuildPointer(SceneBuildContext& ctx, Transform& canvas, const Pointer
 Prefab MoneyPopupTemplate() {
 	return Prefab{"MoneyPopup", [](SceneObject& o) {
 		              o.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
-		              o.AddComponent<Ui::RectTransform>().sizeDelta = {160, 60};
+		              o.AddComponent<Ui::RectTransform>().sizeDelta = {240, 100};
 		              o.AddComponent<Ui::Canvas>().renderMode = Ui::RenderMode::WorldSpace;
 		              o.AddComponent<Ui::CanvasGroup>();
 		              SceneObject& label = CreateObject("Text", &o.GetTransform());
@@ -67,9 +68,10 @@ Prefab MoneyPopupTemplate() {
 		              rect.anchorMin = {0, 0};
 		              rect.anchorMax = {1, 1};
 		              auto& text = label.AddComponent<Ui::Text>();
-		              text.fontSize = 52;
-		              text.color = {0.55f, 1.0f, 0.45f, 1};
+		              text.fontSize = 90;
+		              text.color = {1.0f, 0.95f, 0.45f, 1};
 		              text.raycastTarget = false;
+		              label.AddComponent<Ui::Outline>().effectDistance = {3, -3};
 		              o.AddComponent<CanvasMoney>().text = HandleOf(text);
 	              }};
 }

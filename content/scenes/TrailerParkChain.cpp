@@ -89,13 +89,16 @@ Vec3 ContentCentre(SceneObject& content) {
 	return content.GetTransform().Position();
 }
 
+// From behind and above, far enough back to hold a zone and what it opens together.
+constexpr Vec3 ShotOffset{0, 13, -10};
+
 VirtualCamera& AreaCamera(SceneBuildContext& ctx, SceneObject& area, Vec3 lookAt) {
 	// Children of the area so they go with it; placed in world terms.
 	SceneObject& o = ctx.CreateObject(area.Name() + "_Cam", &area.GetTransform());
-	o.GetTransform().SetPosition(lookAt + Vec3{0, 10, -8});
+	o.GetTransform().SetPosition(lookAt + ShotOffset);
 	auto& cam = o.AddComponent<VirtualCamera>();
 	cam.priority = 15;
-	cam.followOffset = {0, 10, -8};
+	cam.followOffset = ShotOffset;
 	SceneObject& target = ctx.CreateObject(area.Name() + "_CamTarget", &area.GetTransform());
 	target.GetTransform().SetPosition(lookAt);
 	cam.lookAt = HandleOf(target.GetTransform());
@@ -149,9 +152,10 @@ void BuildStep(SceneBuildContext& ctx, const ChainStep& step) {
 		content.SetActive(false);
 		area.OnActivated.AddPersistent(content.GetHandle(), &SceneObject::SetActive, true);
 	}
-	// The camera shot looks at the middle of what the purchase reveals (the next site lies north).
-	const Vec3 lookAt = slot > 0 ? contentSum / static_cast<float>(slot) : step.at + Vec3{0, 0, 4};
-	area.purchaseCam = HandleOf(AreaCamera(ctx, o, lookAt));
+	// The camera shot, when the zone appears, looks between it and where what it opens will stand
+	// (the next site lies north), so both are in the picture.
+	const Vec3 content = slot > 0 ? contentSum / static_cast<float>(slot) : step.at + Vec3{0, 0, 4};
+	area.purchaseCam = HandleOf(AreaCamera(ctx, o, (step.at + content) * 0.5f));
 	if (step.revealOnCompleted)
 		area.OnPurchaseCompleted.AddPersistentFn(area.Object().GetHandle(), [] { EndLevel(); });
 }

@@ -283,6 +283,7 @@ TEST(LevelOneGuidanceTest, ThePlayerCannotWalkOffTheSiteOrThePracticeLot) {
 	}
 }
 
+// Each pay zone's camera shot holds the zone and everything its purchase reveals.
 TEST(LevelOneGuidanceTest, EachPurchaseCameraLooksAtWhatThePurchaseReveals) {
 	Launch game("");
 	TutorialLeftovers();
@@ -305,6 +306,12 @@ TEST(LevelOneGuidanceTest, EachPurchaseCameraLooksAtWhatThePurchaseReveals) {
 		const Vec3 from = cam->GetTransform().Position();
 		main.GetTransform().SetPosition(from);
 		main.GetTransform().SetRotation(Quat::LookRotation(cam->lookAt->Position() - from));
+		auto inShot = [&](Vec3 world) {
+			const Vec3 seen = main.WorldToScreenPoint(world);
+			return seen.z > 0 && seen.x >= 0 && seen.x <= game.Get().ScreenWidth() && seen.y >= 0 &&
+			       seen.y <= game.Get().ScreenHeight();
+		};
+		EXPECT_TRUE(inShot(area->GetTransform().Position())) << "the zone itself is in the shot";
 		const std::set<const SceneObject*> before = shown();
 		area->Activate();
 		game.Rt().RunFrames(1);
@@ -314,10 +321,7 @@ TEST(LevelOneGuidanceTest, EachPurchaseCameraLooksAtWhatThePurchaseReveals) {
 		for (const SceneObject* o : shown()) {
 			if (before.count(o) || o->GetComponent<Ui::RectTransform>() || o->GetComponent<Customer>()) continue;
 			++revealed;
-			const Vec3 seen = main.WorldToScreenPoint(o->GetTransform().Position());
-			EXPECT_TRUE(seen.z > 0 && seen.x >= 0 && seen.x <= game.Get().ScreenWidth() && seen.y >= 0 &&
-			            seen.y <= game.Get().ScreenHeight())
-			    << o->Name() << " is outside the shot, at " << seen.x << ", " << seen.y;
+			EXPECT_TRUE(inShot(o->GetTransform().Position())) << o->Name() << " is outside the shot";
 		}
 		if (area->Object().Name() != "Area_NextSite") {
 			EXPECT_GT(revealed, 0);

@@ -16,7 +16,8 @@ SceneObject& BuildCameraAndLight(SceneBuildContext& ctx, Color background) {
 	camera.SetTag(std::string(Camera::MainCameraTag));
 	camera.GetTransform().SetLocalEulerAngles({45, 0, 0});
 	camera.AddComponent<Camera>().backgroundColor = background;
-	camera.AddComponent<CameraBrain>();
+	// Quick enough that a purchase's 1.5 s shot and the task focus's 2 s arrive and hold a while.
+	camera.AddComponent<CameraBrain>().defaultBlend.time = 0.6f;
 	SceneObject& sun = ctx.CreateObject("Directional Light", {0, 10, 0});
 	sun.GetTransform().SetLocalEulerAngles({50, -30, 0});
 	sun.AddComponent<Light>().intensity = 1.0f;

@@ -146,9 +146,7 @@ void WireTrailerParkUnlocks(SceneBuildContext& ctx, Player& player) {
 		if (auto* cash = desk->GetComponent<CashSpawner>()) cash->cashTemplate = NotePrefab(5);
 	player.cashTemplate = NotePrefab(1);
 }
-}  // namespace
 
-namespace {
 // The site's fence: along the road on the south, with the guests' gate at its west end (a barrier
 // arm walkers pass under and the player cannot), and round the other three sides.
 void BuildSiteFence(SceneBuildContext& ctx) {

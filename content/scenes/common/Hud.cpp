@@ -64,6 +64,33 @@ Counter BuildCounter(SceneBuildContext& ctx, Transform& canvas, std::string name
 	                           Color::White(), Ui::TextAlign::MiddleLeft);
 	return {&icon, &text};
 }
+
+// The magnifier left of the task panel swings the camera to the task's target; the hand under it
+// points at it while the player stands idle. Both start hidden.
+struct Magnifier {
+	SceneObject* lens;
+	Ui::Button* button;
+	SceneObject* hand;
+};
+Magnifier BuildMagnifier(SceneBuildContext& ctx, Transform& canvas) {
+	Ui::Image& lens = BuildImage(ctx, "Magnifier", canvas, {{0.5f, 1}, {0.5f, 1}, {-460, -420}, {130, 130}},
+	                             {0.95f, 0.75f, 0.2f, 1}, std::string(SpriteAtlas::Circle));
+	lens.type = Ui::ImageType::Simple;
+	auto& focusButton = lens.GetObject().AddComponent<Ui::Button>();
+	Ui::Image& glass = BuildImage(ctx, "Glass", lens.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {-8, 8}, {70, 70}},
+	                              Color::White(), std::string(SpriteAtlas::Ring));
+	glass.type = Ui::ImageType::Simple;
+	Ui::Image& grip = BuildImage(ctx, "Grip", lens.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {30, -30}, {26, 26}}, Color::White(),
+	                             std::string(SpriteAtlas::Circle));
+	grip.type = Ui::ImageType::Simple;
+	Ui::Image& hand = BuildImage(ctx, "Hand", lens.GetTransform(), {{0.5f, 0}, {0.5f, 0}, {0, -70}, {80, 90}}, Color::White(),
+	                             std::string(SpriteAtlas::Arrow));
+	hand.type = Ui::ImageType::Simple;
+	for (Ui::Image* i : {&glass, &grip, &hand}) i->raycastTarget = false;
+	hand.GetObject().SetActive(false);
+	lens.GetObject().SetActive(false);
+	return {&lens.GetObject(), &focusButton, &hand.GetObject()};
+}
 }  // namespace
 
 MiniTaskUI& BuildMiniTaskPanel(SceneBuildContext& ctx) {
@@ -93,29 +120,12 @@ MiniTaskUI& BuildMiniTaskPanel(SceneBuildContext& ctx) {
 	auto& claimButton = claimBack.GetObject().AddComponent<Ui::Button>();
 	BuildText(ctx, "ClaimText", claimBack.GetTransform(), FullRect(), "CLAIM", 64, Color::White());
 
-	// The magnifier left of the panel swings the camera to the task's target; the hand under it
-	// points at it while the player stands idle.
-	Ui::Image& lens = BuildImage(ctx, "Magnifier", canvas, {{0.5f, 1}, {0.5f, 1}, {-460, -420}, {130, 130}},
-	                             {0.95f, 0.75f, 0.2f, 1}, std::string(SpriteAtlas::Circle));
-	lens.type = Ui::ImageType::Simple;
-	auto& focusButton = lens.GetObject().AddComponent<Ui::Button>();
-	Ui::Image& glass = BuildImage(ctx, "Glass", lens.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {-8, 8}, {70, 70}},
-	                              Color::White(), std::string(SpriteAtlas::Ring));
-	glass.type = Ui::ImageType::Simple;
-	Ui::Image& grip = BuildImage(ctx, "Grip", lens.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {30, -30}, {26, 26}}, Color::White(),
-	                             std::string(SpriteAtlas::Circle));
-	grip.type = Ui::ImageType::Simple;
-	Ui::Image& hand = BuildImage(ctx, "Hand", lens.GetTransform(), {{0.5f, 0}, {0.5f, 0}, {0, -70}, {80, 90}}, Color::White(),
-	                             std::string(SpriteAtlas::Arrow));
-	hand.type = Ui::ImageType::Simple;
-	for (Ui::Image* i : {&glass, &grip, &hand}) i->raycastTarget = false;
-	hand.GetObject().SetActive(false);
-	lens.GetObject().SetActive(false);
+	Magnifier magnifier = BuildMagnifier(ctx, canvas);
 
 	auto& ui = ctx.CreateObject("MiniTaskUI", &canvas).AddComponent<MiniTaskUI>();
-	ui.hand = hand.GetObject().GetHandle();
-	ui.focusButton = HandleOf(focusButton);
-	ui.searchObjects = {lens.GetObject().GetHandle()};
+	ui.hand = magnifier.hand->GetHandle();
+	ui.focusButton = HandleOf(*magnifier.button);
+	ui.searchObjects = {magnifier.lens->GetHandle()};
 	ui.description = HandleOf(description);
 	ui.count = HandleOf(count);
 	ui.countSlider = HandleOf(slider);

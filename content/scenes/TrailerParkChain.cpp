@@ -10,6 +10,7 @@
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/WorldUi.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/UISystem/UIManager.h"
@@ -133,7 +134,7 @@ void BuildStep(SceneBuildContext& ctx, const ChainStep& step) {
 	// player standing in the zone never hides it.
 	Ui::Image& fill = BuildWorldBar(ctx, "Price", o.GetTransform(), {0, 0.1f, -1.6f}, {2.0f, 0.8f}, AreaGreen);
 	area.fillImage = HandleOf(fill);
-	area.priceText = HandleOf(BuildWorldLabel(ctx, fill, std::to_string(step.price)));
+	area.priceText = HandleOf(BuildWorldLabel(ctx, fill, std::to_string(step.price), SpriteAtlas::Coin));
 
 	SceneObject& zone = ctx.CreateObject("Zone", &o.GetTransform());
 	auto& box = zone.AddComponent<BoxCollider>();

@@ -40,10 +40,18 @@ Ui::Image& BuildWorldBar(SceneBuildContext& ctx, std::string name, Transform& pa
 	return bar;
 }
 
-Ui::Text& BuildWorldLabel(SceneBuildContext& ctx, Ui::Image& bar, std::string text) {
+Ui::Text& BuildWorldLabel(SceneBuildContext& ctx, Ui::Image& bar, std::string text, std::string_view icon) {
 	Transform& canvas = *bar.GetTransform().Parent();
 	const float height = canvas.GetObject().GetComponent<Ui::RectTransform>()->sizeDelta.y;
-	return BuildText(ctx, "Label", canvas, FullRect(), std::move(text), height * 0.8f, Color::White());
+	RectSpec rect = FullRect();
+	if (!icon.empty()) {
+		Ui::Image& image = BuildImage(ctx, "Icon", canvas, {{0, 0.5f}, {0, 0.5f}, {height * 0.5f, 0}, {height * 0.8f, height * 0.8f}},
+		                              Color::White(), std::string(icon));
+		image.type = Ui::ImageType::Simple;
+		image.raycastTarget = false;
+		rect.position = {height * 0.45f, 0};
+	}
+	return BuildText(ctx, "Label", canvas, rect, std::move(text), height * (icon.empty() ? 0.8f : 0.7f), Color::White());
 }
 
 SceneObject& BuildFloorMarker(SceneBuildContext& ctx, Transform& parent, Vec3 local, float size, Color color) {

@@ -4,6 +4,7 @@
 // the floor where the player should stand. Placement only.
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -23,8 +24,10 @@ namespace Content {
 // under `parent`. Returns the fill (a filled image, starting empty).
 Engine::Ui::Image& BuildWorldBar(Engine::SceneBuildContext& ctx, std::string name, Engine::Transform& parent,
                                  Engine::Vec3 local, Engine::Vec2 size, Engine::Color fill);
-// A white label over the middle of a world-space pill made by BuildWorldBar's parent canvas.
-Engine::Ui::Text& BuildWorldLabel(Engine::SceneBuildContext& ctx, Engine::Ui::Image& bar, std::string text);
+// A white label over the middle of a pill made by BuildWorldBar; with an icon sprite, the icon sits
+// at the pill's left end and the label beside it.
+Engine::Ui::Text& BuildWorldLabel(Engine::SceneBuildContext& ctx, Engine::Ui::Image& bar, std::string text,
+                                  std::string_view icon = {});
 // A square frame on the floor, `size` metres across, where a station is worked; its object's
 // scale is 1, so a station may grow it while someone stands there.
 Engine::SceneObject& BuildFloorMarker(Engine::SceneBuildContext& ctx, Engine::Transform& parent, Engine::Vec3 local,

@@ -3,6 +3,8 @@
 #include "engine/data/AssetReader.h"
 #include "engine/data/AssetSystem.h"
 #include "engine/data/Assets.h"
+#include "game/framework/Offer.h"
+#include "game/framework/RConfig.h"
 #include "game/framework/SettingsManager.h"
 #include "game/framework/UpgradeSystem/Upgrade.h"
 #include "game/guests/GuestAssets.h"
@@ -34,6 +36,8 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	RegisterProgressionAssets(assets);
 	RegisterGuestAssets(assets);
 	assets.Register<ExperienceLevels>("experience_levels");
+	assets.Register<RConfig>("rconfig");
+	assets.Register<Offer>("offers");
 	assets.LoadFolder(folder);
 }
 

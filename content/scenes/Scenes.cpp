@@ -14,6 +14,9 @@
 #include "game/guests/Room.h"
 #include "game/world/CashSpawner.h"
 #include "game/framework/CameraSystem/CameraObject.h"
+#include "game/presentation/MoneyPopper/MoneyPopper.h"
+#include "game/presentation/UIPointerManager.h"
+#include "game/progression/MiniTaskSystem/MiniTaskCompleted.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
 #include "game/progression/MiniTaskSystem/MiniTaskUI.h"
@@ -26,6 +29,7 @@
 #include "game/world/MachineSystem/Tray.h"
 #include "game/world/Player.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Slider.h"
 #include "game/framework/LevelSystem/LevelManager.h"
@@ -97,6 +101,7 @@ void BuildTutorial(SceneBuildContext& ctx) {
 	BuildManagers(ctx);
 	BuildCameraAndLight(ctx, {0.53f, 0.74f, 0.9f, 1});
 	BuildGround(ctx, {24, 16}, {}, {0.45f, 0.62f, 0.35f, 1});
+	BuildFencedLot(ctx, {24, 16}, {});
 	BuildWasherCorner(ctx, {2, 0, 0});
 	BuildPracticeExit(ctx, {-8, 0, 4});
 	Player& player = BuildPlayer(ctx, {-4, 0, -5});
@@ -105,15 +110,28 @@ void BuildTutorial(SceneBuildContext& ctx) {
 }
 
 namespace {
+// Gives the pointers of that name their scene target; gameplay shows and hides them by name.
+void AimPointers(std::string_view name, Transform& target) {
+	auto* manager = UIPointerManager::TryInstance();
+	if (!manager) return;
+	for (const auto& h : manager->UIPointers)
+		if (UIPointer* p = h.Get(); p && p->pointerName == name) p->target = HandleOf(target);
+}
+
 // The calls each unlock makes on the site beyond showing its content (the scene's bindings).
 void WireTrailerParkUnlocks(SceneBuildContext& ctx) {
 	auto area = [&](std::string_view name) -> PurchaseArea* {
 		SceneObject* o = FindBuilt(ctx, name);
 		return o ? o->GetComponent<PurchaseArea>() : nullptr;
 	};
-	if (PurchaseArea* reception = area("Area_Reception"))
+	if (PurchaseArea* reception = area("Area_Reception")) {
 		if (SceneObject* caller = FindBuilt(ctx, "PrisonerCaller"))
 			reception->OnActivated.AddPersistentCall(HandleOf(*caller->GetComponent<PrisonerCaller>()), &PrisonerCaller::StartCustomerCalling);
+		if (SceneObject* desk = FindBuilt(ctx, "Desk"))
+			reception->OnActivated.AddPersistentFn(desk->GetHandle(), [h = HandleOf(desk->GetTransform())] {
+				if (Transform* t = h.Get()) AimPointers(UIPointerManager::DeskPointer, *t);
+			});
+	}
 	for (int i = 1; i <= 5; ++i) {
 		PurchaseArea* a = area("Area_Trailer_" + std::to_string(i));
 		SceneObject* trailer = FindBuilt(ctx, "Trailer_" + std::to_string(i));
@@ -127,6 +145,22 @@ void WireTrailerParkUnlocks(SceneBuildContext& ctx) {
 	if (SceneObject* desk = FindBuilt(ctx, "Desk"))
 		if (auto* cash = desk->GetComponent<CashSpawner>()) cash->cashTemplate = NotePrefab(5);
 	KeepMoneyPiles(ctx);
+}
+
+// The site's fence: along the road on the south, with the guests' gate at its west end (a barrier
+// arm walkers pass under and the player cannot), and round the other three sides.
+void BuildSiteFence(SceneBuildContext& ctx) {
+	const Vec3 southWest{-30, 0, -14.5f}, southEast{30, 0, -14.5f}, northEast{30, 0, 20}, northWest{-30, 0, 20};
+	const Vec3 gateWest{-29.5f, 0, -14.5f}, gateEast{-26, 0, -14.5f};
+	BuildFence(ctx, southWest, gateWest);
+	BuildFence(ctx, gateEast, southEast);
+	BuildFence(ctx, southEast, northEast);
+	BuildFence(ctx, northEast, northWest);
+	BuildFence(ctx, northWest, southWest);
+	SceneObject& arm = ctx.CreateObject("GateArm", (gateWest + gateEast) * 0.5f + Vec3{0, 0.9f, 0});
+	arm.GetTransform().SetLocalScale({3.5f, 0.12f, 0.12f});
+	AddPrimitive(arm, PrimitiveType::Cube, {0.9f, 0.2f, 0.2f, 1});
+	arm.AddComponent<BoxCollider>().size = {1, 12, 5};
 }
 }  // namespace
 
@@ -158,6 +192,15 @@ void BuildTrailerParkTasks(SceneBuildContext& ctx) {
 	if (SceneObject* desk = FindBuilt(ctx, "Desk")) repeat.target = desk->GetHandle();
 	tasks.repeatables.push_back(std::move(repeat));
 	tasks.miniTaskUI = HandleOf(BuildMiniTaskPanel(ctx));
+	// Gems for finishing the fifth and the tenth main task: 10 in five tokens.
+	for (int index : {4, 9}) {
+		SceneObject& watcher = ctx.CreateObject("GemsAfterTask_" + std::to_string(index + 1));
+		auto& completed = watcher.AddComponent<MiniTaskCompleted>();
+		completed.index = index;
+		completed.OnCompleted.AddPersistentFn(watcher.GetHandle(), [] {
+			if (MoneyPopper* popper = MoneyPopper::TryInstance()) popper->SpawnGem(5, 10);
+		});
+	}
 	// The camera the task focus swings to: above everything else while it is shown.
 	// Hidden until a task focuses it; its camera is set here, so the camera manager lists it
 	// although it has never woken.
@@ -180,6 +223,7 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	SceneObject& road = ctx.CreateObject("Road", {0, 0.01f, -18});
 	road.GetTransform().SetLocalScale({6, 1, 0.6f});
 	AddPrimitive(road, PrimitiveType::Plane, {0.25f, 0.25f, 0.27f, 1});
+	BuildSiteFence(ctx);
 	Player& player = BuildPlayer(ctx, {0, 0, -12});
 	FollowPlayer(BuildOverheadCamera(ctx, "MainFollow", {0, 0, -12}, 10), player);
 	BuildHud(ctx, player.GetComponent<Joystick>());

@@ -41,10 +41,14 @@ void Cash::OnTriggerEnter(Collider& other) {
 	    });
 }
 
+float Cash::Value() const {
+	return incomeUpgrade ? NoteValue(money, incomeUpgrade->level) : money;
+}
+
 void Cash::Collected() {
 	if (!collecting) return;
 	collecting = false;
-	const float value = incomeUpgrade ? NoteValue(money, incomeUpgrade->level) : money;
+	const float value = Value();
 	if (MoneyPopper* popper = MoneyPopper::TryInstance())
 		popper->Spawn(1, value, GetTransform().Position(), MoneyPopper::DefaultScatter, {}, false, 0.0f,
 		              false);

@@ -29,6 +29,8 @@ public:
 	void ToggleCollision(bool toggle);
 	void SetCollectable(bool collectable) override { isCollectable = collectable; }
 	bool IsCollecting() const { return collecting; }
+	// What the note pays when collected now: the base money raised by the income upgrade.
+	float Value() const;
 
 protected:
 	void OnTriggerEnter(Engine::Collider& other) override;

@@ -1,5 +1,5 @@
-// The scenes as a player first sees them, rendered offscreen: not blank, and the expected colours
-// where the splash's title and bar and the level's ground and road should be.
+// The scenes as a player sees them, rendered offscreen: not blank, and the expected colours where
+// the splash's title and bar, the level's ground and road, and its station bars should be.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,20 @@
 
 #include "content/GameAssets.h"
 #include "content/scenes/BuildList.h"
+#include "engine/camera/Camera.h"
 #include "engine/data/AssetSystem.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
+#include "game/framework/SaveData/SaveData.h"
+#include "game/guests/CleanObjectTrigger.h"
+#include "game/guests/CleanableObject.h"
+#include "game/guests/DeskTrigger.h"
+#include "game/world/Player.h"
+#include "game/world/PurchaseSystem/PurchaseArea.h"
+#include "engine/ui/Image.h"
 #include "tests/content/LevelSupport.h"
 #include "tests/support/TestRuntime.h"
 
@@ -38,6 +48,19 @@ public:
 		const unsigned char* p = data + (y * width + x) * 3;
 		return {p[0], p[1], p[2]};
 	}
+	// Whether a pixel within a small box round (px, py) (pixels, y from the bottom as the screen
+	// counts) has about `colour`.
+	bool HasNear(float px, float py, Engine::Color colour) const {
+		const int cx = static_cast<int>(px), cy = height - 1 - static_cast<int>(py);
+		for (int y = std::max(0, cy - 12); y < std::min(height, cy + 12); ++y)
+			for (int x = std::max(0, cx - 40); x < std::min(width, cx + 40); ++x) {
+				const unsigned char* p = data + (y * width + x) * 3;
+				if (std::abs(p[0] - colour.r * 255) < 30 && std::abs(p[1] - colour.g * 255) < 30 &&
+				    std::abs(p[2] - colour.b * 255) < 30)
+					return true;
+			}
+		return false;
+	}
 	int width = 0, height = 0, channels = 0;
 
 private:
@@ -57,6 +80,7 @@ protected:
 		RenderSystem& render = rt->Get().Get<RenderSystem>();
 		ASSERT_TRUE(render.Attach(*window));
 		render.AddOverlay([](Renderer2D& r, glm::ivec2) { Runtime::Current().Get<Ui::UiSystem>().Draw(r); });
+		rt->Get().Get<InputSystem>();
 		Content::LoadGameAssets(AssetSystem::Current());
 	}
 	void TearDown() override {
@@ -69,11 +93,38 @@ protected:
 	std::string Shoot(const std::string& scene, int frames) {
 		rt->Get().LoadSceneNow(scene, rt->Get().BuildEntry(rt->Get().BuildIndexOf(scene))->build, rt->Get().BuildIndexOf(scene));
 		rt->RunFrames(frames);
-		std::string path = (std::filesystem::temp_directory_path() / ("wayside-" + scene + ".png")).string();
+		return Capture(scene);
+	}
+	// The frame as it is now, kept in the temp folder as "wayside-<name>.png".
+	std::string Capture(const std::string& name) {
+		std::string path = (std::filesystem::temp_directory_path() / ("wayside-" + name + ".png")).string();
 		rt->Get().Get<RenderSystem>().RequestScreenshot(path);
 		rt->RunFrames(1);
 		EXPECT_TRUE(rt->Get().Get<RenderSystem>().LastScreenshotOk());
 		return path;
+	}
+	Runtime& Get() { return rt->Get(); }
+	void Teleport(Vec3 at, float settle = 0.1f) {
+		TestInput::SetStick({});
+		Player& player = Player::Instance();
+		if (auto* body = player.GetComponent<Rigidbody>()) body->MovePosition(at);
+		player.GetTransform().SetPosition(at);
+		rt->RunSeconds(settle);
+	}
+	template <class F> bool RunUntil(F&& done, float maxSeconds) {
+		for (float t = 0; t < maxSeconds && !done(); t += 0.02f) rt->RunFrames(1);
+		return done();
+	}
+	PurchaseArea& Area(std::string_view name) { return *Get().FindObjectByName(name)->GetComponent<PurchaseArea>(); }
+	void Buy(std::string_view name) {
+		PurchaseArea& area = Area(name);
+		Teleport(area.GetTransform().Position());
+		ASSERT_TRUE(RunUntil([&] { return area.IsPurchased(); }, 30.0f)) << name;
+	}
+	// Whether `shot` has about `colour` where `world` is seen.
+	static bool ShowsNear(const Image& shot, Vec3 world, Color colour) {
+		const Vec3 p = Camera::Main()->WorldToScreenPoint(world);
+		return shot.HasNear(p.x, p.y, colour);
 	}
 	std::unique_ptr<TestRuntime> rt;
 	std::unique_ptr<Window> window;
@@ -105,6 +156,57 @@ TEST_F(SceneScreenshotTest, LevelShowsGrassInTheMiddleAndTheRoadBelow) {
 	Pixel road = shot.At(0.5f, 0.8f);
 	EXPECT_LT(std::abs(road.r - road.b), 30);  // grey
 	EXPECT_LT(road.g, 120);
+}
+
+// Level 1 at three moments a new player meets: the desk with its pile while a check-in runs, a
+// dirty trailer being cleaned, and a pay zone half paid. Each shows its bar where its station is.
+TEST_F(SceneScreenshotTest, LevelOneShowsTheDeskACleaningAndAPayZoneWithTheirBars) {
+	SaveData::SetIsTutorialFinished(true);
+	SaveData::SetMoney(1000.0f);
+	rt->LoadScene(Get().BuildIndexOf("TrailerPark"));
+	Buy("Area_Reception");
+	Buy("Area_Trailer_1");
+	Buy("Area_Trailer_2");
+
+	// Two guests checked in (20 notes on the pile), a third one's check-in half done.
+	SceneObject& deskObject = *Get().FindObjectByName("Desk");
+	DeskTrigger& desk = *deskObject.GetComponent<DeskTrigger>();
+	Teleport(deskObject.GetTransform().Position());
+	int checkedIn = 0;
+	float last = 0;
+	ASSERT_TRUE(RunUntil([&] {
+		if (desk.Time() < last) ++checkedIn;
+		last = desk.Time();
+		return checkedIn == 2 && desk.Time() >= desk.processTime * 0.6f;
+	}, 90.0f));
+	Image shot(Capture("desk"));
+	ASSERT_TRUE(shot.Loaded());
+	EXPECT_TRUE(ShowsNear(shot, desk.fill->GetTransform().Position(), {0.35f, 0.7f, 1.0f, 1})) << "the check-in bar";
+
+	// Trailer 1's bed and rug left dirty; the player half way through the bed.
+	Transform& trailer = Get().FindObjectByName("Trailer_1")->GetTransform();
+	CleanableObject& bed = *trailer.Find("Bed")->GetObject().GetComponent<CleanableObject>();
+	bed.UnClean();
+	trailer.Find("Rug")->GetObject().GetComponent<CleanableObject>()->UnClean();
+	CleanObjectTrigger& zone = *bed.cleanObjectTrigger;
+	Teleport(zone.GetTransform().Position() + Vec3{0, 0, -2.0f}, 2.0f);
+	Teleport(zone.GetTransform().Position(), 0.01f);
+	ASSERT_TRUE(RunUntil([&] { return zone.Time() >= zone.timer * 0.55f; }, 3.0f));
+	Image cleaning(Capture("cleaning"));
+	ASSERT_TRUE(cleaning.Loaded());
+	EXPECT_TRUE(ShowsNear(cleaning, zone.image->GetTransform().Position(), {0.98f, 0.8f, 0.25f, 1})) << "the cleaning bar";
+	EXPECT_TRUE(ShowsNear(cleaning, trailer.Find("RugStains")->Position(), {0.42f, 0.3f, 0.15f, 1})) << "the rug's stains";
+
+	// The toilets' zone half paid, its label showing what is left.
+	PurchaseArea& toilets = Area("Area_Toilets");
+	SaveData::SetMoney(toilets.startingPrice / 2.0f);
+	Teleport(toilets.GetTransform().Position(), 0.01f);
+	ASSERT_TRUE(RunUntil([&] { return SaveData::Money() < 1.0f; }, 10.0f));
+	Teleport(toilets.GetTransform().Position() + Vec3{0, 0, 2.2f}, 1.5f);
+	Image payzone(Capture("payzone"));
+	ASSERT_TRUE(payzone.Loaded());
+	EXPECT_TRUE(ShowsNear(payzone, toilets.fillImage->GetTransform().Position(), {0.3f, 0.85f, 0.4f, 1})) << "the paid share";
+	EXPECT_EQ(toilets.Price(), toilets.startingPrice / 2);
 }
 
 }  // namespace

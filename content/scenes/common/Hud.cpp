@@ -1,5 +1,7 @@
 #include "content/scenes/common/Hud.h"
 
+#include "content/scenes/common/Guidance.h"
+#include "content/scenes/common/Stations.h"
 #include "content/scenes/common/UiBuild.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
@@ -15,10 +17,13 @@
 #include "game/presentation/MoneyPopper/GemPopUI.h"
 #include "game/presentation/MoneyPopper/GoldenButtonDisplay.h"
 #include "game/presentation/MoneyPopper/GoldenButtonPopUI.h"
+#include "game/presentation/MoneyPopper/LevelText.h"
 #include "game/presentation/MoneyPopper/MoneyDisplay.h"
 #include "game/presentation/MoneyPopper/MoneyPopUI.h"
 #include "game/presentation/MoneyPopper/MoneyPopper.h"
+#include "game/presentation/UIPointerManager.h"
 #include "game/presentation/Widgets/JoystickView.h"
+#include "game/world/JoystickContoller/JoystickController.h"
 #include "content/GameAssets.h"
 
 namespace Content {
@@ -59,6 +64,33 @@ Counter BuildCounter(SceneBuildContext& ctx, Transform& canvas, std::string name
 	                           Color::White(), Ui::TextAlign::MiddleLeft);
 	return {&icon, &text};
 }
+
+// The magnifier left of the task panel swings the camera to the task's target; the hand under it
+// points at it while the player stands idle. Both start hidden.
+struct Magnifier {
+	SceneObject* lens;
+	Ui::Button* button;
+	SceneObject* hand;
+};
+Magnifier BuildMagnifier(SceneBuildContext& ctx, Transform& canvas) {
+	Ui::Image& lens = BuildImage(ctx, "Magnifier", canvas, {{0.5f, 1}, {0.5f, 1}, {-460, -420}, {130, 130}},
+	                             {0.95f, 0.75f, 0.2f, 1}, std::string(SpriteAtlas::Circle));
+	lens.type = Ui::ImageType::Simple;
+	auto& focusButton = lens.GetObject().AddComponent<Ui::Button>();
+	Ui::Image& glass = BuildImage(ctx, "Glass", lens.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {-8, 8}, {70, 70}},
+	                              Color::White(), std::string(SpriteAtlas::Ring));
+	glass.type = Ui::ImageType::Simple;
+	Ui::Image& grip = BuildImage(ctx, "Grip", lens.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {30, -30}, {26, 26}}, Color::White(),
+	                             std::string(SpriteAtlas::Circle));
+	grip.type = Ui::ImageType::Simple;
+	Ui::Image& hand = BuildImage(ctx, "Hand", lens.GetTransform(), {{0.5f, 0}, {0.5f, 0}, {0, -70}, {80, 90}}, Color::White(),
+	                             std::string(SpriteAtlas::Arrow));
+	hand.type = Ui::ImageType::Simple;
+	for (Ui::Image* i : {&glass, &grip, &hand}) i->raycastTarget = false;
+	hand.GetObject().SetActive(false);
+	lens.GetObject().SetActive(false);
+	return {&lens.GetObject(), &focusButton, &hand.GetObject()};
+}
 }  // namespace
 
 MiniTaskUI& BuildMiniTaskPanel(SceneBuildContext& ctx) {
@@ -88,7 +120,12 @@ MiniTaskUI& BuildMiniTaskPanel(SceneBuildContext& ctx) {
 	auto& claimButton = claimBack.GetObject().AddComponent<Ui::Button>();
 	BuildText(ctx, "ClaimText", claimBack.GetTransform(), FullRect(), "CLAIM", 64, Color::White());
 
+	Magnifier magnifier = BuildMagnifier(ctx, canvas);
+
 	auto& ui = ctx.CreateObject("MiniTaskUI", &canvas).AddComponent<MiniTaskUI>();
+	ui.hand = magnifier.hand->GetHandle();
+	ui.focusButton = HandleOf(*magnifier.button);
+	ui.searchObjects = {magnifier.lens->GetHandle()};
 	ui.description = HandleOf(description);
 	ui.count = HandleOf(count);
 	ui.countSlider = HandleOf(slider);
@@ -135,6 +172,12 @@ void BuildHud(SceneBuildContext& ctx, Joystick* playerStick) {
 	experience.slider = HandleOf(slider);
 	experience.moneyIcon = HandleOf(badge);
 	experience.levelExpList = ExperienceThresholds();
+	experience.experienceText = HandleOf(BuildText(ctx, "ExperienceText", bar.GetTransform(), FullRect(), "", 30, Color::White()));
+	// The player's level (raised by the site's level markers) under the money, apart from the
+	// experience badge.
+	Ui::Text& levelLabel = BuildText(ctx, "LevelLabel", canvas, {{0, 1}, {0, 1}, {50, -175}, {300, 44}, {0, 0.5f}}, "", 34,
+	                                 Color::White(), Ui::TextAlign::MiddleLeft);
+	levelLabel.GetObject().AddComponent<LevelText>().textField = HandleOf(levelLabel);
 
 	auto& popper = ctx.CreateObject("MoneyPopper").AddComponent<MoneyPopper>();
 	popper.moneyTemplate = Token<MoneyPopUI>("MoneyToken", SpriteAtlas::Coin, {0.35f, 0.85f, 0.35f, 1});
@@ -146,7 +189,10 @@ void BuildHud(SceneBuildContext& ctx, Joystick* playerStick) {
 	popper.goldenButtonDisplay = HandleOf(buttonDisplay);
 	popper.experienceDisplay = HandleOf(experience);
 
+	if (SceneObject* pointers = FindBuilt(ctx, "UIPointerManager"))
+		BuildGuidePointers(ctx, canvas, *pointers->GetComponent<UIPointerManager>());
 	if (playerStick) {
+		if (auto* mover = playerStick->GetComponent<JoystickController>()) BuildIdleEvents(ctx, *mover);
 		Ui::Image& ring = BuildImage(ctx, "StickRing", canvas, {{0, 0}, {0, 0}, {0, 0}, {300, 300}}, {1, 1, 1, 0.35f},
 		                             std::string(SpriteAtlas::Ring));
 		Ui::Image& knob = BuildImage(ctx, "StickKnob", canvas, {{0, 0}, {0, 0}, {0, 0}, {140, 140}}, {1, 1, 1, 0.7f},

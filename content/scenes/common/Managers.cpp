@@ -10,6 +10,7 @@
 #include "game/framework/SettingsManager.h"
 #include "game/framework/UISystem/UIManager.h"
 #include "game/framework/UpgradeSystem/UpgradeManager.h"
+#include "game/presentation/UIPointerManager.h"
 
 namespace Content {
 
@@ -56,6 +57,7 @@ void BuildManagers(SceneBuildContext& ctx) {
 	ctx.CreateObject("GameManager", &t).AddComponent<TamrokGame::LevelSystem::GameManager>();
 	ctx.CreateObject("UIManager", &t).AddComponent<TamrokGame::UISystem::UIManager>();
 	ctx.CreateObject("CameraManager", &t).AddComponent<TamrokGame::CameraSystem::CameraManager>();
+	ctx.CreateObject("UIPointerManager", &t).AddComponent<UIPointerManager>();
 }
 
 }  // namespace Content

@@ -16,7 +16,8 @@ SceneObject& BuildCameraAndLight(SceneBuildContext& ctx, Color background) {
 	camera.SetTag(std::string(Camera::MainCameraTag));
 	camera.GetTransform().SetLocalEulerAngles({45, 0, 0});
 	camera.AddComponent<Camera>().backgroundColor = background;
-	camera.AddComponent<CameraBrain>();
+	// Quick enough that a purchase's 1.5 s shot and the task focus's 2 s arrive and hold a while.
+	camera.AddComponent<CameraBrain>().defaultBlend.time = 0.6f;
 	SceneObject& sun = ctx.CreateObject("Directional Light", {0, 10, 0});
 	sun.GetTransform().SetLocalEulerAngles({50, -30, 0});
 	sun.AddComponent<Light>().intensity = 1.0f;
@@ -43,14 +44,39 @@ void MakeWalkable(SceneObject& ground) {
 	ground.AddComponent<Nav::NavSurface>();
 }
 
+void BuildFence(SceneBuildContext& ctx, Vec3 from, Vec3 to) {
+	constexpr Color White{0.93f, 0.93f, 0.9f, 1};
+	const Vec3 along = to - from;
+	const float length = along.Magnitude();
+	SceneObject& rail = ctx.CreateObject("Fence", (from + to) * 0.5f + Vec3{0, 0.6f, 0});
+	rail.GetTransform().SetRotation(Quat::LookRotation(along));
+	rail.GetTransform().SetLocalScale({0.1f, 0.15f, length});
+	AddPrimitive(rail, PrimitiveType::Cube, White);
+	// Solid well above and below the thin rail, so no stride carries the player through it.
+	rail.AddComponent<BoxCollider>().size = {6, 10, 1};
+	const int posts = static_cast<int>(length / 3.0f);
+	for (int i = 0; i <= posts; ++i) {
+		SceneObject& post = ctx.CreateObject("Post", from + along * (static_cast<float>(i) / static_cast<float>(posts)) + Vec3{0, 0.5f, 0});
+		post.GetTransform().SetLocalScale({0.18f, 1.0f, 0.18f});
+		AddPrimitive(post, PrimitiveType::Cube, White);
+	}
+}
+
+void BuildFencedLot(SceneBuildContext& ctx, Vec2 size, Vec3 center) {
+	const float x = size.x * 0.5f, z = size.y * 0.5f;
+	const Vec3 corners[] = {center + Vec3{-x, 0, -z}, center + Vec3{x, 0, -z}, center + Vec3{x, 0, z}, center + Vec3{-x, 0, z}};
+	for (int i = 0; i < 4; ++i) BuildFence(ctx, corners[i], corners[(i + 1) % 4]);
+}
+
 VirtualCamera& BuildOverheadCamera(SceneBuildContext& ctx, std::string name, Vec3 target, int priority) {
-	// High and steep enough that a portrait screen shows the stations around the player.
-	const Vec3 offset{0, 22, -13};
+	// High and steep enough that a portrait screen shows the stations around the player, looking
+	// at a point 3 m ahead of them: the site lies north, the road behind.
+	const Vec3 offset{0, 26, -12.4f};
 	SceneObject& o = ctx.CreateObject(std::move(name), target + offset);
 	auto& v = o.AddComponent<VirtualCamera>();
 	v.priority = priority;
 	v.followOffset = offset;
-	o.GetTransform().SetRotation(Quat::LookRotation(-offset));
+	o.GetTransform().SetRotation(Quat::LookRotation(FollowViewDirection));
 	return v;
 }
 

@@ -17,6 +17,13 @@ Engine::SceneObject& BuildCameraAndLight(Engine::SceneBuildContext& ctx, Engine:
 Engine::SceneObject& BuildGround(Engine::SceneBuildContext& ctx, Engine::Vec2 size, Engine::Vec3 center, Engine::Color color);
 // Makes a flat ground walkable for the site's walkers: a thin solid box marked as navigation surface.
 void MakeWalkable(Engine::SceneObject& ground);
+// A white fence from `from` to `to` on the ground: posts every 3 m and a rail that is solid to
+// bodies (the player is pushed back), not to walkers, so the navigation mesh is unchanged.
+void BuildFence(Engine::SceneBuildContext& ctx, Engine::Vec3 from, Engine::Vec3 to);
+// Fences on the four sides of a `size` (x by z) lot centred on `center`.
+void BuildFencedLot(Engine::SceneBuildContext& ctx, Engine::Vec2 size, Engine::Vec3 center);
+// The way the follow camera looks down at the site; labels in the world face along it.
+inline constexpr Engine::Vec3 FollowViewDirection{0, -26, 15.4f};
 // A virtual camera looking down at `target` from behind and above.
 Engine::VirtualCamera& BuildOverheadCamera(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 target,
                                            int priority);

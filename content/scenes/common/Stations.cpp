@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/scenes/common/Guidance.h"
 #include "content/scenes/common/UiBuild.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
@@ -209,7 +210,10 @@ Prefab NotePrefab(float money) {
 		        auto& shape = o.AddComponent<BoxCollider>();
 		        shape.isTrigger = true;
 		        shape.size = {0.5f, 0.1f, 0.3f};
-		        AddNote(o, money);
+		        Cash& cash = AddNote(o, money);
+		        cash.onMoneyCollected.AddPersistentFn(o.GetHandle(), [h = HandleOf(cash)] {
+			        if (const Cash* c = h.Get()) ShowMoneyPopup(c->Value(), c->GetTransform().Position());
+		        });
 	        }};
 }
 

@@ -40,9 +40,12 @@ void PurchaseArea::PreparePrice() {
 void PurchaseArea::OnEnable() {
 	seq.Kill();
 	seq = AreaVisuals::StartPulse(borders, PulseScale);
-	if (!disablePurchaseCamera && purchaseCam.IsAlive()) {
+	// An area shown with the level itself is no news: the level opens on the player, and only an
+	// area the chain reveals later swings the camera to itself.
+	PurchaseManager* manager = PurchaseManager::TryInstance();
+	if (!disablePurchaseCamera && purchaseCam.IsAlive() && manager && manager->ChainOpened()) {
 		AreaVisuals::ShowCamera(*this, purchaseCam, cameraShowTime);
-		if (PurchaseManager* manager = PurchaseManager::TryInstance()) manager->isTimerRunning = true;
+		manager->isTimerRunning = true;
 	}
 	AreaVisuals::ShowText(priceText, std::to_string(price));
 	AreaVisuals::SetFill(fillImage, AreaVisuals::PaidShare(price, startingPrice));

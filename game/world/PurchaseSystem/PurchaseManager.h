@@ -39,6 +39,8 @@ public:
 	// The dearest pending area of the current index; 100 with nothing pending. With areas pending
 	// but none at the current index (a gap in the scene's indices) it answers for the lowest one.
 	int GetCurrentHighestCost() const;
+	// True once the chain has been walked at the level's start: areas shown after that are news.
+	bool ChainOpened() const { return chainOpened; }
 
 protected:
 	void ChildAwake() override;

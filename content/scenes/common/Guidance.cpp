@@ -1,0 +1,110 @@
+#include "content/scenes/common/Guidance.h"
+
+#include <string>
+
+#include "content/scenes/common/Stage.h"
+#include "content/scenes/common/UiBuild.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Outline.h"
+#include "game/framework/EventAction.h"
+#include "game/presentation/MoneyPopper/CanvasMoney.h"
+#include "game/presentation/UIPointerManager.h"
+#include "game/progression/MiniTaskSystem/MiniTaskUI.h"
+#include "game/world/JoystickContoller/JoystickController.h"
+
+namespace Content {
+
+using namespace Engine;
+
+namespace {
+constexpr float IdleSeconds = 3.0f;
+constexpr Color PointerColour{1.0f, 0.82f, 0.2f, 1};
+
+struct PointerEntry {
+	std::string_view name;
+	const char* label;  // what the badge under the arrow says
+};
+constexpr PointerEntry Pointers[] = {
+    {UIPointerManager::DeskPointer, "Desk"},     {UIPointerManager::FoodPointer, "Food"},
+    {UIPointerManager::LaundryPointer, "Wash"},  {UIPointerManager::ToiletPointer, "WC"},
+    {UIPointerManager::LockpickPointer, "Car"},
+};
+
+UIPointer& BuildPointer(SceneBuildContext& ctx, Transform& canvas, const PointerEntry& entry) {
+	SceneObject& o = BuildRect(ctx, "Pointer_" + std::string(entry.name), canvas, {{0, 0}, {0, 0}, {0, 0}, {150, 150}});
+	// The arrow turns toward the target; the badge inside stays upright.
+	Ui::Image& arrow = BuildImage(ctx, "Arrow", o.GetTransform(), {{0.5f, 1}, {0.5f, 1}, {0, 10}, {90, 70}}, PointerColour,
+	                             std::string(SpriteAtlas::Arrow));
+	arrow.type = Ui::ImageType::Simple;
+	SceneObject& badge = BuildRect(ctx, "Badge", o.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -15}, {120, 120}});
+	Ui::Image& disc = BuildImage(ctx, "Disc", badge.GetTransform(), FullRect(), PointerColour, std::string(SpriteAtlas::Circle));
+	disc.type = Ui::ImageType::Simple;
+	BuildText(ctx, "Label", badge.GetTransform(), FullRect(), entry.label, 34, {0.15f, 0.12f, 0.05f, 1});
+	for (Ui::Graphic* g : o.GetComponentsInChildren<Ui::Graphic>()) g->raycastTarget = false;
+
+	auto& pointer = o.AddComponent<UIPointer>();
+	pointer.pointerName = std::string(entry.name);
+	pointer.image = HandleOf(arrow);
+	pointer.counterImage = HandleOf(badge.GetTransform());
+	pointer.arrowSprite = std::string(SpriteAtlas::Arrow);
+	pointer.crossSprite = std::string(SpriteAtlas::Cross);
+	pointer.spacing = 90.0f;
+	o.SetActive(false);
+	return pointer;
+}
+
+Prefab MoneyPopupTemplate() {
+	return Prefab{"MoneyPopup", [](SceneObject& o) {
+		              o.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
+		              o.AddComponent<Ui::RectTransform>().sizeDelta = {240, 100};
+		              o.AddComponent<Ui::Canvas>().renderMode = Ui::RenderMode::WorldSpace;
+		              o.AddComponent<Ui::CanvasGroup>();
+		              SceneObject& label = CreateObject("Text", &o.GetTransform());
+		              auto& rect = label.AddComponent<Ui::RectTransform>();
+		              rect.anchorMin = {0, 0};
+		              rect.anchorMax = {1, 1};
+		              auto& text = label.AddComponent<Ui::Text>();
+		              text.fontSize = 90;
+		              text.color = {1.0f, 0.95f, 0.45f, 1};
+		              text.raycastTarget = false;
+		              label.AddComponent<Ui::Outline>().effectDistance = {3, -3};
+		              o.AddComponent<CanvasMoney>().text = HandleOf(text);
+	              }};
+}
+}  // namespace
+
+void BuildGuidePointers(SceneBuildContext& ctx, Transform& canvas, UIPointerManager& manager) {
+	for (const PointerEntry& entry : Pointers) manager.UIPointers.push_back(HandleOf(BuildPointer(ctx, canvas, entry)));
+}
+
+void BuildIdleEvents(SceneBuildContext& ctx, JoystickController& mover) {
+	SceneObject& o = ctx.CreateObject("IdleEvents");
+	auto& idle = o.AddComponent<EventButton>();
+	idle.eventName = std::string(MiniTaskUI::OnIdleEvent);
+	auto& moving = o.AddComponent<EventButton>();
+	moving.eventName = std::string(MiniTaskUI::OnIdleExitEvent);
+	// The 3 s wait is a delayed call owned by the idle button, so moving again cancels it.
+	mover.onMovementStopped.AddPersistentFn(o.GetHandle(), [h = HandleOf(idle)] {
+		if (!h.Get()) return;
+		Tw::Kill(AnyHandle(h));
+		Tw::DelayedCall(IdleSeconds, [h] {
+			if (EventButton* b = h.Get()) b->OnClick();
+		}, false).SetTarget(AnyHandle(h));
+	});
+	mover.onMovementStarted.AddPersistentFn(o.GetHandle(), [idleButton = HandleOf(idle), movingButton = HandleOf(moving)] {
+		if (idleButton.Get()) Tw::Kill(AnyHandle(idleButton));
+		if (EventButton* b = movingButton.Get()) b->OnClick();
+	});
+}
+
+void ShowMoneyPopup(float money, Vec3 at) {
+	Handle<SceneObject> made = Instantiate(MoneyPopupTemplate(), at + Vec3{0, 2.2f, 0}, Quat::LookRotation(FollowViewDirection));
+	if (SceneObject* o = made.Get())
+		if (auto* canvasMoney = o->GetComponent<CanvasMoney>()) canvasMoney->OnGainedMoney(money);
+}
+
+}  // namespace Content

@@ -39,7 +39,7 @@ void MoneyLayoutSaver::OnLoad(const std::string& data) {
 	auto* pile = layoutGroup.Get();
 	if (!pile || !cashTemplate.IsValid()) return;
 	std::optional<int> saved = TryParseInt(data);
-	if (!saved) {
+	if (!saved || *saved < 0 || *saved > MaxNotes) {
 		Log::Warning(std::string(MalformedLine) + data);
 		return;
 	}

@@ -125,6 +125,8 @@ const LoadCase LoadCases[] = {
     {"FullStackRefusesTheRest", "a:3,b:2", 3, {3, 0, 0}, true, false},
     {"UnknownIdIsSkipped", "z:4,c:1", 5, {0, 0, 1}, false, false},
     {"MalformedPiecesAreSkipped", "a:x,b,c:1:2,a:1", 5, {1, 0, 0}, false, true},
+    {"NegativeCountIsRefused", "a:-2,b:1", 5, {0, 1, 0}, false, true},
+    {"HugeCountIsRefused", "a:2000000000,b:1", 5, {0, 1, 0}, false, true},
 };
 
 class StackpackLoadTest : public StackpackTest, public ::testing::WithParamInterface<LoadCase> {};

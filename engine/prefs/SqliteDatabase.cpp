@@ -195,9 +195,16 @@ void SqliteDatabase::HoldCommits() {
 
 void SqliteDatabase::CommitHeld() {
 	holding = false;
-	if (!inTransaction) return;
-	inTransaction = false;
-	if (!Exec("COMMIT")) Exec("ROLLBACK");
+	if (inTransaction) {
+		inTransaction = false;
+		if (!Exec("COMMIT")) Exec("ROLLBACK");
+	}
+	if (checkpointDue) Checkpoint();
+}
+
+void SqliteDatabase::Checkpoint() {
+	checkpointDue = inTransaction;
+	if (!checkpointDue) Exec("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 void SqliteDatabase::BeforeWrite() {

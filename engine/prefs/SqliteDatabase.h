@@ -41,6 +41,9 @@ public:
 	void HoldCommits();
 	void CommitHeld();  // commits what is held (if anything) and stops holding
 	void BeforeWrite(); // called by the stores before each write
+	// Checkpoints the log now, or right after the held commit when commits are held (SQLite cannot
+	// checkpoint inside the connection's own open transaction).
+	void Checkpoint();
 	bool Holding() const { return holding; }
 
 	// A write that fails after a good open (disk full, file removed): logged the first time only,
@@ -55,6 +58,7 @@ private:
 	bool writeFailureLogged = false;
 	bool holding = false;
 	bool inTransaction = false; // a held transaction is open
+	bool checkpointDue = false; // asked for while commits were held
 };
 
 } // namespace Engine

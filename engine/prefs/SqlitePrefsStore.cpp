@@ -110,7 +110,7 @@ void SqlitePrefsStore::PersistClear() {
 }
 
 void SqlitePrefsStore::Checkpoint() {
-	database.Exec("PRAGMA wal_checkpoint(PASSIVE)");
+	database.Checkpoint();
 }
 
 } // namespace Engine

@@ -96,6 +96,7 @@ protected:
 		Prefs::SetInt("money", 90);
 		seenBetween = QueryOn(path, "SELECT i FROM prefs WHERE key = 'money'");
 		Prefs::SetInt("paid", 10);
+		Prefs::Save(); // a checkpoint asked for mid-frame (a manager going at a scene change)
 	}
 };
 

@@ -1,7 +1,5 @@
 #include "engine/save/SaveSystem.h"
 
-#include <set>
-
 #include "engine/prefs/PrefsSystem.h"
 #include "engine/save/ISaveable.h"
 #include "engine/util/Log.h"
@@ -118,7 +116,8 @@ void SaveSystem::Save(Scene& scene) {
 	std::set<std::string, std::less<>> seen;
 	for (const Entry& e : Collect(scene, SceneNameOf(scene))) {
 		if (!e.saveable->OnSaveCondition()) continue;
-		if (!seen.insert(e.key).second)
+		// Once per key: the pass runs every frame.
+		if (!seen.insert(e.key).second && sharedKeysReported.insert(e.key).second)
 			Log::Warning("SaveSystem: two saveables share the record key " + e.key + "; the later wins");
 		std::string text = e.saveable->OnSave();
 		if (records.Holds(e.key, text))

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -70,6 +71,7 @@ private:
 	std::string_view SceneNameOf(const Scene& scene) const;
 
 	std::unordered_map<uint64_t, std::string> paths; // creation id → path in its scene, fixed at build
+	std::set<std::string, std::less<>> sharedKeysReported;
 };
 
 } // namespace Engine

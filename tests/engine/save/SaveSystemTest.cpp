@@ -153,6 +153,21 @@ TEST_F(SaveSystemTest, AChangeIsWrittenAtTheEndOfItsFrameAndAQuietFrameWritesNot
 	EXPECT_EQ(Records().TransactionCount(), transactions + 1);
 }
 
+TEST_F(SaveSystemTest, TwoSaveablesOnOneKeyWarnOnceAndTheLaterWins) {
+	rt.Build(
+	    [](SceneBuildContext& ctx) {
+		    for (int count : {1, 2}) {
+			    auto& o = ctx.CreateObject("Tray");
+			    ctx.SetSaveId(o, "tray");
+			    o.AddComponent<Counter>().count = count;
+		    }
+	    },
+	    "Level1");
+	rt.RunFrames(10);
+	EXPECT_EQ(SaveSystem::GetRecord("tray/Wayside.Counter"), "2");
+	EXPECT_EQ(rt.Log().CountContaining("share the record key tray/Wayside.Counter"), 1);
+}
+
 // --- when records are written, and that they last ------------------------------------------------
 
 struct Trigger {

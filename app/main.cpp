@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include "engine/save/SaveSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsSystem.h"
 #include "engine/util/Culture.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
@@ -47,6 +49,27 @@ std::string ScratchDataDir() {
 	return made ? std::string(made) : std::string();
 }
 
+// SIGTERM and SIGINT end the run through the normal quit, which saves, instead of killing it
+// mid-frame. The handler only sets a flag; the loop turns it into a quit between frames.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int signal) {
+	stopSignal = signal;
+}
+
+void InstallStopSignals() {
+	struct sigaction action {};
+	action.sa_handler = OnStopSignal;
+	sigemptyset(&action.sa_mask);
+	sigaction(SIGTERM, &action, nullptr);
+	sigaction(SIGINT, &action, nullptr);
+}
+
+void StepOnce(Engine::Runtime& rt, float dt) {
+	rt.Step(dt);
+	if (stopSignal != 0) rt.Quit();
+}
+
 // Fixed frames when asked for a length (or headless); otherwise real time until the window closes.
 void RunGame(Engine::Runtime& rt, const AppOptions& app, bool windowed) {
 	bool fixed = !windowed || app.frames || app.seconds;
@@ -54,7 +77,7 @@ void RunGame(Engine::Runtime& rt, const AppOptions& app, bool windowed) {
 		int frames = app.frames ? *app.frames : app.seconds ? static_cast<int>(*app.seconds / app.dt + 0.5f) : 600;
 		for (int i = 0; i < frames && !rt.QuitRequested(); ++i) {
 			if (i == frames - 1 && !app.screenshot.empty()) rt.Get<Engine::RenderSystem>().RequestScreenshot(app.screenshot);
-			rt.Step(app.dt);
+			StepOnce(rt, app.dt);
 		}
 		return;
 	}
@@ -65,7 +88,7 @@ void RunGame(Engine::Runtime& rt, const AppOptions& app, bool windowed) {
 		// A long hitch (a dragged window) advances at most 0.1 s, so the game never leaps.
 		float dt = static_cast<float>(std::min(0.1, static_cast<double>(now - last) / frequency));
 		last = now;
-		rt.Step(dt);
+		StepOnce(rt, dt);
 	}
 }
 
@@ -94,9 +117,15 @@ int main(int argc, char** argv) {
 	options.screenHeight = app.height;
 	options.buildList = Content::BuildList();
 
+	InstallStopSignals();
 	int exitCode = 0;
 	{
 		Engine::Runtime rt(options);
+		if (rt.Get<Engine::PrefsSystem>().DataDirInUse()) {
+			std::fprintf(stderr, "wayside: another Wayside is already running on %s; quit it first\n",
+			             options.dataDir.c_str());
+			return 1;
+		}
 		std::unique_ptr<Engine::Window> window;
 		if (!app.headless) {
 			window = std::make_unique<Engine::Window>();

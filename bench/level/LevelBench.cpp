@@ -125,7 +125,7 @@ public:
 	void Input() override {
 		if (!timeline) return;
 		timeline->CloseFrame();
-		timeline->Set(FrameStart);
+		timeline->Set(Mark::FrameStart);
 	}
 	void FixedStep(float) override {
 		if (timeline) timeline->Set(FixedBegin);
@@ -169,7 +169,7 @@ public:
 		if (timeline) timeline->Set(LateEnd);
 	}
 	void Render() override {
-		if (timeline) timeline->Set(FrameEnd);
+		if (timeline) timeline->Set(Mark::FrameEnd);
 	}
 };
 

@@ -77,6 +77,7 @@ void Runtime::AddSystem(std::type_index type, std::unique_ptr<RuntimeSystem> sys
 void Runtime::Step(float dt) {
 	if (dt < 0) dt = 0;
 	++frameCount;
+	ForSystems([](RuntimeSystem& s) { s.FrameStart(); });
 	ForSystems([](RuntimeSystem& s) { s.Input(); });
 
 	unscaledDeltaTime = dt;
@@ -108,6 +109,7 @@ void Runtime::Step(float dt) {
 	RunEndOfFrame();
 	RunDestroys();
 	RunLoads();
+	ForSystems([](RuntimeSystem& s) { s.FrameEnd(); });
 	ForSystems([](RuntimeSystem& s) { s.Render(); });
 }
 

@@ -4,6 +4,7 @@
 // tears everything down), reached through Runtime::Current() by the static facades.
 //
 // A frame, Step(dt):
+//   0 frame start     systems' FrameStart
 //   1 input           systems' Input
 //   2 clocks          unscaled += dt; scaled += dt × timeScale; fixed accumulator += dt × timeScale
 //   3 start flush     Start of components pending start
@@ -18,7 +19,8 @@
 //  11 end of frame    routines waiting for the end of the frame
 //  12 destroy         OnDisable, OnDestroy, parents' children-changed, memory freed
 //  13 load            the last requested scene load or async activation
-//  14 render          systems' Render
+//  14 frame end       systems' FrameEnd (what the frame changed is written before it is shown)
+//  15 render          systems' Render
 // Each phase walks a snapshot: what a phase creates takes part from that phase's next pass.
 
 #include <coroutine>
@@ -55,12 +57,14 @@ struct RuntimeOptions {
 class RuntimeSystem {
 public:
 	virtual ~RuntimeSystem() = default;
+	virtual void FrameStart() {}
 	virtual void Input() {}
 	virtual void FixedStep(float /*step*/) {}
 	virtual void Update(float /*dt*/) {}
 	virtual void Navigation(float /*dt*/) {}
 	virtual void Tweens(float /*dt*/, float /*unscaledDt*/) {}
 	virtual void LateUpdate(float /*dt*/) {}
+	virtual void FrameEnd() {}
 	virtual void Render() {}
 	// Scene loading: after the builder, before any record or Awake (the navigation bake; records).
 	virtual void SceneBuilt(Scene&) {}

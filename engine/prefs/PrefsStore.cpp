@@ -1,10 +1,38 @@
 #include "engine/prefs/PrefsStore.h"
 
+#include "engine/util/Log.h"
+
 namespace Engine {
+
+namespace {
+const char* KindName(PrefKind kind) {
+	switch (kind) {
+	case PrefKind::Int:
+		return "an int";
+	case PrefKind::Float:
+		return "a float";
+	case PrefKind::String:
+		return "a text";
+	}
+	return "an unknown kind";
+}
+} // namespace
 
 const PrefValue* PrefsStore::Find(std::string_view key, PrefKind kind) const {
 	auto it = values.find(key);
-	return it != values.end() && it->second.kind == kind ? &it->second : nullptr;
+	if (it == values.end() || it->second.unreadable) return nullptr;
+	if (it->second.kind == kind) return &it->second;
+	if (mismatchReported.insert(std::string(key)).second)
+		Log::Warning("Prefs: '" + std::string(key) + "' holds " + KindName(it->second.kind) + ", read as " +
+		             KindName(kind) + "; the default is used");
+	return nullptr;
+}
+
+void PrefsStore::PreloadUnreadable(std::string key, const std::string& why) {
+	Log::Warning("Prefs: the stored '" + key + "' is unreadable (" + why + "); it reads as the default");
+	PrefValue damaged;
+	damaged.unreadable = true;
+	values.insert_or_assign(std::move(key), std::move(damaged));
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {
@@ -30,6 +58,7 @@ void PrefsStore::Put(std::string_view key, PrefValue value) {
 	auto it = values.find(key);
 	if (it == values.end()) it = values.emplace(std::string(key), PrefValue{}).first;
 	it->second = std::move(value);
+	mismatchReported.erase(it->first);
 	++writeCount;
 	Persist(it->first, &it->second);
 }

@@ -3,9 +3,16 @@
 // This class keeps the rules (a read of a key stored with another kind returns the caller's
 // default; a set replaces both value and kind) and an in-memory copy that every read is served
 // from; a backend only persists each change as it happens.
+//
+// Damaged rows. A row the backend could not read (an unknown kind, a value that is not of its kind
+// or out of its range) is kept as present but unreadable, with a warning at load: HasKey is true and
+// every read gives the default. A read of a key stored with another kind warns once per key. So a
+// hand-edited or damaged store never feeds the game a made-up value, and a caller that must tell
+// "never written" from "written but unreadable" can (HasKey).
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,6 +26,7 @@ struct PrefValue {
 	int32_t i = 0;
 	float f = 0.0f;
 	std::string s;
+	bool unreadable = false; // a damaged row: present, read as the default by every kind
 };
 
 class PrefsStore {
@@ -49,6 +57,8 @@ protected:
 	void Preload(std::string key, PrefValue value) {
 		values.insert_or_assign(std::move(key), std::move(value));
 	}
+	// A row that could not be read, and why (logged once here).
+	void PreloadUnreadable(std::string key, const std::string& why);
 
 	// Backend hooks: a set (value) or a delete (null) of one key, a delete of all, a checkpoint.
 	virtual void Persist(const std::string& key, const PrefValue* value) = 0;
@@ -60,6 +70,7 @@ private:
 	void Put(std::string_view key, PrefValue value);
 
 	std::map<std::string, PrefValue, std::less<>> values;
+	mutable std::set<std::string, std::less<>> mismatchReported; // keys read as another kind
 	int writeCount = 0;
 	int saveCount = 0;
 };

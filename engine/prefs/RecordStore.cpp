@@ -8,6 +8,11 @@ std::optional<std::string> RecordStore::Get(std::string_view key) const {
 	return it->second;
 }
 
+bool RecordStore::Holds(std::string_view key, std::string_view text) const {
+	auto it = records.find(key);
+	return it != records.end() && it->second == text;
+}
+
 void RecordStore::WriteAll(const Batch& batch) {
 	if (batch.empty()) return;
 	for (const auto& [key, text] : batch)

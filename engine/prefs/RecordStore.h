@@ -18,6 +18,8 @@ public:
 
 	std::optional<std::string> Get(std::string_view key) const;
 	bool Has(std::string_view key) const { return records.find(key) != records.end(); }
+	// True when the record of `key` is exactly `text` (a write would change nothing).
+	bool Holds(std::string_view key, std::string_view text) const;
 	size_t Count() const { return records.size(); }
 
 	// Writes every record of `batch` in one transaction; keys not in it keep their old text.

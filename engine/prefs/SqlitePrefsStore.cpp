@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
 #include "engine/prefs/SqliteDatabase.h"
 #include "engine/util/Log.h"
 
@@ -16,19 +21,66 @@ SqlitePrefsStore::SqlitePrefsStore(SqliteDatabase& database)
 	LoadAll();
 }
 
+namespace {
+
+// The value of one row, or why it cannot be read. SQLite keeps whatever was put in a column, so a
+// row written by hand or by another program may hold text where a number belongs, or a number
+// past what the kind can carry; such a row must not be read as some nearby value.
+struct RowRead {
+	std::optional<PrefValue> value;
+	std::string why;
+};
+
+RowRead ReadRow(const SqliteStatement& row) {
+	if (row.ColumnType(1) != SQLITE_INTEGER) return {std::nullopt, "its kind is not a number"};
+	const int64_t kind = row.ColumnInt(1);
+	PrefValue v;
+	switch (kind) {
+	case static_cast<int64_t>(PrefKind::Int): {
+		// Types first: reading a column as a number may convert it.
+		if (row.ColumnType(2) != SQLITE_INTEGER) return {std::nullopt, "an int that is not a whole number"};
+		const int64_t i = row.ColumnInt(2);
+		if (i < INT32_MIN || i > INT32_MAX)
+			return {std::nullopt, "an int out of range: " + std::to_string(i)};
+		v.kind = PrefKind::Int;
+		v.i = static_cast<int32_t>(i);
+		return {v, ""};
+	}
+	case static_cast<int64_t>(PrefKind::Float): {
+		const int type = row.ColumnType(3);
+		if (type != SQLITE_FLOAT && type != SQLITE_INTEGER)
+			return {std::nullopt, "a float that is not a number"};
+		const double f = row.ColumnDouble(3);
+		if (!std::isfinite(f) || std::fabs(f) > FLT_MAX) return {std::nullopt, "a float out of range"};
+		v.kind = PrefKind::Float;
+		v.f = static_cast<float>(f);
+		return {v, ""};
+	}
+	case static_cast<int64_t>(PrefKind::String):
+		if (row.ColumnType(4) != SQLITE_TEXT) return {std::nullopt, "a text that is not text"};
+		v.kind = PrefKind::String;
+		v.s = row.ColumnText(4);
+		return {v, ""};
+	default:
+		return {std::nullopt, "an unknown kind " + std::to_string(kind)};
+	}
+}
+
+} // namespace
+
 void SqlitePrefsStore::LoadAll() {
 	SqliteStatement select(database.Handle(), "SELECT key, kind, i, f, s FROM prefs");
-	while (select.Valid() && select.Next()) {
-		auto kind = static_cast<PrefKind>(select.ColumnInt(1));
-		// A row of an unknown kind (a newer game wrote it) is left alone rather than misread.
-		if (kind != PrefKind::Int && kind != PrefKind::Float && kind != PrefKind::String) continue;
-		PrefValue v{kind, static_cast<int32_t>(select.ColumnInt(2)),
-		            static_cast<float>(select.ColumnDouble(3)), select.ColumnText(4)};
-		Preload(select.ColumnText(0), std::move(v));
+	while (select.Next()) {
+		RowRead read = ReadRow(select);
+		if (read.value)
+			Preload(select.ColumnText(0), std::move(*read.value));
+		else
+			PreloadUnreadable(select.ColumnText(0), read.why);
 	}
 }
 
 void SqlitePrefsStore::Persist(const std::string& key, const PrefValue* value) {
+	database.BeforeWrite();
 	int rc;
 	if (!value) {
 		rc = remove.Bind(1, key).Run();
@@ -52,12 +104,13 @@ void SqlitePrefsStore::Persist(const std::string& key, const PrefValue* value) {
 }
 
 void SqlitePrefsStore::PersistClear() {
+	database.BeforeWrite();
 	int rc = clear.Run();
 	if (rc != SQLITE_DONE) database.ReportWriteFailure(rc);
 }
 
 void SqlitePrefsStore::Checkpoint() {
-	database.Exec("PRAGMA wal_checkpoint(PASSIVE)");
+	database.Checkpoint();
 }
 
 } // namespace Engine

@@ -16,25 +16,30 @@ SqliteRecordStore::SqliteRecordStore(SqliteDatabase& database)
 		Preload(select.ColumnText(0), select.ColumnText(1));
 }
 
+// A savepoint rather than BEGIN, so a batch nests inside a held frame transaction and still lands
+// whole or not at all.
 void SqliteRecordStore::Persist(const Batch& batch) {
-	if (!database.Exec("BEGIN")) return;
+	database.BeforeWrite();
+	if (!database.Exec("SAVEPOINT batch")) return;
 	for (const auto& [key, text] : batch) {
 		int rc = upsert.Bind(1, key).Bind(2, text).Run();
 		if (rc != SQLITE_DONE) {
 			database.ReportWriteFailure(rc);
-			database.Exec("ROLLBACK");
-			return;
+			database.Exec("ROLLBACK TO batch");
+			break;
 		}
 	}
-	database.Exec("COMMIT");
+	database.Exec("RELEASE batch");
 }
 
 void SqliteRecordStore::PersistDelete(const std::string& key) {
+	database.BeforeWrite();
 	int rc = remove.Bind(1, key).Run();
 	if (rc != SQLITE_DONE) database.ReportWriteFailure(rc);
 }
 
 void SqliteRecordStore::PersistClear() {
+	database.BeforeWrite();
 	int rc = clear.Run();
 	if (rc != SQLITE_DONE) database.ReportWriteFailure(rc);
 }

@@ -50,6 +50,8 @@ SqliteStatement& SqliteStatement::BindNull(int index) {
 }
 
 int SqliteStatement::Run() {
+	// A statement that did not compile is never stepped: SQLite would read through a null.
+	if (!stmt) return SQLITE_MISUSE;
 	int rc = sqlite3_step(stmt);
 	sqlite3_reset(stmt);
 	sqlite3_clear_bindings(stmt);
@@ -57,7 +59,7 @@ int SqliteStatement::Run() {
 }
 
 bool SqliteStatement::Next() {
-	return sqlite3_step(stmt) == SQLITE_ROW;
+	return stmt && sqlite3_step(stmt) == SQLITE_ROW;
 }
 
 void SqliteStatement::Reset() {
@@ -75,6 +77,10 @@ double SqliteStatement::ColumnDouble(int column) const {
 std::string SqliteStatement::ColumnText(int column) const {
 	const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
 	return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+}
+
+int SqliteStatement::ColumnType(int column) const {
+	return sqlite3_column_type(stmt, column);
 }
 
 bool SqliteStatement::ColumnIsNull(int column) const {

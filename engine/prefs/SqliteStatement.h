@@ -29,15 +29,19 @@ public:
 	SqliteStatement& Bind(int index, double value);
 	SqliteStatement& BindNull(int index);
 
-	// Steps to completion of a write; returns the SQLite result code (SQLITE_DONE on success).
+	// Steps to completion of a write; returns the SQLite result code (SQLITE_DONE on success, and
+	// SQLITE_MISUSE without stepping when the statement did not compile). Binds on such a statement
+	// are ignored.
 	int Run();
-	// Row-by-row reading: Next() true while a row is ready; Reset() when done.
+	// Row-by-row reading: Next() true while a row is ready (never for a statement that did not
+	// compile); Reset() when done.
 	bool Next();
 	void Reset();
 	int64_t ColumnInt(int column) const;
 	double ColumnDouble(int column) const;
 	std::string ColumnText(int column) const;
 	bool ColumnIsNull(int column) const;
+	int ColumnType(int column) const; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL
 
 private:
 	sqlite3_stmt* stmt = nullptr;

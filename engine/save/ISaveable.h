@@ -11,7 +11,10 @@ class ISaveable {
 public:
 	virtual ~ISaveable() = default;
 
-	// The record to keep; called on pause, quit, before the scene's teardown, and on SaveAll.
+	// The record to keep; called at the end of every frame and on pause, quit, before the scene's
+	// teardown and on SaveAll, and written when its text changed. So it must describe everything the
+	// player can see of the state (money on its way to an area included), be cheap, and change
+	// nothing.
 	virtual std::string OnSave() = 0;
 	// The record kept last time, once, after the scene is built and before any Awake; never
 	// called when there is no record.

@@ -102,15 +102,30 @@ void SaveSystem::Shutdown() {
 
 // --- saving and loading ------------------------------------------------------------------------
 
+void SaveSystem::FrameEnd() {
+	Runtime& rt = Runtime::Current();
+	Save(rt.ActiveScene());
+	Save(rt.KeptScene());
+}
+
+// Only records whose text changed are written, so a frame that changed nothing costs no write and
+// the end-of-frame pass can run every frame.
 void SaveSystem::Save(Scene& scene) {
+	RecordStore& records = Records();
 	RecordStore::Batch batch;
+	std::set<std::string, std::less<>> seen;
 	for (const Entry& e : Collect(scene, SceneNameOf(scene))) {
 		if (!e.saveable->OnSaveCondition()) continue;
-		auto [it, inserted] = batch.insert_or_assign(e.key, e.saveable->OnSave());
-		if (!inserted)
+		// Once per key: the pass runs every frame.
+		if (!seen.insert(e.key).second && sharedKeysReported.insert(e.key).second)
 			Log::Warning("SaveSystem: two saveables share the record key " + e.key + "; the later wins");
+		std::string text = e.saveable->OnSave();
+		if (records.Holds(e.key, text))
+			batch.erase(e.key);
+		else
+			batch.insert_or_assign(e.key, std::move(text));
 	}
-	Records().WriteAll(batch);
+	records.WriteAll(batch);
 }
 
 void SaveSystem::Load(Scene& scene) {

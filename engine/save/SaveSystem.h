@@ -1,8 +1,12 @@
 #pragma once
 // The scene-object save system: every ISaveable component of a scene gets its record back when the
-// scene is built and writes it again when the scene goes, the game pauses or quits, or code calls
-// SaveAll. Records sit in the current runtime's RecordStore (PrefsSystem), one transaction per
-// scene.
+// scene is built, and its record is written through: at the end of every frame (before the frame is
+// drawn) each saveable of the active and kept scenes is asked for its record, and the ones whose
+// text changed are written, in the frame's transaction together with every preference the frame
+// set (see PrefsSystem). So a kill at any moment keeps what the player last saw: the money a note
+// took and the area it paid, a bought area and the chain's step. The same write runs when the scene
+// goes, the game pauses or quits, or code calls SaveAll. A saveable needs nothing more than a true
+// OnSave; the cost of a frame that changed nothing is one OnSave call per saveable.
 //
 // Ids. An object's id is its SaveId() when set, else the scene name and the path of names from
 // its root, with "[k]" after a name that k earlier scene siblings share ("Level1/Site/Area_Bath[2]").
@@ -17,6 +21,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,6 +48,7 @@ public:
 	static std::string ObjectId(const SceneObject& object);
 	static std::string RecordKey(const Component& component);
 
+	void FrameEnd() override;
 	void SceneBuilt(Scene& scene) override;
 	void SceneUnloading(Scene& scene) override;
 	void ObjectDestroyed(Object& object) override;
@@ -65,6 +71,7 @@ private:
 	std::string_view SceneNameOf(const Scene& scene) const;
 
 	std::unordered_map<uint64_t, std::string> paths; // creation id → path in its scene, fixed at build
+	std::set<std::string, std::less<>> sharedKeysReported;
 };
 
 } // namespace Engine

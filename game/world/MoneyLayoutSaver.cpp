@@ -30,15 +30,16 @@ void Wake(Handle<SceneObject> note) {
 std::string MoneyLayoutSaver::OnSave() {
 	auto* pile = layoutGroup.Get();
 	if (!pile) return FormatInt(0);
-	pile->PopulateElementsFromChildren();
-	return FormatInt(static_cast<long long>(pile->LayoutElements.size()));
+	// The children are the pile's notes; counted without refreshing the pile's own element list,
+	// since this runs every frame and the pile rebuilds its layout when it sees its list is stale.
+	return FormatInt(static_cast<long long>(pile->GetTransform().Children().size()));
 }
 
 void MoneyLayoutSaver::OnLoad(const std::string& data) {
 	auto* pile = layoutGroup.Get();
 	if (!pile || !cashTemplate.IsValid()) return;
 	std::optional<int> saved = TryParseInt(data);
-	if (!saved) {
+	if (!saved || *saved < 0 || *saved > MaxNotes) {
 		Log::Warning(std::string(MalformedLine) + data);
 		return;
 	}

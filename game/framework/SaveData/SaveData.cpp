@@ -42,7 +42,11 @@ int SaveData::CurrentLevel() { return ReadInt(CurrentLevelKey, 1); }
 void SaveData::SetCurrentLevel(int value) { Prefs::SetInt(Key(CurrentLevelKey), value); }
 int SaveData::AttemptCount() { return ReadInt(AttemptCountKey, 1); }
 void SaveData::SetAttemptCount(int value) { Prefs::SetInt(Key(AttemptCountKey), value); }
-bool SaveData::IsTutorialFinished() { return ReadBool(TutorialKey, false); }
+// Only finishing the tutorial writes the flag, and an unfinished tutorial starts the money over: a
+// flag that is there but cannot be read (logged by the store) counts as finished.
+bool SaveData::IsTutorialFinished() {
+	return ReadBool(TutorialKey, HasKey(TutorialKey));
+}
 void SaveData::SetIsTutorialFinished(bool value) { WriteBool(TutorialKey, value); }
 bool SaveData::IsFirstLaunch() { return ReadBool(FirstLaunchKey, true); }
 void SaveData::SetIsFirstLaunch(bool value) { WriteBool(FirstLaunchKey, value); }

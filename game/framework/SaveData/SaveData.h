@@ -4,7 +4,8 @@
 // store items and per-item counters. Every property reads or writes the store at once: no cache, no
 // load or save step. The currency setters announce each change on the bus, which is how the HUD,
 // the upgrade buttons and the unlock areas learn about money. Booleans are stored as 0 or 1; any
-// non-zero integer reads as true.
+// non-zero integer reads as true. A stored value of the wrong kind or a damaged row reads as the
+// property's default (the store logs it), except the tutorial flag, which then reads as finished.
 
 #include <string>
 #include <string_view>
@@ -54,7 +55,7 @@ public:
 	static void SetCurrentLevel(int value);
 	static int AttemptCount();  // 1 when missing
 	static void SetAttemptCount(int value);
-	static bool IsTutorialFinished();  // false when missing
+	static bool IsTutorialFinished(); // false when missing, true when present but unreadable
 	static void SetIsTutorialFinished(bool value);
 	static bool IsFirstLaunch();  // true when missing
 	static void SetIsFirstLaunch(bool value);

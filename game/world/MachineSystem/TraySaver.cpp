@@ -12,7 +12,7 @@ void TraySaver::OnLoad(const std::string& data) {
 	Tray* t = tray.Get();
 	if (!t) return;
 	std::optional<int> saved = Engine::TryParseInt(data);
-	if (!saved) {
+	if (!saved || *saved < 0 || *saved > MaxCount) {
 		Engine::Log::Warning(std::string(MalformedLine) + data);
 		return;
 	}

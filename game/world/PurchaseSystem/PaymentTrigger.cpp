@@ -30,7 +30,13 @@ void PaymentTrigger::OnTriggerStay(Collider& other, float stepTime) {
 	timer = 0.0f;
 	count -= amount;
 	SaveData::SetMoney(SaveData::Money() - static_cast<float>(amount));
+	ChangeInFlight(amount);
 	Throw(*player, amount, goal);
+}
+
+void PaymentTrigger::ChangeInFlight(int delta) {
+	inFlight += delta;
+	AreaInFlight(inFlight);
 }
 
 void PaymentTrigger::Throw(const Player& player, int amount, Vec3 goal) {
@@ -41,10 +47,14 @@ void PaymentTrigger::Throw(const Player& player, int amount, Vec3 goal) {
 	    // Lands and credits even after the player has left, so no thrown money is lost.
 	    [self](int paid) {
 		    PaymentTrigger* t = self.Get();
-		    return t && t->Credit(paid);
+		    if (!t || !t->Credit(paid)) return false;
+		    t->ChangeInFlight(-paid);
+		    return true;
 	    },
 	    [self, thrownAt](int back) {
-		    if (PaymentTrigger* t = self.Get())
-			    if (t->epoch == thrownAt) t->count += back;
+		    PaymentTrigger* t = self.Get();
+		    if (!t) return;
+		    t->ChangeInFlight(-back);
+		    if (t->epoch == thrownAt) t->count += back;
 	    });
 }

@@ -16,6 +16,7 @@ public:
 	static constexpr float TickSeconds = 0.1f;
 
 	int Count() const { return count; }
+	int InFlight() const { return inFlight; } // money thrown and not yet landed or refunded
 
 protected:
 	void OnTriggerStay(Engine::Collider& other, float stepTime) override;
@@ -29,6 +30,9 @@ protected:
 	virtual bool Credit(int amount) = 0;
 	// The money still owed by the area, copied into `count` when the kind says so.
 	virtual int AreaPrice() const = 0;
+	// The money now on its way to the area, at every throw, landing and refund: a kind whose area
+	// is saved counts it in the record as paid, since it has already left the wallet.
+	virtual void AreaInFlight(int /*amount*/) {}
 	void CopyPrice() {
 		count = AreaPrice();
 		++epoch;
@@ -41,10 +45,12 @@ protected:
 
 private:
 	void Throw(const Player& player, int amount, Engine::Vec3 goal);
+	void ChangeInFlight(int delta);
 
 	// Bumped at each copy of the price: a refund arriving after a fresh copy must not add its
 	// amount again, since the copy already counts it as owed.
 	int epoch = 0;
+	int inFlight = 0;
 };
 
 // One tick's take: the least of moneyPerNote, the whole part of money, and count; 0 means the tick

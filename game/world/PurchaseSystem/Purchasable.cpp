@@ -1,11 +1,10 @@
 #include "game/world/PurchaseSystem/Purchasable.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/camera/VirtualCamera.h"
 #include "game/framework/SettingsManager.h"
 #include "game/world/PurchaseSystem/AreaVisuals.h"
 #include "game/world/PurchaseSystem/ExperienceReward.h"
+#include "game/world/PurchaseSystem/PriceRecord.h"
 
 using namespace Engine;
 
@@ -52,17 +51,12 @@ void Purchasable::Activate() {
 }
 
 std::string Purchasable::OnSave() {
-	nlohmann::ordered_json record;
-	record["isPurchased"] = isPurchased;
-	record["price"] = _price;
-	return record.dump();
+	return PriceRecord(isPurchased, _price - moneyInFlight);
 }
 
 void Purchasable::OnLoad(const std::string& data) {
-	nlohmann::json record = nlohmann::json::parse(data, nullptr, false);
-	if (record.is_discarded() || !record.is_object() || !record.contains("price") ||
-	    !record["price"].is_number_integer())
-		return;
+	std::optional<int> saved = ReadPriceRecord(data, startingPrice, Object().Name());
+	if (!saved) return;
 	isLoaded = true;
-	_price = record["price"].get<int>();
+	_price = *saved;
 }

@@ -47,6 +47,11 @@ public:
 	// Never set: nothing reads a purchasable's flag, and its record keeps false.
 	bool IsPurchased() const { return isPurchased; }
 
+	// Money thrown at it and not yet landed (its paying zone keeps this up to date).
+	void SetMoneyInFlight(int amount) { moneyInFlight = amount; }
+
+	// As PurchaseArea's record: the price less the money in flight; a loaded price outside
+	// 0 … startingPrice is refused with a line.
 	std::string OnSave() override;
 	void OnLoad(const std::string& data) override;
 	bool OnSaveCondition() override { return true; }
@@ -61,5 +66,6 @@ private:
 	Engine::Tw::Sequence seq;
 	bool isPurchased = false;
 	bool isLoaded = false;
+	int moneyInFlight = 0;
 	bool completed = false; // this run: completion happens once
 };

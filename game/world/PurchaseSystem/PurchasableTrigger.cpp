@@ -28,3 +28,7 @@ int PurchasableTrigger::AreaPrice() const {
 	const Purchasable* p = purchasable.Get();
 	return p ? p->Price() : 0;
 }
+
+void PurchasableTrigger::AreaInFlight(int amount) {
+	if (auto* area = purchasable.Get()) area->SetMoneyInFlight(amount);
+}

@@ -14,4 +14,5 @@ protected:
 	bool AreaPosition(Engine::Vec3& position) const override;
 	bool Credit(int amount) override;
 	int AreaPrice() const override;
+	void AreaInFlight(int amount) override;
 };

@@ -1,13 +1,12 @@
 #include "game/world/PurchaseSystem/PurchaseArea.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/camera/VirtualCamera.h"
 #include "engine/services/Analytics.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/framework/SettingsManager.h"
 #include "game/world/PurchaseSystem/AreaVisuals.h"
 #include "game/world/PurchaseSystem/ExperienceReward.h"
+#include "game/world/PurchaseSystem/PriceRecord.h"
 #include "game/world/PurchaseSystem/PurchaseManager.h"
 
 using namespace Engine;
@@ -81,17 +80,12 @@ void PurchaseArea::Activate() {
 }
 
 std::string PurchaseArea::OnSave() {
-	nlohmann::ordered_json record;
-	record["isPurchased"] = isPurchased;
-	record["price"] = price;
-	return record.dump();
+	return PriceRecord(isPurchased, price - moneyInFlight);
 }
 
 void PurchaseArea::OnLoad(const std::string& data) {
-	nlohmann::json record = nlohmann::json::parse(data, nullptr, false);
-	if (record.is_discarded() || !record.is_object() || !record.contains("price") ||
-	    !record["price"].is_number_integer())
-		return;
+	std::optional<int> saved = ReadPriceRecord(data, startingPrice, Object().Name());
+	if (!saved) return;
 	isLoaded = true;
-	price = record["price"].get<int>();
+	price = *saved;
 }

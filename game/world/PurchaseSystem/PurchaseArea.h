@@ -52,7 +52,12 @@ public:
 	// since its manager may wake before the areas do and must not take an unset price for paid.
 	void PreparePrice();
 
-	// Record: {"isPurchased":…,"price":…}. Loading restores the price only.
+	// Money thrown at the area and not yet landed (its paying zone keeps this up to date).
+	void SetMoneyInFlight(int amount) { moneyInFlight = amount; }
+
+	// Record: {"isPurchased":…,"price":…}, the price less the money in flight, which has left the
+	// wallet already. Loading restores the price only; one outside 0 … startingPrice is refused
+	// with a line and the area starts at its full price.
 	std::string OnSave() override;
 	void OnLoad(const std::string& data) override;
 	bool OnSaveCondition() override { return true; }
@@ -66,6 +71,7 @@ private:
 	Engine::Tw::Sequence seq; // the running border pulse
 	bool isPurchased = false;
 	bool isLoaded = false;
+	int moneyInFlight = 0;
 	bool priceReady = false;
 };
 

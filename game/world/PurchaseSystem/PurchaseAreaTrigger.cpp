@@ -34,3 +34,7 @@ int PurchaseAreaTrigger::AreaPrice() const {
 	const PurchaseArea* area = purchaseArea.Get();
 	return area ? area->Price() : 0;
 }
+
+void PurchaseAreaTrigger::AreaInFlight(int amount) {
+	if (auto* area = purchaseArea.Get()) area->SetMoneyInFlight(amount);
+}

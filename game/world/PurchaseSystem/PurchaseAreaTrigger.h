@@ -15,6 +15,7 @@ protected:
 	bool AreaPosition(Engine::Vec3& position) const override;
 	bool Credit(int amount) override;
 	int AreaPrice() const override;
+	void AreaInFlight(int amount) override;
 };
 
 // The landing feedback of the two unlock kinds: a light tap and the cash sound.

@@ -30,10 +30,28 @@ void PurchaseManager::ChildAwake() {
 			PurchaseArea* a = h.Get();
 			if (m && a) m->Purchase(*a);
 		});
-	currentPurchaseIndex = SaveData::GetInt(IndexKey);
+	currentPurchaseIndex = SavedIndex();
 	chainOpened = true;
 	Log::Info("currentPurchaseIndex: " + std::to_string(currentPurchaseIndex));
 	OpenPurchaseAreas();
+}
+
+int PurchaseManager::SavedIndex() const {
+	const int saved = SaveData::GetInt(IndexKey);
+	// A scene without the chain's areas has nothing to check the index against; it keeps it as is.
+	if (purchaseAreas.empty()) return saved;
+	const int highest = IndexCeiling(purchaseAreas.back()->index);
+	if (saved >= 0 && saved <= highest) return saved;
+	// Below 0 nothing would ever open; past the end the whole site would open unpaid. From 0 the
+	// walk opens again every step the area records show as paid.
+	Log::Warning("Saved " + std::string(IndexKey) + " out of range: " + std::to_string(saved) + " (0 to " +
+	             std::to_string(highest) + "); the chain starts from 0 and the paid areas");
+	return 0;
+}
+
+void PurchaseManager::StoreIndex() {
+	if (chainOpened && SaveData::GetInt(IndexKey) != currentPurchaseIndex)
+		SaveData::SetInt(IndexKey, currentPurchaseIndex);
 }
 
 void PurchaseManager::OnEnable() {
@@ -94,6 +112,7 @@ void PurchaseManager::OpenPurchaseAreas() {
 			pos = 0;
 		}
 	}
+	StoreIndex();
 }
 
 void PurchaseManager::RecalculatePurchaseIndex() {
@@ -101,6 +120,7 @@ void PurchaseManager::RecalculatePurchaseIndex() {
 	currentPurchaseIndex = LowestIndex(currentPurchaseIndex + 1);
 	OpenPurchaseAreas();
 	currentPurchaseIndex = LowestIndex(currentPurchaseIndex + 1);
+	StoreIndex();
 }
 
 void PurchaseManager::OnTutorialFinished() {
@@ -150,7 +170,7 @@ int PurchaseManager::GetCurrentHighestCost() const {
 void PurchaseManager::OnDestroy() {
 	// A duplicate that removed itself never read the key; writing its 0 would lose the chain.
 	if (!chainOpened) return;
-	SaveData::SetInt(IndexKey, currentPurchaseIndex);
+	StoreIndex();
 	Prefs::Save();
 	Log::Info("currentPurchaseIndex1: " + std::to_string(currentPurchaseIndex));
 	Log::Info("currentPurchaseIndex1: " + std::to_string(SaveData::GetInt(IndexKey)));

@@ -2,7 +2,10 @@
 // The site's unlock chain over every PurchaseArea of the scene: it shows the areas of the current
 // index, hides the later ones, activates (without payment) the ones already bought, and moves on
 // when the last area of the current index is paid. The index is kept under the one preference key
-// "currentPurchaseIndex", written when the manager goes; only the main site holds the real chain.
+// "currentPurchaseIndex", written whenever it moves (in the frame of the purchase that moved it);
+// only the main site holds the real chain. A saved index outside 0 … the last area's index + 2
+// (where buying the last area leaves it) is refused with a line and read as 0, from where the walk
+// opens again what the area records show as paid; a scene without areas leaves the key as it is.
 // It also offers a camera hint toward the next area once the money could pay it, at most once per
 // 90 s cooldown.
 #include <string_view>
@@ -19,6 +22,8 @@ public:
 	static constexpr float HintCooldownSeconds = 90.0f;
 	static constexpr float HintShowSeconds = 1.5f; // unscaled
 	static constexpr int NothingPendingCost = 100;
+	// Buying the last area raises the index twice (once past it, once more by the second lookup).
+	static constexpr int IndexCeiling(int lastAreaIndex) { return lastAreaIndex + 2; }
 
 	std::vector<Engine::Handle<PurchaseArea>> purchaseAreas; // pending, ascending by index
 	int currentPurchaseIndex = 0;
@@ -52,6 +57,8 @@ protected:
 private:
 	void OnMoneyChanged(float money) { LookArea(money); }
 	void Prune();
+	int SavedIndex() const; // the key's value, checked against the chain (areas collected first)
+	void StoreIndex();      // writes the index when it differs from the key
 	// The lowest index still pending, or `fallback` with nothing pending.
 	int LowestIndex(int fallback) const;
 	bool Allowed(const PurchaseArea& area) const { return isTutorialCompleted || area.forTutorial; }

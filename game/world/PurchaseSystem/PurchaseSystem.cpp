@@ -8,6 +8,7 @@
 #include "engine/util/Log.h"
 #include "game/framework/EventSystem/EventManager.h"
 #include "game/framework/SaveData/SaveData.h"
+#include "game/world/PurchaseSystem/PurchaseManager.h"
 
 using namespace Engine;
 using TamrokGame::EventSystem::EventManager;
@@ -20,6 +21,7 @@ void PurchaseSystem::Start() {
 	std::stable_sort(
 	    purchasables.begin(), purchasables.end(),
 	    [](const Handle<Purchasable>& a, const Handle<Purchasable>& b) { return a->index < b->index; });
+	CheckLoadedIndex();
 	Handle<PurchaseSystem> self = HandleOf(*this);
 	for (const Handle<Purchasable>& h : purchasables)
 		h->OnPurchaseCompleted.AddListener(self, [self, h] {
@@ -28,6 +30,16 @@ void PurchaseSystem::Start() {
 			if (s && p) s->Purchase(*p);
 		});
 	OpenPurchaseAreas();
+}
+
+// As the main chain's: out of range, the walk starts from 0 and the paid steps.
+void PurchaseSystem::CheckLoadedIndex() {
+	if (purchasables.empty()) return;
+	const int highest = PurchaseManager::IndexCeiling(purchasables.back()->index);
+	if (currentPurchaseIndex >= 0 && currentPurchaseIndex <= highest) return;
+	Log::Warning("Saved purchase index out of range: " + std::to_string(currentPurchaseIndex) + " (0 to " +
+	             std::to_string(highest) + "); the chain starts from 0 and the paid steps");
+	currentPurchaseIndex = 0;
 }
 
 void PurchaseSystem::OnEnable() {

@@ -2,6 +2,7 @@
 // A chain of Purchasables: the children of its own object, opened by index like PurchaseManager's,
 // but keeping its index in its own scene record (so it never touches the main site's key). When it
 // finds a step below the current index still pending it works the index out again from the list.
+// A loaded index outside 0 … the last step's index + 2 is refused with a line and read as 0.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,7 @@ protected:
 
 private:
 	int LowestIndex(int fallback) const;
+	void CheckLoadedIndex();
 	bool Allowed(const Purchasable& p) const { return isTutorialCompleted || p.forTutorial; }
 	void EraseAt(size_t pos) { purchasables.erase(purchasables.begin() + static_cast<long>(pos)); }
 };

@@ -17,6 +17,10 @@ namespace {
 struct NotesInFlight : RuntimeSystem {
 	std::vector<Handle<ThrownNote>> notes;
 
+	// Before the save system's pass at an unload or the quit, so the records it writes already
+	// have the refunds (money back in the wallet, nothing left in flight to the area).
+	NotesInFlight() { order = -10; }
+
 	void RefundWhere(const Scene* scene) {
 		std::vector<Handle<ThrownNote>> snapshot;
 		snapshot.swap(notes);

@@ -43,7 +43,7 @@ void StorageSaver::OnLoad(const std::string& data) {
 	for (const std::string& piece : Engine::Split(text, ',')) {
 		std::vector<std::string> pair = Engine::Split(piece, ':');
 		std::optional<int> count = pair.size() == 2 ? Engine::TryParseInt(pair[1]) : std::nullopt;
-		if (!count || *count <= 0) {
+		if (!count || *count <= 0 || *count > MaxCount) {
 			// A hand-edited or truncated record: keep what can be read rather than lose the bag. A
 			// count of none or fewer would be stored as an entry no item stands for.
 			Engine::Log::Warning(std::string(MalformedLine) + piece);

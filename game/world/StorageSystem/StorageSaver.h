@@ -1,8 +1,8 @@
 #pragma once
 // Saves a storage's counts as "id:count" pairs joined by "," ("{}" when empty) and rebuilds them on
 // load through the storage's own rules (a full bag refuses with its line, a filter silently). A
-// record naming an id no listed kind has loses that pair; a malformed pair (no count, or a count of
-// 0 or less) is skipped with a line.
+// record naming an id no listed kind has loses that pair; a malformed pair, or one whose count lies
+// outside 1 … MaxCount, is skipped with a line.
 
 #include <string>
 #include <string_view>
@@ -17,6 +17,7 @@ class StorageSaver : public Engine::Component, public Engine::ISaveable {
 public:
 	static constexpr std::string_view EmptyRecord = "{}";
 	static constexpr std::string_view MalformedLine = "Malformed storage record: ";
+	static constexpr int MaxCount = 100000; // per kind; also keeps a sum of pairs far from overflow
 
 	Engine::Handle<Storage> storage;                   // inspector
 	std::vector<const ResourceSO*> possibleResources;  // inspector: kinds a record may name

@@ -8,18 +8,13 @@
 
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsSystem.h"
+#include "tests/engine/prefs/PrefsTestSupport.h"
 #include "tests/engine/prefs/TempDir.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
 
 using namespace Engine;
-
-RuntimeOptions OnDir(const std::string& dir) {
-	RuntimeOptions o = TestRuntime::DefaultOptions();
-	o.dataDir = dir;
-	return o;
-}
 
 std::string ReadFile(const std::string& path) {
 	std::ifstream in(path, std::ios::binary);

@@ -138,6 +138,36 @@ TEST_F(SaveSystemTest, KeptObjectsSaveUnderKeptAndFindThatRecordOnTheirFirstLoad
 	EXPECT_EQ(FindFirstObjectOfType<Counter>()->count, 4);
 }
 
+// --- write-through ---------------------------------------------------------------------------------
+
+TEST_F(SaveSystemTest, AChangeIsWrittenAtTheEndOfItsFrameAndAQuietFrameWritesNothing) {
+	rt.Build([](SceneBuildContext& ctx) { ctx.CreateObject("Tray").AddComponent<Counter>(); }, "Level1");
+	rt.RunFrames(1); // the first frame writes the fresh record
+	EXPECT_EQ(SaveSystem::GetRecord("Level1/Tray/Wayside.Counter"), "0");
+	const int transactions = Records().TransactionCount();
+	rt.RunFrames(5);
+	EXPECT_EQ(Records().TransactionCount(), transactions);
+	FindFirstObjectOfType<Counter>()->count = 3;
+	rt.RunFrames(1);
+	EXPECT_EQ(SaveSystem::GetRecord("Level1/Tray/Wayside.Counter"), "3");
+	EXPECT_EQ(Records().TransactionCount(), transactions + 1);
+}
+
+TEST_F(SaveSystemTest, TwoSaveablesOnOneKeyWarnOnceAndTheLaterWins) {
+	rt.Build(
+	    [](SceneBuildContext& ctx) {
+		    for (int count : {1, 2}) {
+			    auto& o = ctx.CreateObject("Tray");
+			    ctx.SetSaveId(o, "tray");
+			    o.AddComponent<Counter>().count = count;
+		    }
+	    },
+	    "Level1");
+	rt.RunFrames(10);
+	EXPECT_EQ(SaveSystem::GetRecord("tray/Wayside.Counter"), "2");
+	EXPECT_EQ(rt.Log().CountContaining("share the record key tray/Wayside.Counter"), 1);
+}
+
 // --- when records are written, and that they last ------------------------------------------------
 
 struct Trigger {

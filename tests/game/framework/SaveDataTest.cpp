@@ -6,6 +6,8 @@
 #include "engine/prefs/Prefs.h"
 #include "game/framework/EventSystem/EventManager.h"
 #include "game/framework/SaveData/SaveData.h"
+#include "tests/engine/prefs/PrefsTestSupport.h"
+#include "tests/engine/prefs/TempDir.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -115,4 +117,44 @@ TEST(SaveDataTest, EveryKeyRoundTripsThroughAClosedAndReopenedStore) {
 	std::filesystem::remove_all(dir);
 }
 
-}  // namespace
+// --- stored progress as found on disk ----------------------------------------------------------
+
+struct StoredProgress {
+	const char* name;
+	const char* rows; // prefs rows written by hand before the launch
+	bool tutorialFinished;
+	float money;
+};
+
+const StoredProgress Progress[] = {
+    {"NothingStored", "", false, 0.0f},
+    {"TutorialUnfinished", "('Tutorial', 1, 0, NULL, NULL)", false, 0.0f},
+    {"TutorialFinished", "('Tutorial', 1, 1, NULL, NULL)", true, 0.0f},
+    // Only finishing writes the flag, and an unfinished tutorial starts the money over at 100:
+    // a flag that is there but cannot be read counts as finished.
+    {"TutorialFlagAsText", "('Tutorial', 3, NULL, NULL, 'yes')", true, 0.0f},
+    {"TutorialFlagUnreadable", "('Tutorial', 1, 'x', NULL, NULL)", true, 0.0f},
+    {"TutorialFlagOfUnknownKind", "('Tutorial', 7, 1, NULL, NULL)", true, 0.0f},
+    {"MoneyKept", "('money', 2, NULL, 42.5, NULL)", false, 42.5f},
+    {"MoneyAsText", "('money', 3, NULL, NULL, '42.5')", false, 0.0f},
+    {"MoneyUnreadable", "('money', 2, NULL, 'lots', NULL)", false, 0.0f},
+    {"MoneyInfinite", "('money', 2, NULL, 9e999, NULL)", false, 0.0f},
+};
+
+class StoredProgressTest : public testing::TestWithParam<StoredProgress> {};
+
+TEST_P(StoredProgressTest, DamagedValuesReadAsTheirDefaultsButTheTutorialStaysFinished) {
+	const StoredProgress& c = GetParam();
+	TempDir dir;
+	{ TestRuntime make(OnDir(dir.Path())); }
+	if (*c.rows) ExecOn(dir.File("wayside.db"), std::string("INSERT INTO prefs VALUES") + c.rows);
+	TestRuntime rt(OnDir(dir.Path()));
+	EXPECT_EQ(SaveData::IsTutorialFinished(), c.tutorialFinished);
+	EXPECT_FLOAT_EQ(SaveData::Money(), c.money);
+	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StoredProgressTest, testing::ValuesIn(Progress),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -121,6 +121,13 @@ TEST(MoneyLayoutSaverTest, LoadMakesOnlyTheMissingNotes) {
 	saver.OnLoad("2");
 	EXPECT_EQ(pile.GetTransform().ChildCount(), 7);
 	EXPECT_EQ(saver.OnSave(), "7");
+	// Out of range: refused with a line rather than a billion notes.
+	for (const char* bad : {"-1", "1000000000"}) {
+		world.rt.Log().Clear();
+		saver.OnLoad(bad);
+		EXPECT_EQ(pile.GetTransform().ChildCount(), 7) << bad;
+		EXPECT_TRUE(world.rt.Log().Contains(MoneyLayoutSaver::MalformedLine)) << bad;
+	}
 }
 
 } // namespace

@@ -128,6 +128,7 @@ const LoadCase LoadCases[] = {
     {"MalformedPiecesAreSkipped", "a:x,b,c:1:2,a:1", 5, {1, 0, 0}, false, true},
     // A count of none or fewer would be an entry no object stands for.
     {"ZeroAndNegativeCountsAreSkipped", "a:0,b:-2,c:1", 5, {0, 0, 1}, false, true},
+    {"HugeCountIsRefused", "a:2000000000,b:1", 5, {0, 1, 0}, false, true},
 };
 
 class StackpackLoadTest : public StackpackTest, public ::testing::WithParamInterface<LoadCase> {};

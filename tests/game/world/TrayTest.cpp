@@ -114,9 +114,12 @@ TEST_F(TrayTest, SaverRestoresOnlyTheMissingItemsAndIgnoresMalformedRecords) {
 	}
 	EXPECT_EQ(saver.OnSave(), "3");
 	for (const Handle<Resource>& h : tray.Resources()) EXPECT_TRUE(h->data == &world.a || h->data == &world.b);
-	saver.OnLoad("three");
-	EXPECT_EQ(tray.Count(), 3);
-	EXPECT_TRUE(world.rt.Log().Contains(TraySaver::MalformedLine));
+	for (const char* bad : {"three", "-3", "1000000000"}) {
+		world.rt.Log().Clear();
+		saver.OnLoad(bad);
+		EXPECT_EQ(tray.Count(), 3) << bad;
+		EXPECT_TRUE(world.rt.Log().Contains(TraySaver::MalformedLine)) << bad;
+	}
 }
 
 }  // namespace

@@ -87,4 +87,34 @@ TEST_P(PurchaseAreaTriggerTest, PaysWhatTheVisitAllows) {
 INSTANTIATE_TEST_SUITE_P(Visits, PurchaseAreaTriggerTest, testing::ValuesIn(Visits),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The money of a note in the air has left the wallet, so the area's record already counts it as
+// paid: a kill before the landing keeps it. The label drops only on the landing.
+TEST(PurchaseAreaTriggerTest, TheRecordCountsMoneyInFlightAsPaid) {
+	WorldScene world;
+	SaveData::SetMoney(100.0f);
+	Handle<PurchaseArea> area;
+	world.Spawn("Area_Kitchen", {0, 0, 4}, [&](SceneObject& o) {
+		auto& a = o.AddComponent<PurchaseArea>();
+		a.startingPrice = 10;
+		a.moneyPerNote = 5;
+		area = HandleOf(a);
+	});
+	auto& zone = world.MakeZone<PurchaseAreaTrigger>({0, 0, 0},
+	                                                 [&](PurchaseAreaTrigger& z) { z.purchaseArea = area; });
+	Player& player = world.MakePlayer({0, 0, 0});
+	for (int i = 0; i < 50 && zone.InFlight() == 0; ++i)
+		world.rt.RunFrames(1);
+	ASSERT_EQ(zone.InFlight(), 5);
+	EXPECT_FLOAT_EQ(SaveData::Money(), 95.0f);
+	EXPECT_EQ(area->Price(), 10);
+	EXPECT_EQ(area->OnSave(), R"({"isPurchased":false,"price":5})");
+
+	player.GetTransform().SetPosition({30, 0, 0});
+	player.GetComponent<Rigidbody>()->MovePosition({30, 0, 0});
+	world.rt.RunSeconds(1.0f);
+	EXPECT_EQ(zone.InFlight(), 0);
+	EXPECT_EQ(area->Price(), 5);
+	EXPECT_EQ(area->OnSave(), R"({"isPurchased":false,"price":5})");
+}
+
 } // namespace

@@ -113,6 +113,39 @@ const Walk Walks[] = {
      {false, true},
      {true, false},
      1},
+    // A saved index out of 0 … last + 2 is refused; the walk starts from the first step.
+    {"NegativeSavedIndexIsRefused",
+     -5,
+     true,
+     {{0, false, false}, {1, false, false}},
+     false,
+     {true, false},
+     {false, false},
+     0},
+    {"SavedIndexPastTheEndIsRefused",
+     1000,
+     true,
+     {{0, false, false}, {1, false, false}},
+     false,
+     {true, false},
+     {false, false},
+     0},
+    {"SavedIndexPastTheEndStillOpensThePaidSteps",
+     1000,
+     true,
+     {{0, true, false}, {1, false, false}},
+     false,
+     {false, true},
+     {true, false},
+     1},
+    {"SavedIndexAtTheEndIsKept",
+     3,
+     true,
+     {{0, false, false}, {1, false, false}},
+     false,
+     {false, false},
+     {true, true},
+     3},
     {"EverythingPaidEndsPastTheLastIndex",
      0,
      true,
@@ -181,6 +214,25 @@ TEST_F(UnlockChainTest, RestartKeepsTheIndexAndRevealsBoughtContentAgain) {
 	EXPECT_FALSE(AreaAt(0).Object().ActiveSelf());
 	EXPECT_TRUE(AreaAt(1).Object().ActiveSelf());
 	EXPECT_EQ(PurchaseManager::Instance().currentPurchaseIndex, 1);
+}
+
+// The practice lot has a manager but no areas: nothing to check the index against.
+TEST_F(UnlockChainTest, ASceneWithoutAreasLeavesTheSavedIndexAsItIs) {
+	SaveData::SetInt(PurchaseManager::IndexKey, 1000);
+	rt.Build(ChainScene({}));
+	rt.RunFrames(2);
+	EXPECT_EQ(PurchaseManager::Instance().currentPurchaseIndex, 1000);
+	rt.Build([](SceneBuildContext&) {}, "Next");
+	EXPECT_EQ(SaveData::GetInt(PurchaseManager::IndexKey), 1000);
+	EXPECT_EQ(rt.Log().Count(LogLevel::Warning), 0);
+}
+
+// The index is written in the frame of the purchase that moves it, not only when the manager goes.
+TEST_F(UnlockChainTest, TheIndexIsWrittenWhenItMoves) {
+	rt.Build(ChainScene({{0, false, false}, {1, false, false}}));
+	rt.RunFrames(1);
+	AreaAt(0).Spend(10);
+	EXPECT_EQ(SaveData::GetInt(PurchaseManager::IndexKey), 1);
 }
 
 TEST_F(UnlockChainTest, ASecondManagerLeavesTheSharedKeyAlone) {

@@ -1,0 +1,33 @@
+#include "game/world/PurchaseSystem/PriceRecord.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+#include "engine/util/Log.h"
+
+std::string PriceRecord(bool isPurchased, int price) {
+	nlohmann::ordered_json record;
+	record["isPurchased"] = isPurchased;
+	record["price"] = price;
+	return record.dump();
+}
+
+std::optional<int> ReadPriceRecord(const std::string& data, int startingPrice, std::string_view owner) {
+	nlohmann::json record = nlohmann::json::parse(data, nullptr, false);
+	if (record.is_discarded() || !record.is_object() || !record.contains("price") ||
+	    !record["price"].is_number_integer()) {
+		Engine::Log::Warning("Malformed price record of " + std::string(owner) + ": " + data);
+		return std::nullopt;
+	}
+	// Compared wide, so a price past int's range is refused rather than wrapped into range. JSON
+	// reads every non-negative whole number as unsigned.
+	const nlohmann::json& price = record["price"];
+	if (!price.is_number_unsigned() ||
+	    price.get<uint64_t>() > static_cast<uint64_t>(std::max(startingPrice, 0))) {
+		Engine::Log::Warning("Price out of range in the record of " + std::string(owner) + ": " +
+		                     price.dump() + " (0 to " + std::to_string(startingPrice) + ")");
+		return std::nullopt;
+	}
+	return static_cast<int>(price.get<uint64_t>());
+}

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "game/world/PurchaseSystem/PriceRecord.h"
+#include "tests/support/TestRuntime.h"
+
+namespace {
+
+using namespace Engine;
+
+struct Stored {
+	const char* name;
+	const char* record; // of an area whose full price is 40
+	std::optional<int> price;
+};
+
+const Stored Records[] = {
+    {"Unpaid", R"({"isPurchased":false,"price":40})", 40},
+    {"PartPaid", R"({"isPurchased":false,"price":30})", 30},
+    {"Bought", R"({"isPurchased":true,"price":0})", 0},
+    {"MoreThanTheFullPrice", R"({"isPurchased":false,"price":41})", std::nullopt},
+    {"Negative", R"({"isPurchased":true,"price":-1})", std::nullopt},
+    {"PastInt", R"({"isPurchased":false,"price":5000000000})", std::nullopt},
+    {"PastInt64", R"({"isPurchased":false,"price":99999999999999999999})", std::nullopt},
+    {"Fraction", R"({"isPurchased":false,"price":1e300})", std::nullopt},
+    {"Text", R"({"isPurchased":false,"price":"ten"})", std::nullopt},
+    {"NoPrice", R"({"isPurchased":true})", std::nullopt},
+    {"NotJson", "price=10", std::nullopt},
+};
+
+class PriceRecordTest : public testing::TestWithParam<Stored> {};
+
+TEST_P(PriceRecordTest, ReadsOnlyAPriceBetweenZeroAndTheFullPrice) {
+	TestRuntime rt;
+	const Stored& c = GetParam();
+	EXPECT_EQ(ReadPriceRecord(c.record, 40, "Area_Bath"), c.price);
+	EXPECT_EQ(rt.Log().Count(LogLevel::Warning), c.price ? 0 : 1);
+	EXPECT_EQ(rt.Log().CountContaining("Area_Bath"), c.price ? 0 : 1);
+	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, PriceRecordTest, testing::ValuesIn(Records),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PriceRecordTest, WritesWhatItReads) {
+	EXPECT_EQ(PriceRecord(false, 25), R"({"isPurchased":false,"price":25})");
+	EXPECT_EQ(ReadPriceRecord(PriceRecord(true, 0), 40, "Area_Bath"), 0);
+}
+
+} // namespace

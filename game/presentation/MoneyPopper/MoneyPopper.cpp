@@ -41,6 +41,7 @@ size_t Index(TokenKind kind) {
 // --- start ----------------------------------------------------------------------------------------
 
 void MoneyPopper::Start() {
+	PopUI::SettleLastRun();
 	TakeCounters();
 	EnsureParent();
 }

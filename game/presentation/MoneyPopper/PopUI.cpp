@@ -1,6 +1,7 @@
 #include "game/presentation/MoneyPopper/PopUI.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -19,8 +20,10 @@ namespace {
 
 // Pays out the tokens still in the air when the runtime shuts down, while the store and the bus are
 // still there; otherwise quitting mid-flight would lose them (at teardown nothing may be raised).
+// It also settles, once per run, what a killed run left in the air (see PopUI.h).
 struct TokenShutdown : RuntimeSystem {
 	bool closed = false;
+	bool settled = false;
 	void Shutdown() override {
 		for (PopUI* token : Runtime::Current().FindObjectsOfType<PopUI>(true))
 			token->CreditNow();
@@ -28,7 +31,32 @@ struct TokenShutdown : RuntimeSystem {
 	}
 };
 
+std::string InFlightKey(TokenKind kind) {
+	return std::string(PopUI::InFlightPrefix) + std::to_string(static_cast<int>(kind));
+}
+
+// Kept beside the wallet and written in the same frame as it, so a kill between a note's pick-up
+// and its token's landing leaves the share on record instead of losing it.
+void AddInFlight(TokenKind kind, float amount) {
+	const std::string key = InFlightKey(kind);
+	const float left = SaveData::GetFloat(key) + amount;
+	SaveData::SetFloat(key, left > 0.0f ? left : 0.0f);
+}
+
 } // namespace
+
+void PopUI::SettleLastRun() {
+	TokenShutdown& ledger = Runtime::Current().Get<TokenShutdown>();
+	if (ledger.settled) return;
+	ledger.settled = true;
+	for (TokenKind kind : {TokenKind::Money, TokenKind::Experience, TokenKind::Gem, TokenKind::GoldenButton}) {
+		const std::string key = InFlightKey(kind);
+		if (!SaveData::HasKey(key)) continue;
+		const float owed = SaveData::GetFloat(key);
+		SaveData::SetFloat(key, 0.0f);
+		Credit(kind, owed);
+	}
+}
 
 void PopUI::Credit(TokenKind kind, float share) {
 	if (!(share > 0.0f)) return;
@@ -50,18 +78,21 @@ void PopUI::Credit(TokenKind kind, float share) {
 
 void PopUI::CreditNow() {
 	const float owed = value;
+	if (!(owed > 0.0f)) return;
 	value = 0.0f; // before paying: a listener of the change event may end this flight too
+	AddInFlight(Kind(), -owed);
 	Credit(Kind(), owed);
 }
 
 void PopUI::Fly(Vec3 scatter, Vec3 target, float share, bool hasInterval, float interval) {
-	Runtime::Current().Get<TokenShutdown>(); // made on first use, so a quit can pay this flight
+	SettleLastRun(); // also makes the shutdown hook, so a quit can pay this flight
 	if (sequence.IsActive()) {
 		CreditNow();
 		sequence.Kill();
 	}
 	if (Ui::Text* label = Label()) label->SetText(FormatCustom(share, "0"));
 	value = share;
+	if (share > 0.0f) AddInFlight(Kind(), share);
 	const uint32_t thisFlight = ++flight;
 	const float delay = !hasInterval ? 0.0f : (interval > 0.0f ? interval : Random::Range(0.0f, 1.0f));
 

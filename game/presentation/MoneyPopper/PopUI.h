@@ -7,8 +7,12 @@
 // sequence is killed before landing (the kill-all before a level change); when the token is
 // destroyed mid-flight (a scene unload); or when the runtime shuts down with it in the air. The
 // share is zeroed the moment it is paid, which is what keeps the other endings from paying again.
+// What is in the air is also kept in the store per kind ("InFlight_" + the kind's number), changed
+// in the same frame as the wallet, so a run killed mid-flight pays those shares at the next run's
+// first token or popper start (SettleLastRun).
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -35,8 +39,13 @@ public:
 	float Value() const { return value; } // the share still to pay; 0 once paid
 	bool InFlight() const { return sequence.IsActive(); }
 
+	static constexpr std::string_view InFlightPrefix = "InFlight_";
+
 	// Pays the share now if it is still owed (the ways a flight can end call this).
 	void CreditNow();
+	// Pays what a killed earlier run left in the air; only the first call of a run does anything,
+	// and it comes before this run sends any token of its own.
+	static void SettleLastRun();
 	// The share a currency actually receives: money as given, the others truncated to a whole
 	// number. Shares of 0 or less are never paid (tokens cannot take anything away).
 	static void Credit(TokenKind kind, float share);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -226,6 +227,32 @@ TEST(MoneyPopperTest, QuittingMidFlightPaysOnceAtShutdown) {
 		EXPECT_TRUE(heard.empty());
 	}
 	EXPECT_EQ(heard, (std::vector<float>{10, 20, 30, 40}));
+}
+
+} // namespace
+
+namespace {
+
+// What is in the air stays on record beside the wallet until it lands, so a killed run pays it at
+// the next run's start, once.
+TEST(MoneyPopperTest, SharesInTheAirAreOnRecordAndAKilledRunsArePaidNextTime) {
+	const std::string moneyKey = std::string(PopUI::InFlightPrefix) + "0";
+	Engine::TestRuntime rt;
+	SaveData::SetFloat(moneyKey, 7.5f); // left by a run killed mid-flight
+	rt.Build(BuildHud);
+	rt.RunFrames(1);
+	EXPECT_FLOAT_EQ(SaveData::Money(), 7.5f);
+	EXPECT_FLOAT_EQ(SaveData::GetFloat(moneyKey), 0.0f);
+
+	MoneyPopper::Instance().Spawn(4, 40);
+	rt.RunFrames(3);
+	EXPECT_FLOAT_EQ(SaveData::GetFloat(moneyKey) + SaveData::Money(), 47.5f);
+	EXPECT_GT(SaveData::GetFloat(moneyKey), 0.0f);
+	rt.RunSeconds(3.0f);
+	EXPECT_FLOAT_EQ(SaveData::Money(), 47.5f);
+	EXPECT_FLOAT_EQ(SaveData::GetFloat(moneyKey), 0.0f);
+	PopUI::SettleLastRun(); // later calls of the same run pay nothing again
+	EXPECT_FLOAT_EQ(SaveData::Money(), 47.5f);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/Json.h"
+
 #include "engine/camera/VirtualCamera.h"
 #include "game/framework/SettingsManager.h"
 #include "game/world/PurchaseSystem/AreaVisuals.h"
@@ -64,5 +66,5 @@ void Purchasable::OnLoad(const std::string& data) {
 	    !record["price"].is_number_integer())
 		return;
 	isLoaded = true;
-	_price = record["price"].get<int>();
+	_price = Engine::Json::Value(record, "price", _price);
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/Json.h"
+
 #include "engine/camera/VirtualCamera.h"
 #include "engine/services/Analytics.h"
 #include "game/framework/SaveData/SaveData.h"
@@ -90,5 +92,5 @@ void PurchaseArea::OnLoad(const std::string& data) {
 	    !record["price"].is_number_integer())
 		return;
 	isLoaded = true;
-	price = record["price"].get<int>();
+	price = Engine::Json::Value(record, "price", price);
 }

@@ -1,5 +1,8 @@
 #include "game/world/StorageSystem/StorageSaver.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
 #include "engine/util/Text.h"
@@ -42,12 +45,26 @@ void StorageSaver::OnLoad(const std::string& data) {
 	if (text.empty()) return;
 	for (const std::string& piece : Engine::Split(text, ',')) {
 		std::vector<std::string> pair = Engine::Split(piece, ':');
-		std::optional<int> count = pair.size() == 2 ? Engine::TryParseInt(pair[1]) : std::nullopt;
-		if (!count) {
+		const std::optional<double> number =
+		    pair.size() == 2 ? Engine::TryParseDouble(pair[1], Engine::Culture::Invariant()) : std::nullopt;
+		if (!number || std::trunc(*number) != *number) {
 			// A hand-edited or truncated record: keep what can be read rather than lose the bag.
 			Engine::Log::Warning(std::string(MalformedLine) + piece);
 			continue;
 		}
-		if (const ResourceSO* kind = FindKind(pair[0])) s->Put(kind, *count);
+		const ResourceSO* kind = FindKind(pair[0]);
+		if (!kind) continue;
+		if (std::optional<int> count = StoredCount(pair[1], s->CountOf(kind)))
+			s->Put(kind, *count);
+		else
+			Engine::Log::Error(std::string(CountOutOfRangeLine) + piece);
 	}
+}
+
+// A count below zero, or one that would carry the kind's total past what an int holds, was never
+// written by the game; adding it would wrap the total.
+std::optional<int> StoredCount(std::string_view text, int already) {
+	std::optional<int> count = Engine::TryParseInt(text, Engine::Culture::Invariant());
+	if (!count || *count < 0 || *count > std::numeric_limits<int>::max() - already) return std::nullopt;
+	return count;
 }

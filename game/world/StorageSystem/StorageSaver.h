@@ -1,8 +1,10 @@
 #pragma once
 // Saves a storage's counts as "id:count" pairs joined by "," ("{}" when empty) and rebuilds them on
 // load through the storage's own rules (a full bag refuses with its line, a filter silently). A
-// record naming an id no listed kind has loses that pair; a malformed pair is skipped with a line.
+// record naming an id no listed kind has loses that pair; a malformed pair is skipped with a line, and
+// a count out of range (negative, or a total past the int range) with an error naming it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,7 @@ class StorageSaver : public Engine::Component, public Engine::ISaveable {
 public:
 	static constexpr std::string_view EmptyRecord = "{}";
 	static constexpr std::string_view MalformedLine = "Malformed storage record: ";
+	static constexpr std::string_view CountOutOfRangeLine = "Storage record count out of range: ";
 
 	Engine::Handle<Storage> storage;                   // inspector
 	std::vector<const ResourceSO*> possibleResources;  // inspector: kinds a record may name
@@ -30,3 +33,7 @@ public:
 
 // The record of a set of counts; pure, for tests.
 std::string StorageRecord(const Storage::Counts& counts);
+
+// The count a record's "id:count" pair adds to a kind already holding `already`: nullopt when the
+// text is not a whole number, is negative, or would carry the total past the int range.
+std::optional<int> StoredCount(std::string_view text, int already);

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
 		}
 		rt.Get<Engine::InputSystem>();  // after the window, so it reads the window's events
 		rt.Get<Engine::SaveSystem>();   // before the first scene, so its records reach it
-		Content::LoadGameAssets(Engine::AssetSystem::Current());
+		Content::LoadGameAssets(Engine::AssetSystem::Current(), Content::AssetsFolder());
 		Content::InstallWorldTaps();
 		int first = app.scene ? SceneIndex(rt, *app.scene) : 0;
 		if (first < 0) {

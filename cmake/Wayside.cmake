@@ -63,6 +63,8 @@ function(wayside_benchmark name)
 	endif()
 	add_executable(${name} ${sources})
 	target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+	# Benchmarks that load the shipped data read it from the source tree, as tests do.
+	target_compile_definitions(${name} PRIVATE WAYSIDE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 	wayside_warnings(${name})
 endfunction()
 

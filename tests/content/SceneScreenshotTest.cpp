@@ -56,7 +56,7 @@ protected:
 		RenderSystem& render = rt->Get().Get<RenderSystem>();
 		ASSERT_TRUE(render.Attach(*window));
 		render.AddOverlay([](Renderer2D& r, glm::ivec2) { Runtime::Current().Get<Ui::UiSystem>().Draw(r); });
-		Content::LoadGameAssets(AssetSystem::Current());
+		Content::LoadGameAssets(AssetSystem::Current(), std::string(WAYSIDE_SOURCE_DIR) + "/content/assets");
 	}
 	void TearDown() override {
 		rt.reset();

@@ -214,6 +214,18 @@ TEST(AssetNumberTest, ValuesAtTheEndsOfTheirRangesLoad) {
 	EXPECT_EQ(a->requirement.levels, (std::vector<std::vector<int>>{{2147483647, 4}}));
 }
 
+// A file the caller expects is named when it is not there; one that is there is not.
+TEST(AssetFolderTest, NamesEachExpectedFileThatIsMissing) {
+	TempDir dir;
+	std::ofstream(dir.File("upgrades.json")) << UpgradesJson;
+	TestRuntime rt;
+	AssetSystem::Current().Register<Station>("stations");
+	AssetSystem::Current().LoadFolder(dir.Path(), {"upgrades", "stations"});
+	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 1);
+	EXPECT_EQ(rt.Log().CountContaining("missing data file " + dir.File("stations.json")), 1);
+	EXPECT_EQ(Assets<Upgrade>::All().size(), 2u);
+}
+
 TEST(AssetFolderTest, LoadsEveryJsonFileOfAFolderAndNamesWhatIsMissing) {
 	TempDir dir;
 	std::ofstream(dir.File("upgrades.json")) << UpgradesJson;

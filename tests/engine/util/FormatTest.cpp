@@ -166,6 +166,7 @@ TEST(FormatTest, CompositeMistakesAreLoggedAndLeftVisible) {
 	    {"{0,-1001:D2}", {1}, "{0,-1001:D2}"},
 	    {"{18446744073709551616}", {1}, "{18446744073709551616}"},
 	    {"{0:D100}", {1}, "{0:D100}"},
+	    {"{1,25222228}", {1, 2}, "{1,25222228}"}, // found by fuzzing
 	};
 	for (const Case& c : cases) {
 		LogCapture log;

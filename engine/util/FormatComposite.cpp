@@ -53,7 +53,7 @@ std::optional<Placeholder> ParsePlaceholder(std::string_view body, std::string& 
 constexpr int MaxCount = 99;
 struct Standard {
 	char letter;
-	int count; // < 0: digits beyond MaxCount, which no placeholder can fill
+	int count; // < 0: a count beyond MaxCount (or negative), which no placeholder can fill
 };
 
 std::optional<Standard> ParseStandard(std::string_view format) {

@@ -38,8 +38,9 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 // Checked once every option is read, since --dt may come after --seconds.
 bool CheckSeconds(const AppOptions& o, std::string& error) {
 	if (!o.seconds || SecondsToFrames(*o.seconds, o.dt)) return true;
-	error = "--seconds " + o.secondsText + " at --dt " + Engine::FormatFloat(o.dt, Engine::Culture::Invariant()) +
-	        " is more than " + std::to_string(MaxFrames) + " frames";
+	error = "--seconds " + o.secondsText + " at --dt " +
+	        Engine::FormatFloat(o.dt, Engine::Culture::Invariant()) + " is more than " +
+	        std::to_string(MaxFrames) + " frames";
 	return false;
 }
 
@@ -78,23 +79,31 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
 			int n = 0;
 			if (!value(v)) return std::nullopt;
 			if (!ParseNumber(v, n) || n < 0)
-				return error = "--frames needs a whole number from 0 to " + std::to_string(MaxFrames) + ", not '" + v + "'", std::nullopt;
+				return error = "--frames needs a whole number from 0 to " + std::to_string(MaxFrames) +
+				               ", not '" + v + "'",
+				       std::nullopt;
 			o.frames = n;
 		} else if (a == "--seconds") {
 			double s = 0;
 			if (!value(v)) return std::nullopt;
-			if (!ParseFinite(v, s) || !(s >= 0)) return error = "--seconds needs a number >= 0, not '" + v + "'", std::nullopt;
+			if (!ParseFinite(v, s) || !(s >= 0))
+				return error = "--seconds needs a number >= 0, not '" + v + "'", std::nullopt;
 			o.seconds = s;
 			o.secondsText = v;
 		} else if (a == "--dt") {
 			if (!value(v)) return std::nullopt;
 			double dt = 0;
-			if (!ParseFinite(v, dt) || !(dt > 0 && dt <= 1)) return error = "--dt needs a number in (0, 1], not '" + v + "'", std::nullopt;
+			if (!ParseFinite(v, dt) || !(dt > 0 && dt <= 1))
+				return error = "--dt needs a number in (0, 1], not '" + v + "'", std::nullopt;
 			o.dt = static_cast<float>(dt);
 		} else if (a == "--seed") {
 			unsigned long long s = 0;
 			if (!value(v)) return std::nullopt;
-			if (!ParseNumber(v, s)) return error = "--seed needs a whole number from 0 to " + std::to_string(std::numeric_limits<unsigned long long>::max()) + ", not '" + v + "'", std::nullopt;
+			if (!ParseNumber(v, s))
+				return error = "--seed needs a whole number from 0 to " +
+				               std::to_string(std::numeric_limits<unsigned long long>::max()) + ", not '" +
+				               v + "'",
+				       std::nullopt;
 			o.seed = s;
 		} else if (a == "--scene") {
 			if (!value(v)) return std::nullopt;
@@ -109,7 +118,9 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
 		} else if (a == "--size") {
 			if (!value(v)) return std::nullopt;
 			if (!ParseSize(v, o.width, o.height))
-				return error = "--size needs WIDTHxHEIGHT, each from 1 to " + std::to_string(MaxSide) + ", not '" + v + "'", std::nullopt;
+				return error = "--size needs WIDTHxHEIGHT, each from 1 to " + std::to_string(MaxSide) +
+				               ", not '" + v + "'",
+				       std::nullopt;
 		} else {
 			error = "unknown option '" + a + "'";
 			return std::nullopt;

@@ -51,7 +51,9 @@ std::string ScratchDataDir() {
 void RunGame(Engine::Runtime& rt, const AppOptions& app, bool windowed) {
 	bool fixed = !windowed || app.frames || app.seconds;
 	if (fixed) {
-		int frames = app.frames ? *app.frames : app.seconds ? SecondsToFrames(*app.seconds, app.dt).value_or(0) : 600;
+		int frames = app.frames    ? *app.frames
+		             : app.seconds ? SecondsToFrames(*app.seconds, app.dt).value_or(0)
+		                           : 600;
 		for (int i = 0; i < frames && !rt.QuitRequested(); ++i) {
 			if (i == frames - 1 && !app.screenshot.empty()) rt.Get<Engine::RenderSystem>().RequestScreenshot(app.screenshot);
 			rt.Step(app.dt);

@@ -33,8 +33,8 @@ const std::vector<std::string>& ShippedFiles() {
 	// Crime types and prisoner cards are bound for levels that do not ship yet, so their files are
 	// not expected.
 	static const std::vector<std::string> files = {
-	    "experience_levels",    "item_kinds", "mini_tasks", "recipes", "settings", "upgrade_capacities",
-	    "upgrade_requirements", "upgrades"};
+	    "experience_levels", "item_kinds",         "mini_tasks",           "recipes",
+	    "settings",          "upgrade_capacities", "upgrade_requirements", "upgrades"};
 	return files;
 }
 

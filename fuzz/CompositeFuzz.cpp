@@ -13,11 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 	const Engine::Culture& culture = input.PickCulture();
 	const std::string_view format = input.Rest();
 	Engine::LogCapture quiet;
-	const std::string out = Engine::FormatComposite(
-	    format,
-	    {7, -1250, std::numeric_limits<long long>::min(), 2.35f, -0.0f, 1e300, std::numeric_limits<double>::quiet_NaN(),
-	     std::numeric_limits<float>::infinity(), "text", ""},
-	    culture);
+	const std::string out = Engine::FormatComposite(format,
+	                                                {7, -1250, std::numeric_limits<long long>::min(), 2.35f,
+	                                                 -0.0f, 1e300, std::numeric_limits<double>::quiet_NaN(),
+	                                                 std::numeric_limits<float>::infinity(), "text", ""},
+	                                                culture);
 	// Each placeholder is at least "{0}" and writes at most a padded number: about 1000 characters
 	// of padding, 400 digits, and the pattern's own literal text.
 	if (out.size() > format.size() * 1400 + 64) std::abort();

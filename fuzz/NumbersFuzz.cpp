@@ -13,8 +13,9 @@
 namespace {
 
 template <class T> void RoundTrip(T value, const Engine::Culture& culture) {
-	const std::string text = std::is_same_v<T, float> ? Engine::FormatFloat(static_cast<float>(value), culture)
-	                                                   : Engine::FormatDouble(static_cast<double>(value), culture);
+	const std::string text = std::is_same_v<T, float>
+	                             ? Engine::FormatFloat(static_cast<float>(value), culture)
+	                             : Engine::FormatDouble(static_cast<double>(value), culture);
 	if (!std::isfinite(value)) return;
 	std::optional<T> back;
 	if constexpr (std::is_same_v<T, float>)

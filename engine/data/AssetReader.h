@@ -70,7 +70,8 @@ private:
 	requires PlainNumber<T> && std::is_integral_v<T>
 	bool Convert(const Json::Record& j, const std::string& path, T& out) {
 		// 1e20 and 18446744073709551616 are whole, only too large; 2.5 is not.
-		const bool whole = j.is_number_integer() || (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>());
+		const bool whole =
+		    j.is_number_integer() || (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>());
 		if (!whole) return Mistyped(path, "a whole number");
 		return Fit(j, path, out);
 	}

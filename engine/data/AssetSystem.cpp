@@ -73,7 +73,8 @@ void AssetSystem::LoadFolder(const std::string& dir, const std::vector<std::stri
 	for (const std::string& stem : expected) {
 		const std::string file = (fs::path(dir) / (stem + ".json")).string();
 		auto named = [&](const Source& s) { return s.file == file; };
-		if (std::none_of(sources.begin(), sources.end(), named)) Log::Error("Assets: missing data file " + file);
+		if (std::none_of(sources.begin(), sources.end(), named))
+			Log::Error("Assets: missing data file " + file);
 	}
 	// File order decides load and OnAssetLoad order; the directory's own order is not stable.
 	std::sort(sources.begin(), sources.end(),

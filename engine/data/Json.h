@@ -56,5 +56,4 @@ template <class T, class J = Record> T Value(const J& record, std::string_view k
 	}
 }
 
-
 } // namespace Engine::Json

@@ -48,7 +48,8 @@ constexpr std::string_view SpriteRange = "a whole number from 0 to 65535";
 // yields nullopt, so the tag shows literally as any other malformed one; text that is not a number
 // at all ("<size=big>") is only shown.
 template <class T>
-std::optional<T> ParseNumber(std::string_view tag, std::string_view value, T low, T high, std::string_view range) {
+std::optional<T> ParseNumber(std::string_view tag, std::string_view value, T low, T high,
+                             std::string_view range) {
 	double out = 0;
 	const auto [end, err] = std::from_chars(value.data(), value.data() + value.size(), out);
 	if (end != value.data() + value.size() || end == value.data()) return std::nullopt;
@@ -106,7 +107,8 @@ public:
 			return c.has_value();
 		}
 		if (name == "size") {
-			const auto n = ParseNumber<float>(tag, value, std::numeric_limits<float>::min(), MaxSize, SizeRange);
+			const auto n =
+			    ParseNumber<float>(tag, value, std::numeric_limits<float>::min(), MaxSize, SizeRange);
 			if (!n) return false;
 			sizes.push_back(*n);
 			return true;

@@ -46,7 +46,8 @@ template <PlainNumber T, PlainNumber From> constexpr std::optional<T> FitNumber(
 // "-3.40282e+38 to 3.40282e+38".
 template <PlainNumber T> std::string RangeText() {
 	if constexpr (std::is_integral_v<T>)
-		return fmt::format("a whole number from {} to {}", std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+		return fmt::format("a whole number from {} to {}", std::numeric_limits<T>::min(),
+		                   std::numeric_limits<T>::max());
 	else
 		return fmt::format("{:g} to {:g}", std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
 }

@@ -44,7 +44,8 @@ TEST(GameAssetsTest, EveryMissingDataFileIsNamed) {
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), static_cast<int>(Content::ShippedFiles().size()) - 1);
 	for (const std::string& stem : Content::ShippedFiles()) {
 		const std::string file = (fs::path(dir.Path()) / (stem + ".json")).string();
-		EXPECT_EQ(rt.Log().CountContaining("missing data file " + file), stem + ".json" == kept ? 0 : 1) << stem;
+		EXPECT_EQ(rt.Log().CountContaining("missing data file " + file), stem + ".json" == kept ? 0 : 1)
+		    << stem;
 	}
 }
 

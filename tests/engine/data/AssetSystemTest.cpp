@@ -161,7 +161,8 @@ const BadAsset BadAssets[] = {
      "upgrades.json[1]: a Wayside.Upgrade named 'b' is already loaded", 1},
     // Numbers a field cannot hold are named, never wrapped (2^64 - 1 would read as -1).
     {"IntFromUnsigned64", R"([{"name": "a", "price": "1", "maxLevel": 18446744073709551615}])",
-     "field 'maxLevel' 18446744073709551615 is out of range (a whole number from -2147483648 to 2147483647)", 1},
+     "field 'maxLevel' 18446744073709551615 is out of range (a whole number from -2147483648 to 2147483647)",
+     1},
     {"IntAboveRange", R"([{"name": "a", "price": "1", "maxLevel": 2147483648}])",
      "field 'maxLevel' 2147483648 is out of range", 1},
     {"IntBelowRange", R"([{"name": "a", "price": "1", "maxLevel": -2147483649}])",
@@ -203,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BadAssetTest, testing::ValuesIn(BadAssets),
 
 TEST(AssetNumberTest, ValuesAtTheEndsOfTheirRangesLoad) {
 	TestRuntime rt;
-	AssetSystem::Current().LoadTexts({{"upgrades.json", R"([{"name": "a", "price": "1", "maxLevel": -2147483648,
+	AssetSystem::Current().LoadTexts(
+	    {{"upgrades.json", R"([{"name": "a", "price": "1", "maxLevel": -2147483648,
 		"slots": 65535, "weight": 3.4e38, "requirement": {"levels": [[2147483647, 4.0]]}}])"}});
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 0);
 	const Upgrade* a = Assets<Upgrade>::Get("a");

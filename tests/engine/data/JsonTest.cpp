@@ -75,7 +75,8 @@ TEST(JsonTest, ValueRefusesNumbersOutOfRange) {
 		long long expected; // as int, or the default 7
 	};
 	const Case cases[] = {
-	    {R"({"n":1e300})", "record field 'n': 1e+300 is out of range (a whole number from -2147483648 to 2147483647)", 7},
+	    {R"({"n":1e300})",
+	     "record field 'n': 1e+300 is out of range (a whole number from -2147483648 to 2147483647)", 7},
 	    {R"({"n":-1e300})", "-1e+300 is out of range", 7},
 	    {R"({"n":18446744073709551615})", "18446744073709551615 is out of range", 7},
 	    {R"({"n":2147483648})", "2147483648 is out of range", 7},

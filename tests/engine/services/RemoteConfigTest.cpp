@@ -34,7 +34,8 @@ TEST(RemoteConfigTest, NumbersOutOfRangeAreNamedAndReadAsTheDefault) {
 		bool isInt;
 		const char* logged;
 	} cases[] = {
-	    {"big", true, "big = 18446744073709551615 is out of range (a whole number from -2147483648 to 2147483647)"},
+	    {"big", true,
+	     "big = 18446744073709551615 is out of range (a whole number from -2147483648 to 2147483647)"},
 	    {"low", true, "low = -2147483649 is out of range"},
 	    {"huge", false, "huge = 1e+39 is out of range (-3.40282e+38 to 3.40282e+38)"},
 	    {"inf", false, "inf = inf is out of range"},

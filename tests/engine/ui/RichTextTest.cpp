@@ -86,7 +86,8 @@ TEST(RichTextTest, NumbersOutOfRangeAreNamedAndShown) {
 	    {"<size=inf>", "inf is out of range"},
 	    {"<size=nan>", "nan is out of range"},
 	    {"<size=2049>", "2049 is out of range"},
-	    {"<size=24444444444444444444444444444444>", "24444444444444444444444444444444 is out of range"}, // found by fuzzing
+	    {"<size=24444444444444444444444444444444>",
+	     "24444444444444444444444444444444 is out of range"}, // found by fuzzing
 	};
 	for (const Case& c : cases) {
 		LogCapture log;

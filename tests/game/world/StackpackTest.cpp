@@ -116,7 +116,7 @@ struct LoadCase {
 	std::vector<int> counts;  // a, b, c after the load
 	bool fullLine;
 	bool malformedLine;
-	int rangeLines = 0;  // counts out of range, each named
+	int rangeLines = 0; // counts out of range, each named
 };
 
 const LoadCase LoadCases[] = {
@@ -175,7 +175,8 @@ TEST(StorageRecordTest, StoredCountsStayWithinTheIntRange) {
 	    {"-1", 0, std::nullopt},
 	    {"1e3", 0, std::nullopt},
 	};
-	for (const Case& c : cases) EXPECT_EQ(StoredCount(c.text, c.already), c.count) << c.text << " + " << c.already;
+	for (const Case& c : cases)
+		EXPECT_EQ(StoredCount(c.text, c.already), c.count) << c.text << " + " << c.already;
 }
 
 TEST(StorageRecordTest, WritesPairsInArrivalOrderAndBracesWhenEmpty) {

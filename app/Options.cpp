@@ -1,8 +1,17 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/util/Format.h"
 
 namespace {
+
+// The run's frame counter is an int, so neither --frames nor --seconds / --dt may ask for more; a
+// window or screenshot larger than MaxSide would need gigabytes for one frame.
+constexpr int MaxFrames = std::numeric_limits<int>::max();
+constexpr int MaxSide = 8192;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -11,10 +20,28 @@ bool ParseNumber(const std::string& text, T& out) {
 	return ec == std::errc() && ptr == end;
 }
 
+// from_chars also reads "inf" and "nan"; no option takes those.
+bool ParseFinite(const std::string& text, double& out) {
+	return ParseNumber(text, out) && std::isfinite(out);
+}
+
+bool ParseSide(const std::string& text, int& out) {
+	return ParseNumber(text, out) && out > 0 && out <= MaxSide;
+}
+
 bool ParseSize(const std::string& text, int& w, int& h) {
 	size_t x = text.find('x');
 	if (x == std::string::npos) return false;
-	return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0;
+	return ParseSide(text.substr(0, x), w) && ParseSide(text.substr(x + 1), h);
+}
+
+// Checked once every option is read, since --dt may come after --seconds.
+bool CheckSeconds(const AppOptions& o, std::string& error) {
+	if (!o.seconds || SecondsToFrames(*o.seconds, o.dt)) return true;
+	error = "--seconds " + o.secondsText + " at --dt " +
+	        Engine::FormatFloat(o.dt, Engine::Culture::Invariant()) + " is more than " +
+	        std::to_string(MaxFrames) + " frames";
+	return false;
 }
 
 }  // namespace
@@ -51,20 +78,32 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
 		} else if (a == "--frames") {
 			int n = 0;
 			if (!value(v)) return std::nullopt;
-			if (!ParseNumber(v, n) || n < 0) return error = "--frames needs a whole number >= 0, not '" + v + "'", std::nullopt;
+			if (!ParseNumber(v, n) || n < 0)
+				return error = "--frames needs a whole number from 0 to " + std::to_string(MaxFrames) +
+				               ", not '" + v + "'",
+				       std::nullopt;
 			o.frames = n;
 		} else if (a == "--seconds") {
-			float s = 0;
+			double s = 0;
 			if (!value(v)) return std::nullopt;
-			if (!ParseNumber(v, s) || !(s >= 0)) return error = "--seconds needs a number >= 0, not '" + v + "'", std::nullopt;
+			if (!ParseFinite(v, s) || !(s >= 0))
+				return error = "--seconds needs a number >= 0, not '" + v + "'", std::nullopt;
 			o.seconds = s;
+			o.secondsText = v;
 		} else if (a == "--dt") {
 			if (!value(v)) return std::nullopt;
-			if (!ParseNumber(v, o.dt) || !(o.dt > 0 && o.dt <= 1)) return error = "--dt needs a number in (0, 1], not '" + v + "'", std::nullopt;
+			double dt = 0;
+			if (!ParseFinite(v, dt) || !(dt > 0 && dt <= 1))
+				return error = "--dt needs a number in (0, 1], not '" + v + "'", std::nullopt;
+			o.dt = static_cast<float>(dt);
 		} else if (a == "--seed") {
 			unsigned long long s = 0;
 			if (!value(v)) return std::nullopt;
-			if (!ParseNumber(v, s)) return error = "--seed needs a whole number, not '" + v + "'", std::nullopt;
+			if (!ParseNumber(v, s))
+				return error = "--seed needs a whole number from 0 to " +
+				               std::to_string(std::numeric_limits<unsigned long long>::max()) + ", not '" +
+				               v + "'",
+				       std::nullopt;
 			o.seed = s;
 		} else if (a == "--scene") {
 			if (!value(v)) return std::nullopt;
@@ -78,12 +117,22 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
 			if (!value(o.culture)) return std::nullopt;
 		} else if (a == "--size") {
 			if (!value(v)) return std::nullopt;
-			if (!ParseSize(v, o.width, o.height)) return error = "--size needs WIDTHxHEIGHT, not '" + v + "'", std::nullopt;
+			if (!ParseSize(v, o.width, o.height))
+				return error = "--size needs WIDTHxHEIGHT, each from 1 to " + std::to_string(MaxSide) +
+				               ", not '" + v + "'",
+				       std::nullopt;
 		} else {
 			error = "unknown option '" + a + "'";
 			return std::nullopt;
 		}
 	}
 	if (o.headless && !o.screenshot.empty()) return error = "--screenshot needs a window; it cannot be used with --headless", std::nullopt;
+	if (!CheckSeconds(o, error)) return std::nullopt;
 	return o;
+}
+
+std::optional<int> SecondsToFrames(double seconds, float dt) {
+	const double frames = std::floor(seconds / dt + 0.5);
+	if (!(frames >= 0 && frames <= MaxFrames)) return std::nullopt;
+	return static_cast<int>(frames);
 }

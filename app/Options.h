@@ -8,14 +8,15 @@
 struct AppOptions {
 	bool headless = false;
 	std::optional<int> frames;
-	std::optional<float> seconds;
-	float dt = 0.02f;
+	std::optional<double> seconds;     // >= 0; with dt, at most the int range of frames
+	std::string secondsText;           // as typed, for the error line
+	float dt = 0.02f;                  // (0, 1]
 	std::optional<std::string> scene;  // name or build index
 	std::string screenshot;
 	std::string dataDir;
 	std::optional<unsigned long long> seed;
 	std::string culture;
-	int width = 540, height = 1170;
+	int width = 540, height = 1170; // 1 to 8192 each
 	bool offline = false;
 	bool failOnError = false;
 	bool tools = false;
@@ -25,3 +26,7 @@ struct AppOptions {
 // Parses argv; on a bad option returns nullopt and writes the reason to `error`.
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
 const char* Usage();
+
+// The fixed frames a run of `seconds` at `dt` takes (rounded to the nearest); nullopt when that is
+// more than an int holds.
+std::optional<int> SecondsToFrames(double seconds, float dt);

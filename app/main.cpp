@@ -74,7 +74,9 @@ void StepOnce(Engine::Runtime& rt, float dt) {
 void RunGame(Engine::Runtime& rt, const AppOptions& app, bool windowed) {
 	bool fixed = !windowed || app.frames || app.seconds;
 	if (fixed) {
-		int frames = app.frames ? *app.frames : app.seconds ? static_cast<int>(*app.seconds / app.dt + 0.5f) : 600;
+		int frames = app.frames    ? *app.frames
+		             : app.seconds ? SecondsToFrames(*app.seconds, app.dt).value_or(0)
+		                           : 600;
 		for (int i = 0; i < frames && !rt.QuitRequested(); ++i) {
 			if (i == frames - 1 && !app.screenshot.empty()) rt.Get<Engine::RenderSystem>().RequestScreenshot(app.screenshot);
 			StepOnce(rt, app.dt);
@@ -143,7 +145,7 @@ int main(int argc, char** argv) {
 		}
 		rt.Get<Engine::InputSystem>();  // after the window, so it reads the window's events
 		rt.Get<Engine::SaveSystem>();   // before the first scene, so its records reach it
-		Content::LoadGameAssets(Engine::AssetSystem::Current());
+		Content::LoadGameAssets(Engine::AssetSystem::Current(), Content::AssetsFolder());
 		Content::InstallWorldTaps();
 		int first = app.scene ? SceneIndex(rt, *app.scene) : 0;
 		if (first < 0) {

@@ -12,6 +12,19 @@ if(WAYSIDE_SANITIZE)
 	add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz build instruments everything for libFuzzer's coverage, AddressSanitizer and UBSan (whose
+# float-cast-overflow check catches a read number cast past its type); only the fuzz targets link
+# the fuzzer's main.
+if(WAYSIDE_FUZZ)
+	if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+		message(FATAL_ERROR "WAYSIDE_FUZZ needs clang (CC=clang-14 CXX=clang++-14); see scripts/fuzz")
+	endif()
+	# clang 14 cannot emit the function-type check in coroutine frames, so that one check is off.
+	add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+		-fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+	add_link_options(-fsanitize=address,undefined)
+endif()
+
 # wayside_library(name [DEPS targets...]): a static library of every .cpp under the calling folder.
 function(wayside_library name)
 	cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -63,6 +76,8 @@ function(wayside_benchmark name)
 	endif()
 	add_executable(${name} ${sources})
 	target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+	# Benchmarks that load the shipped data read it from the source tree, as tests do.
+	target_compile_definitions(${name} PRIVATE WAYSIDE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 	wayside_warnings(${name})
 endfunction()
 

@@ -1,5 +1,9 @@
 #include "content/GameAssets.h"
 
+#include <SDL.h>
+
+#include <filesystem>
+
 #include "engine/data/AssetReader.h"
 #include "engine/data/AssetSystem.h"
 #include "engine/data/Assets.h"
@@ -27,7 +31,29 @@ std::vector<int> ExperienceThresholds() {
 	return levels ? levels->levelExpList : std::vector<int>{};
 }
 
-std::string AssetsFolder() { return WAYSIDE_ASSETS_DIR; }
+const std::vector<std::string>& ShippedFiles() {
+	// Crime types and prisoner cards are bound for levels that do not ship yet, so their files are
+	// not expected.
+	static const std::vector<std::string> files = {
+	    "experience_levels", "item_kinds", "mini_tasks",         "offers",
+	    "rconfig",           "recipes",    "settings",           "upgrade_capacities",
+	    "upgrade_requirements", "upgrades"};
+	return files;
+}
+
+// Beside the executable first: the build tree (CMake copies the data there) or an unpacked tree;
+// then the install prefix's share folder, so an installed bin/wayside runs from anywhere.
+std::string AssetsFolder() {
+	namespace fs = std::filesystem;
+	char* base = SDL_GetBasePath();
+	const fs::path exeDir = base ? fs::path(base) : fs::current_path();
+	SDL_free(base);
+	const fs::path candidates[] = {exeDir / "assets", exeDir / ".." / "share" / "wayside" / "assets"};
+	std::error_code error;
+	for (const fs::path& candidate : candidates)
+		if (fs::is_directory(candidate, error)) return candidate.lexically_normal().string();
+	return candidates[1].lexically_normal().string(); // named by the load's error line
+}
 
 void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	TamrokGame::UpgradeSystem::RegisterUpgradeAssets(assets);
@@ -38,7 +64,7 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	assets.Register<ExperienceLevels>("experience_levels");
 	assets.Register<RConfig>("rconfig");
 	assets.Register<Offer>("offers");
-	assets.LoadFolder(folder);
+	assets.LoadFolder(folder, ShippedFiles());
 }
 
 }  // namespace Content

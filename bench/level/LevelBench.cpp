@@ -187,7 +187,7 @@ struct Game {
 		o.buildList = Content::BuildList();
 		rt = std::make_unique<Runtime>(o);
 		rt->Get<SaveSystem>();
-		Content::LoadGameAssets(AssetSystem::Current());
+		Content::LoadGameAssets(AssetSystem::Current(), std::string(WAYSIDE_SOURCE_DIR) + "/content/assets");
 		rt->Get<ProbeBegin>();
 		rt->Get<ProbeEnd>();
 	}

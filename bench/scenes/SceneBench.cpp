@@ -39,7 +39,7 @@ struct Stage {
 		RenderSystem& render = rt->Get<RenderSystem>();
 		if (!render.Attach(window)) return;
 		render.AddOverlay([](Renderer2D& r, glm::ivec2) { Runtime::Current().Get<Ui::UiSystem>().Draw(r); });
-		Content::LoadGameAssets(AssetSystem::Current());
+		Content::LoadGameAssets(AssetSystem::Current(), std::string(WAYSIDE_SOURCE_DIR) + "/content/assets");
 		ok = true;
 	}
 	~Stage() { rt.reset(); }

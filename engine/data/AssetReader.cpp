@@ -18,6 +18,11 @@ bool AssetReader::Mistyped(const std::string& path, std::string_view expected) {
 	return false;
 }
 
+bool AssetReader::OutOfRange(const std::string& path, std::string_view value, std::string_view range) {
+	Error(path, std::string(value) + " is out of range (" + std::string(range) + ")");
+	return false;
+}
+
 void AssetReader::Finish() {
 	if (!record.is_object()) return;
 	for (const auto& [key, value] : record.items())

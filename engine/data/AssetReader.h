@@ -6,9 +6,11 @@
 // Supported: bool, integers, float, double, std::string, enums (as numbers), Json::Record (raw),
 // AssetRef<T>, std::vector of any of these, and structs with `void Read(AssetReader&)` (nested
 // objects). A mistyped field logs one error naming the file, the asset and the field path
-// ("upgrades.json: Upgrade 'room_level': field 'requirement.levels[0]' should be a list") and
-// keeps the default; fields nobody read are warned about when the record is done.
+// ("upgrades.json: Upgrade 'room_level': field 'requirement.levels[0]' should be a list"), as does a
+// number out of its field's range ("field 'maxLevel' 4294967296 is out of range (...)"), and keeps
+// the default; fields nobody read are warned about when the record is done.
 
+#include <cmath>
 #include <concepts>
 #include <set>
 #include <string>
@@ -65,16 +67,23 @@ private:
 	bool Convert(const Json::Record& j, const std::string& path, Json::Record& out);
 
 	template <class T>
-	requires std::is_integral_v<T>
+	requires PlainNumber<T> && std::is_integral_v<T>
 	bool Convert(const Json::Record& j, const std::string& path, T& out) {
-		if (!j.is_number_integer()) return Mistyped(path, "a whole number");
-		out = j.get<T>();
-		return true;
+		// 1e20 and 18446744073709551616 are whole, only too large; 2.5 is not.
+		const bool whole =
+		    j.is_number_integer() || (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>());
+		if (!whole) return Mistyped(path, "a whole number");
+		return Fit(j, path, out);
 	}
 	bool Convert(const Json::Record& j, const std::string& path, float& out) {
-		double d = out;
-		if (!Convert(j, path, d)) return false;
-		out = static_cast<float>(d);
+		if (!j.is_number()) return Mistyped(path, "a number");
+		return Fit(j, path, out);
+	}
+	// A number the field's type cannot hold is an error naming it, never a wrapped value.
+	template <PlainNumber T> bool Fit(const Json::Record& j, const std::string& path, T& out) {
+		std::optional<T> fit = Json::FitNumberOf<T>(j);
+		if (!fit) return OutOfRange(path, j.dump(), RangeText<T>());
+		out = *fit;
 		return true;
 	}
 	template <class T>
@@ -114,6 +123,7 @@ private:
 	}
 
 	bool Mistyped(const std::string& path, std::string_view expected);
+	bool OutOfRange(const std::string& path, std::string_view value, std::string_view range);
 
 	const Json::Record& record;
 	std::string where;

@@ -60,7 +60,7 @@ const AssetTypeBinding* AssetSystem::BindingFor(std::string_view stem) const {
 
 // --- loading ---------------------------------------------------------------------------------
 
-void AssetSystem::LoadFolder(const std::string& dir) {
+void AssetSystem::LoadFolder(const std::string& dir, const std::vector<std::string>& expected) {
 	std::error_code ec;
 	std::vector<Source> sources;
 	for (const auto& entry : fs::directory_iterator(dir, ec))
@@ -69,6 +69,12 @@ void AssetSystem::LoadFolder(const std::string& dir) {
 	if (ec) {
 		Log::Error("Assets: cannot read the data folder " + dir + " (" + ec.message() + ")");
 		return;
+	}
+	for (const std::string& stem : expected) {
+		const std::string file = (fs::path(dir) / (stem + ".json")).string();
+		auto named = [&](const Source& s) { return s.file == file; };
+		if (std::none_of(sources.begin(), sources.end(), named))
+			Log::Error("Assets: missing data file " + file);
 	}
 	// File order decides load and OnAssetLoad order; the directory's own order is not stable.
 	std::sort(sources.begin(), sources.end(),

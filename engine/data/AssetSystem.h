@@ -60,7 +60,9 @@ public:
 	void Bind(AssetTypeBinding binding);
 
 	// Each call reads its files, then resolves references and runs OnAssetLoad for what it added.
-	void LoadFolder(const std::string& dir); // every *.json in it, by file name
+	// Every *.json in `dir`, by file name; each stem in `expected` without its file there logs an
+	// error naming the missing file, so a broken install is never silent.
+	void LoadFolder(const std::string& dir, const std::vector<std::string>& expected = {});
 	void LoadFile(const std::string& path);
 	// In-memory files for tests: file name ("upgrades.json") and text.
 	void LoadTexts(const std::vector<std::pair<std::string, std::string>>& files);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/util/Log.h"
+#include "engine/util/NumberFit.h"
 
 namespace Engine {
 
@@ -57,10 +59,19 @@ struct RemoteConfig::State : RuntimeSystem {
 
 namespace {
 
-template <class T> std::optional<T> ParseNumber(std::string_view text) {
+// A value that is not a number reads as the caller's default; one that is a number the type cannot
+// hold (an int past its range, a float of 1e39, inf or nan) does too, with a line naming it.
+template <class T> std::optional<T> ParseNumber(std::string_view key, std::string_view text) {
 	T value{};
 	auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-	if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+	if (end != text.data() + text.size() || ec == std::errc::invalid_argument) return std::nullopt;
+	bool finite = true;
+	if constexpr (std::is_floating_point_v<T>) finite = std::isfinite(value);
+	if (ec != std::errc() || !finite) {
+		Log::Error("Remote config: " + std::string(key) + " = " + std::string(text) + " is out of range (" +
+		           RangeText<T>() + ")");
+		return std::nullopt;
+	}
 	return value;
 }
 
@@ -112,12 +123,12 @@ bool RemoteConfig::GetBool(std::string_view key, bool def) {
 
 int RemoteConfig::GetInt(std::string_view key, int def) {
 	const auto text = Find(key);
-	return text ? ParseNumber<int>(*text).value_or(def) : def;
+	return text ? ParseNumber<int>(key, *text).value_or(def) : def;
 }
 
 float RemoteConfig::GetFloat(std::string_view key, float def) {
 	const auto text = Find(key);
-	return text ? ParseNumber<float>(*text).value_or(def) : def;
+	return text ? ParseNumber<float>(key, *text).value_or(def) : def;
 }
 
 void RemoteConfig::Set(std::string key, std::string text) {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 
 #include "engine/render/Font.h"
 #include "engine/render/Utf8.h"
+#include "engine/util/Log.h"
+#include "engine/util/NumberFit.h"
 
 namespace Engine::Ui {
 
@@ -34,11 +37,29 @@ std::optional<Color> ParseColor(std::string_view value) {
 	return std::nullopt;
 }
 
-std::optional<float> ParseNumber(std::string_view value) {
-	float out = 0;
+// A size past this or a sprite index past the atlas's reach is a typo; a font baked or a quad drawn
+// at such a size would take the frame down.
+constexpr float MaxSize = 2048;
+constexpr int MaxSprite = 65535;
+constexpr std::string_view SizeRange = "above 0, at most 2048";
+constexpr std::string_view SpriteRange = "a whole number from 0 to 65535";
+
+// The value of a tag's number in [low, high]. A number outside it logs an error naming the tag and
+// yields nullopt, so the tag shows literally as any other malformed one; text that is not a number
+// at all ("<size=big>") is only shown.
+template <class T>
+std::optional<T> ParseNumber(std::string_view tag, std::string_view value, T low, T high,
+                             std::string_view range) {
+	double out = 0;
 	const auto [end, err] = std::from_chars(value.data(), value.data() + value.size(), out);
-	if (err != std::errc() || end != value.data() + value.size()) return std::nullopt;
-	return out;
+	if (end != value.data() + value.size() || end == value.data()) return std::nullopt;
+	const std::optional<T> fit = err == std::errc() ? FitNumber<T>(out) : std::nullopt;
+	if (!fit || *fit < low || *fit > high) {
+		Log::Error("rich text: <" + std::string(tag) + ">: " + std::string(value) + " is out of range (" +
+		           std::string(range) + ")");
+		return std::nullopt;
+	}
+	return fit;
 }
 
 class RunBuilder {
@@ -86,15 +107,16 @@ public:
 			return c.has_value();
 		}
 		if (name == "size") {
-			const auto n = ParseNumber(value);
-			if (!n || *n <= 0) return false;
+			const auto n =
+			    ParseNumber<float>(tag, value, std::numeric_limits<float>::min(), MaxSize, SizeRange);
+			if (!n) return false;
 			sizes.push_back(*n);
 			return true;
 		}
 		if (name == "sprite") {
-			const auto n = ParseNumber(value);
-			if (!n || *n < 0 || *n != static_cast<float>(static_cast<int>(*n))) return false;
-			AddSprite(static_cast<int>(*n));
+			const auto n = ParseNumber<int>(tag, value, 0, MaxSprite, SpriteRange);
+			if (!n) return false;
+			AddSprite(*n);
 			return true;
 		}
 		return false;

@@ -50,8 +50,9 @@ struct FormatArg {
 // Fills "{index[,width][:format]}" placeholders: "{0} / {1}", "{0:D1}:{1:D2}", "{0:0.#}", "{0,5}".
 // Formats: Dn (integers only: at least n digits), Fn (n fixed decimals), Nn (n decimals, grouped), or
 // a FormatCustom pattern; no format uses FormatInt/FormatFloat/FormatDouble. A positive width pads on
-// the left, a negative one on the right. "{{" and "}}" are literal braces. A malformed placeholder,
-// a missing argument or a format the argument cannot take logs an error and is written as it stands.
+// the left, a negative one on the right, counting characters; widths beyond ±1000 are refused. "{{"
+// and "}}" are literal braces. A malformed placeholder, a width out of range, a missing argument or a
+// format the argument cannot take logs an error naming it, and the placeholder is written as it stands.
 std::string FormatComposite(std::string_view format, std::initializer_list<FormatArg> args,
                             const Culture& culture = Culture::Current());
 

@@ -1,7 +1,10 @@
-// FormatComposite: placeholder filling on top of the number formats in Format.cpp.
+// FormatComposite: placeholder filling on top of the number formats in Format.cpp. The placeholder
+// syntax and the culture's number texts are the game's own; fmt does the zero-filling and padding.
 
 #include <charconv>
 #include <type_traits>
+
+#include <fmt/format.h>
 
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
@@ -10,14 +13,18 @@ namespace Engine {
 
 namespace {
 
+// A wider field is a typo in a label, and honouring it would allocate that many spaces per fill.
+constexpr int MaxWidth = 1000;
+
 struct Placeholder {
 	size_t index = 0;
-	int width = 0; // > 0 pads left, < 0 pads right
+	int width = 0; // > 0 pads left, < 0 pads right; at most MaxWidth either way
 	std::string_view format;
 };
 
-// Reads "index[,width][:format]" (the text between the braces).
-std::optional<Placeholder> ParsePlaceholder(std::string_view body) {
+// Reads "index[,width][:format]" (the text between the braces); `problem` says what is wrong when
+// it is not the plain shape.
+std::optional<Placeholder> ParsePlaceholder(std::string_view body, std::string& problem) {
 	Placeholder p;
 	size_t colon = body.find(':');
 	if (colon != std::string_view::npos) p.format = body.substr(colon + 1);
@@ -32,16 +39,21 @@ std::optional<Placeholder> ParsePlaceholder(std::string_view body) {
 		std::string_view widthText = head.substr(comma + 1);
 		auto [widthEnd, widthError] =
 		    std::from_chars(widthText.data(), widthText.data() + widthText.size(), p.width);
-		if (widthText.empty() || widthError != std::errc() || widthEnd != widthText.data() + widthText.size())
+		if (widthText.empty() || widthEnd != widthText.data() + widthText.size()) return std::nullopt;
+		if (widthError != std::errc() || p.width < -MaxWidth || p.width > MaxWidth) {
+			problem = "width " + std::string(widthText) + " is out of range (" + std::to_string(-MaxWidth) +
+			          " to " + std::to_string(MaxWidth) + ")";
 			return std::nullopt;
+		}
 	}
 	return p;
 }
 
-// A standard format: a letter and an optional count ("D2", "F", "N0").
+// A standard format: a letter and an optional count ("D2", "F", "N0"), at most MaxCount.
+constexpr int MaxCount = 99;
 struct Standard {
 	char letter;
-	int count;
+	int count; // < 0: a count beyond MaxCount (or negative), which no placeholder can fill
 };
 
 std::optional<Standard> ParseStandard(std::string_view format) {
@@ -52,7 +64,8 @@ std::optional<Standard> ParseStandard(std::string_view format) {
 	std::string_view digits = format.substr(1);
 	if (!digits.empty()) {
 		auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
-		if (error != std::errc() || end != digits.data() + digits.size() || count > 99) return std::nullopt;
+		if (end != digits.data() + digits.size()) return std::nullopt; // a custom pattern such as "D0.0"
+		if (error != std::errc() || count > MaxCount) count = -1;
 	}
 	return Standard{letter, count};
 }
@@ -63,16 +76,17 @@ std::string FixedPattern(const Standard& standard) {
 	return pattern;
 }
 
+// The sign stays outside the digit count: -5 with D2 is "-05".
 std::string IntegerWithDigits(long long value, int minDigits) {
-	std::string digits =
-	    std::to_string(value < 0 ? -(value + 1) + 1ull : static_cast<unsigned long long>(value));
-	if (static_cast<int>(digits.size()) < minDigits) digits.insert(0, minDigits - digits.size(), '0');
-	return (value < 0 ? "-" : "") + digits;
+	const unsigned long long magnitude =
+	    value < 0 ? -(value + 1) + 1ull : static_cast<unsigned long long>(value);
+	return fmt::format("{}{:0{}}", value < 0 ? "-" : "", magnitude, minDigits);
 }
 
 template <class T>
 std::optional<std::string> FormatNumber(T value, std::string_view format, const Culture& culture) {
 	auto standard = ParseStandard(format);
+	if (standard && standard->count < 0) return std::nullopt;
 	if (standard && standard->letter == 'D') {
 		if constexpr (std::is_integral_v<T>) return IntegerWithDigits(value, standard->count);
 		return std::nullopt; // D takes whole numbers only
@@ -99,21 +113,10 @@ std::optional<std::string> FormatArgument(const FormatArg& arg, std::string_view
 	    arg.value);
 }
 
-size_t CodePointCount(std::string_view text) {
-	size_t count = 0;
-	for (char c : text)
-		count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-	return count;
-}
-
-void Pad(std::string& text, int width) {
-	size_t wanted = static_cast<size_t>(width < 0 ? -width : width);
-	size_t length = CodePointCount(text);
-	if (length >= wanted) return;
-	if (width > 0)
-		text.insert(0, wanted - length, ' ');
-	else
-		text.append(wanted - length, ' ');
+// Widths count characters, not bytes, so "ü" pads like "u".
+std::string Pad(const std::string& text, int width) {
+	if (width > 0) return fmt::format("{:>{}}", text, width);
+	return fmt::format("{:<{}}", text, -width);
 }
 
 // Writes the placeholder at the start of `rest` and returns its length. Whatever goes wrong, the
@@ -123,17 +126,19 @@ size_t AppendPlaceholder(std::string& out, std::string_view rest, std::string_vi
 	size_t close = rest.find('}');
 	std::string_view whole = rest.substr(0, close == std::string_view::npos ? close : close + 1);
 	std::optional<Placeholder> placeholder;
-	if (close != std::string_view::npos) placeholder = ParsePlaceholder(whole.substr(1, whole.size() - 2));
+	std::string problem;
+	if (close != std::string_view::npos)
+		placeholder = ParsePlaceholder(whole.substr(1, whole.size() - 2), problem);
 	std::optional<std::string> text;
 	if (placeholder && placeholder->index < args.size())
 		text = FormatArgument(args.begin()[placeholder->index], placeholder->format, culture);
 	if (!text) {
-		Log::Error("format \"" + std::string(format) + "\": cannot fill " + std::string(whole));
+		Log::Error("format \"" + std::string(format) + "\": cannot fill " + std::string(whole) +
+		           (problem.empty() ? "" : ": " + problem));
 		out += whole;
 		return whole.size();
 	}
-	Pad(*text, placeholder->width);
-	out += *text;
+	out += Pad(*text, placeholder->width);
 	return whole.size();
 }
 

@@ -50,7 +50,7 @@ Launch::Launch(const std::string& dataDir) {
 	o.dataDir = dataDir;
 	rt = std::make_unique<TestRuntime>(o);
 	rt->Get().Get<InputSystem>();
-	Content::LoadGameAssets(AssetSystem::Current());
+	Content::LoadGameAssets(AssetSystem::Current(), std::string(WAYSIDE_SOURCE_DIR) + "/content/assets");
 }
 
 void Launch::LoadTrailerPark() {

@@ -81,7 +81,7 @@ protected:
 		ASSERT_TRUE(render.Attach(*window));
 		render.AddOverlay([](Renderer2D& r, glm::ivec2) { Runtime::Current().Get<Ui::UiSystem>().Draw(r); });
 		rt->Get().Get<InputSystem>();
-		Content::LoadGameAssets(AssetSystem::Current());
+		Content::LoadGameAssets(AssetSystem::Current(), std::string(WAYSIDE_SOURCE_DIR) + "/content/assets");
 	}
 	void TearDown() override {
 		// Any warning or error a scene logged while shown is a fault, even with the right picture; a

@@ -1,5 +1,7 @@
 #include "game/world/StorageSystem/StorageSaver.h"
 
+#include <cmath>
+
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
 #include "engine/util/Text.h"
@@ -42,13 +44,30 @@ void StorageSaver::OnLoad(const std::string& data) {
 	if (text.empty()) return;
 	for (const std::string& piece : Engine::Split(text, ',')) {
 		std::vector<std::string> pair = Engine::Split(piece, ':');
-		std::optional<int> count = pair.size() == 2 ? Engine::TryParseInt(pair[1]) : std::nullopt;
-		if (!count || *count <= 0 || *count > MaxCount) {
-			// A hand-edited or truncated record: keep what can be read rather than lose the bag. A
-			// count of none or fewer would be stored as an entry no item stands for.
+		const std::optional<double> number =
+		    pair.size() == 2 ? Engine::TryParseDouble(pair[1], Engine::Culture::Invariant()) : std::nullopt;
+		if (!number || std::trunc(*number) != *number) {
+			// A hand-edited or truncated record: keep what can be read rather than lose the bag.
 			Engine::Log::Warning(std::string(MalformedLine) + piece);
 			continue;
 		}
-		if (const ResourceSO* kind = FindKind(pair[0])) s->Put(kind, *count);
+		const ResourceSO* kind = FindKind(pair[0]);
+		if (!kind) continue;
+		const std::optional<int> count = StoredCount(pair[1], s->CountOf(kind));
+		if (!count)
+			Engine::Log::Error(std::string(CountOutOfRangeLine) + piece);
+		else if (*count == 0)
+			// The game never writes an empty entry: it would stand for no item.
+			Engine::Log::Warning(std::string(MalformedLine) + piece);
+		else
+			s->Put(kind, *count);
 	}
+}
+
+// A count below zero, or one that would carry the kind's total past MaxCount, was never written by
+// the game; loading it would build that many objects (or wrap the total).
+std::optional<int> StoredCount(std::string_view text, int already) {
+	std::optional<int> count = Engine::TryParseInt(text, Engine::Culture::Invariant());
+	if (!count || *count < 0 || *count > StorageSaver::MaxCount - already) return std::nullopt;
+	return count;
 }

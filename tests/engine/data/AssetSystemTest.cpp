@@ -26,6 +26,8 @@ class Upgrade : public Engine::Asset {
 public:
 	std::string displayName;
 	int maxLevel = 1;
+	float weight = 0;
+	unsigned short slots = 0;
 	bool infinite = false;
 	std::string price;
 	Requirement requirement;
@@ -34,6 +36,8 @@ public:
 	void Read(Engine::AssetReader& r) override {
 		r.Field("displayName", displayName);
 		r.Field("maxLevel", maxLevel);
+		r.Field("weight", weight);
+		r.Field("slots", slots);
 		r.Field("infinite", infinite);
 		r.Required("price", price);
 		r.Field("requirement", requirement);
@@ -155,6 +159,30 @@ const BadAsset BadAssets[] = {
      "upgrades.json[0]: field 'name' is missing", 1},
     {"DuplicateName", R"([{"name": "b", "price": "1"}, {"name": "b", "price": "2"}])",
      "upgrades.json[1]: a Wayside.Upgrade named 'b' is already loaded", 1},
+    // Numbers a field cannot hold are named, never wrapped (2^64 - 1 would read as -1).
+    {"IntFromUnsigned64", R"([{"name": "a", "price": "1", "maxLevel": 18446744073709551615}])",
+     "field 'maxLevel' 18446744073709551615 is out of range (a whole number from -2147483648 to 2147483647)",
+     1},
+    {"IntAboveRange", R"([{"name": "a", "price": "1", "maxLevel": 2147483648}])",
+     "field 'maxLevel' 2147483648 is out of range", 1},
+    {"IntBelowRange", R"([{"name": "a", "price": "1", "maxLevel": -2147483649}])",
+     "field 'maxLevel' -2147483649 is out of range", 1},
+    {"IntBeyond64Bits", R"([{"name": "a", "price": "1", "maxLevel": 18446744073709551616}])",
+     "field 'maxLevel' 1.8446744073709552e+19 is out of range", 1},
+    {"IntAsHugeFloat", R"([{"name": "a", "price": "1", "maxLevel": 1e300}])",
+     "field 'maxLevel' 1e+300 is out of range", 1},
+    {"NestedIntInList", R"([{"name": "a", "price": "1", "requirement": {"levels": [[1, 4294967296]]}}])",
+     "field 'requirement.levels[0][1]' 4294967296 is out of range", 1},
+    {"UnsignedNegative", R"([{"name": "a", "price": "1", "slots": -1}])",
+     "field 'slots' -1 is out of range (a whole number from 0 to 65535)", 1},
+    {"UnsignedAboveRange", R"([{"name": "a", "price": "1", "slots": 65536}])",
+     "field 'slots' 65536 is out of range", 1},
+    {"FloatAboveRange", R"([{"name": "a", "price": "1", "weight": 1e300}])",
+     "field 'weight' 1e+300 is out of range (-3.40282e+38 to 3.40282e+38)", 1},
+    {"FloatBelowRange", R"([{"name": "a", "price": "1", "weight": -1e39}])",
+     "field 'weight' -1e+39 is out of range", 1},
+    {"NumberTooLargeForJson", R"([{"name": "a", "price": "1", "weight": 1e400}])",
+     "upgrades.json is not valid JSON", 0},
 };
 
 class BadAssetTest : public testing::TestWithParam<BadAsset> {};
@@ -173,6 +201,32 @@ TEST_P(BadAssetTest, LogsOneLineAndLoadsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(Files, BadAssetTest, testing::ValuesIn(BadAssets),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AssetNumberTest, ValuesAtTheEndsOfTheirRangesLoad) {
+	TestRuntime rt;
+	AssetSystem::Current().LoadTexts(
+	    {{"upgrades.json", R"([{"name": "a", "price": "1", "maxLevel": -2147483648,
+		"slots": 65535, "weight": 3.4e38, "requirement": {"levels": [[2147483647, 4.0]]}}])"}});
+	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 0);
+	const Upgrade* a = Assets<Upgrade>::Get("a");
+	ASSERT_NE(a, nullptr);
+	EXPECT_EQ(a->maxLevel, -2147483647 - 1);
+	EXPECT_EQ(a->slots, 65535);
+	EXPECT_FLOAT_EQ(a->weight, 3.4e38f);
+	EXPECT_EQ(a->requirement.levels, (std::vector<std::vector<int>>{{2147483647, 4}}));
+}
+
+// A file the caller expects is named when it is not there; one that is there is not.
+TEST(AssetFolderTest, NamesEachExpectedFileThatIsMissing) {
+	TempDir dir;
+	std::ofstream(dir.File("upgrades.json")) << UpgradesJson;
+	TestRuntime rt;
+	AssetSystem::Current().Register<Station>("stations");
+	AssetSystem::Current().LoadFolder(dir.Path(), {"upgrades", "stations"});
+	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 1);
+	EXPECT_EQ(rt.Log().CountContaining("missing data file " + dir.File("stations.json")), 1);
+	EXPECT_EQ(Assets<Upgrade>::All().size(), 2u);
+}
 
 TEST(AssetFolderTest, LoadsEveryJsonFileOfAFolderAndNamesWhatIsMissing) {
 	TempDir dir;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/Json.h"
+#include "engine/util/Log.h"
 
 namespace {
 
@@ -63,6 +64,40 @@ TEST(JsonTest, ValueFallsBackOnMissingOrMistypedFields) {
 	EXPECT_EQ(Json::Value<std::string>(r, "price", "def"), "def");
 	EXPECT_EQ(Json::Value(Record::array({1}), "price", 3), 3);
 	EXPECT_TRUE(Json::Value(r, "open", false));
+}
+
+// Saved numbers an edit or a fault pushed past their type read as the default with a line naming
+// them, where a cast would wrap (2^64 - 1 as -1) or be undefined (1e300 as an int).
+TEST(JsonTest, ValueRefusesNumbersOutOfRange) {
+	struct Case {
+		const char* text;
+		const char* logged; // "" when the value reads
+		long long expected; // as int, or the default 7
+	};
+	const Case cases[] = {
+	    {R"({"n":1e300})",
+	     "record field 'n': 1e+300 is out of range (a whole number from -2147483648 to 2147483647)", 7},
+	    {R"({"n":-1e300})", "-1e+300 is out of range", 7},
+	    {R"({"n":18446744073709551615})", "18446744073709551615 is out of range", 7},
+	    {R"({"n":2147483648})", "2147483648 is out of range", 7},
+	    {R"({"n":-2147483649})", "-2147483649 is out of range", 7},
+	    {R"({"n":2.5})", "2.5 is out of range", 7},
+	    {R"({"n":2147483647})", "", 2147483647},
+	    {R"({"n":-2147483648})", "", -2147483648LL},
+	    {R"({"n":12.0})", "", 12},
+	};
+	for (const Case& c : cases) {
+		LogCapture log;
+		EXPECT_EQ(Json::Value(*Json::TryParse(c.text), "n", 7), c.expected) << c.text;
+		EXPECT_EQ(log.Count(LogLevel::Error), *c.logged ? 1 : 0) << c.text;
+		if (*c.logged) {
+			EXPECT_TRUE(log.Contains(c.logged)) << c.text;
+		}
+	}
+	LogCapture log;
+	EXPECT_EQ(Json::Value(*Json::TryParse(R"({"f":1e300})"), "f", 1.0f), 1.0f);
+	EXPECT_TRUE(log.Contains("record field 'f': 1e+300 is out of range (-3.40282e+38 to 3.40282e+38)"));
+	EXPECT_EQ(Json::Value(*Json::TryParse(R"({"f":1e300})"), "f", 1.0), 1e300); // a double holds it
 }
 
 } // namespace

@@ -24,6 +24,37 @@ TEST(RemoteConfigTest, DefaultsAnswerAndUnknownKeysGiveTheCallersDefault) {
 	EXPECT_FALSE(RemoteConfig::GetBool("shop_title", false));
 }
 
+// Remote values no int or float holds read as the caller's default with a line naming them.
+TEST(RemoteConfigTest, NumbersOutOfRangeAreNamedAndReadAsTheDefault) {
+	TestRuntime rt;
+	RemoteConfig::SetDefaultsText(R"({"big": 18446744073709551615, "low": -2147483649, "huge": 1e39,
+		"inf": "inf", "nan": "nan", "edge": 2147483647})");
+	struct Case {
+		const char* key;
+		bool isInt;
+		const char* logged;
+	} cases[] = {
+	    {"big", true,
+	     "big = 18446744073709551615 is out of range (a whole number from -2147483648 to 2147483647)"},
+	    {"low", true, "low = -2147483649 is out of range"},
+	    {"huge", false, "huge = 1e+39 is out of range (-3.40282e+38 to 3.40282e+38)"},
+	    {"inf", false, "inf = inf is out of range"},
+	    {"nan", false, "nan = nan is out of range"},
+	};
+	for (const Case& c : cases) {
+		rt.Log().Clear();
+		if (c.isInt)
+			EXPECT_EQ(RemoteConfig::GetInt(c.key, 7), 7) << c.key;
+		else
+			EXPECT_EQ(RemoteConfig::GetFloat(c.key, 7.0f), 7.0f) << c.key;
+		EXPECT_EQ(rt.Log().Count(LogLevel::Error), 1) << c.key;
+		EXPECT_TRUE(rt.Log().Contains(c.logged)) << c.key;
+	}
+	rt.Log().Clear();
+	EXPECT_EQ(RemoteConfig::GetInt("edge", 7), 2147483647);
+	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 0);
+}
+
 TEST(RemoteConfigTest, OverrideFileWinsOverTheDefaultsFile) {
 	TempDataDir dir;
 	dir.Write("defaults.json", Defaults);

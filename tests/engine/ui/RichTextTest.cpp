@@ -4,6 +4,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/ui/RichText.h"
+#include "engine/util/Log.h"
 
 namespace Engine::Ui {
 namespace {
@@ -44,8 +45,8 @@ TEST(RichTextTest, ParsesColoursSizesStylesAndInlineSprites) {
 	    // Unknown, malformed and unmatched tags show as they are.
 	    {"<wave>hi</wave>", {MakeRun("<wave>hi</wave>")}},
 	    {"<color=nope>x</b>", {MakeRun("<color=nope>x</b>")}},
-	    {"<size=-4>a < b", {MakeRun("<size=-4>a < b")}},
-	    {"<sprite=1.5>", {MakeRun("<sprite=1.5>")}},
+	    {"<size=big>a < b", {MakeRun("<size=big>a < b")}},
+	    {"<sprite=>", {MakeRun("<sprite=>")}},
 	};
 	for (const Case& c : cases) {
 		const auto runs = ParseRichText(c.text, White, 36);
@@ -62,6 +63,48 @@ TEST(RichTextTest, ParsesColoursSizesStylesAndInlineSprites) {
 		}
 	}
 	EXPECT_EQ(ParseRichText("<b>raw</b>", White, 36, false).front().text, "<b>raw</b>");
+}
+
+// A number a label cannot use shows the tag literally, as a typo would, and logs a line naming it,
+// never a wrapped index or a glyph baked at a size no frame could draw.
+TEST(RichTextTest, NumbersOutOfRangeAreNamedAndShown) {
+	struct Case {
+		const char* text;
+		const char* logged; // "" when the value is in range
+	} cases[] = {
+	    {"<sprite=1e10>", "<sprite=1e10>: 1e10 is out of range (a whole number from 0 to 65535)"},
+	    {"<sprite=2147483648>", "2147483648 is out of range"},
+	    {"<sprite=-1>", "-1 is out of range"},
+	    {"<sprite=1.5>", "1.5 is out of range"},
+	    {"<sprite=65536>", "65536 is out of range"},
+	    {"<sprite=inf>", "inf is out of range"},
+	    {"<sprite=nan>", "nan is out of range"},
+	    {"<size=1e30>", "<size=1e30>: 1e30 is out of range (above 0, at most 2048)"},
+	    {"<size=1e400>", "1e400 is out of range"},
+	    {"<size=-4>", "-4 is out of range"},
+	    {"<size=0>", "0 is out of range"},
+	    {"<size=inf>", "inf is out of range"},
+	    {"<size=nan>", "nan is out of range"},
+	    {"<size=2049>", "2049 is out of range"},
+	    {"<size=24444444444444444444444444444444>",
+	     "24444444444444444444444444444444 is out of range"}, // found by fuzzing
+	};
+	for (const Case& c : cases) {
+		LogCapture log;
+		const auto runs = ParseRichText(std::string(c.text) + "x", White, 36);
+		ASSERT_EQ(runs.size(), 1u) << c.text;
+		EXPECT_EQ(runs[0].text, std::string(c.text) + "x");
+		EXPECT_EQ(runs[0].sprite, -1) << c.text;
+		EXPECT_EQ(log.Count(LogLevel::Error), 1) << c.text;
+		EXPECT_TRUE(log.Contains(c.logged)) << c.text;
+	}
+	// The ends of the ranges are usable.
+	LogCapture log;
+	EXPECT_EQ(ParseRichText("<sprite=65535>", White, 36).at(0).sprite, 65535);
+	EXPECT_EQ(ParseRichText("<sprite=0>", White, 36).at(0).sprite, 0);
+	EXPECT_FLOAT_EQ(ParseRichText("<size=2048>x", White, 36).at(0).size, 2048);
+	EXPECT_FLOAT_EQ(ParseRichText("<size=0.5>x", White, 36).at(0).size, 0.5f);
+	EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 class TextLayoutTest : public testing::Test {

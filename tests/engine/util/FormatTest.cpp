@@ -132,6 +132,20 @@ TEST(FormatTest, CompositeFillsPlaceholders) {
 		EXPECT_EQ(FormatComposite(c.format, c.args, C(c.culture)), c.expected) << c.format;
 }
 
+TEST(FormatTest, CompositeWidthsUpToTheLimitPad) {
+	EXPECT_EQ(FormatComposite("{0,1000}", {7}, Culture::Invariant()), std::string(999, ' ') + "7");
+	EXPECT_EQ(FormatComposite("{0,-1000}|", {7}, Culture::Invariant()), "7" + std::string(999, ' ') + "|");
+	EXPECT_EQ(FormatComposite("{0,3}|{1,-3}|", {"ü", "é"}, Culture::Invariant()), "  ü|é  |");
+	EXPECT_EQ(FormatComposite("{0:D20}", {-9223372036854775807LL - 1}, Culture::Invariant()),
+	          "-09223372036854775808");
+}
+
+TEST(FormatTest, CompositeWidthOutOfRangeNamesTheWidth) {
+	LogCapture log;
+	FormatComposite("{0,2000000000}", {1}, Culture::Invariant());
+	EXPECT_TRUE(log.Contains("width 2000000000 is out of range (-1000 to 1000)"));
+}
+
 TEST(FormatTest, CompositeMistakesAreLoggedAndLeftVisible) {
 	struct Case {
 		const char* format;
@@ -144,6 +158,15 @@ TEST(FormatTest, CompositeMistakesAreLoggedAndLeftVisible) {
 	    {"a {0", {1}, "a {0"},          // unclosed
 	    {"{x} {0}", {1}, "{x} 1"},      // the rest still fills
 	    {"}", {}, "}"},
+	    // widths and indices that do not fit: never a wrap or a gigabyte of spaces
+	    {"{0,2000000000}", {1}, "{0,2000000000}"},
+	    {"{0,-2147483648}", {1}, "{0,-2147483648}"},
+	    {"{0,99999999999}", {1}, "{0,99999999999}"},
+	    {"{0,1001}", {1}, "{0,1001}"},
+	    {"{0,-1001:D2}", {1}, "{0,-1001:D2}"},
+	    {"{18446744073709551616}", {1}, "{18446744073709551616}"},
+	    {"{0:D100}", {1}, "{0:D100}"},
+	    {"{1,25222228}", {1, 2}, "{1,25222228}"}, // found by fuzzing
 	};
 	for (const Case& c : cases) {
 		LogCapture log;

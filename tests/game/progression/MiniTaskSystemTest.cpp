@@ -431,6 +431,23 @@ TEST_F(MiniTaskTest, BadRecordsStartFreshOrResumeInRange) {
 	EXPECT_EQ(CountText(), "1/5");
 }
 
+// Numbers no int holds are named and read as zero, never cast: 1e300 as an index is undefined.
+TEST_F(MiniTaskTest, NumbersOutOfRangeInARecordAreNamedAndReadAsZero) {
+	Build();
+	rt.Log().Clear();
+	System().OnLoad(R"({"index":1e300,"repeatableIndex":18446744073709551615,"repeatableLoop":-1e300,)"
+	                R"("swappedWithRepeatable":false,"activeCount":4294967296})");
+	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 4);
+	EXPECT_TRUE(rt.Log().Contains("record field 'index': 1e+300 is out of range"));
+	EXPECT_TRUE(rt.Log().Contains("record field 'repeatableIndex': 18446744073709551615 is out of range"));
+	EXPECT_TRUE(rt.Log().Contains("record field 'activeCount': 4294967296 is out of range"));
+	rt.Log().Clear();
+	rt.RunSeconds(1.1f);
+	EXPECT_EQ(System().Index(), 0);
+	EXPECT_EQ(ActiveName(), "checkin");
+	EXPECT_EQ(CountText(), "0/3");
+}
+
 TEST_F(MiniTaskTest, WithoutATokenLayerTheRewardIsPaidAtOnce) {
 	Build(true);
 	rt.RunFrames(1);

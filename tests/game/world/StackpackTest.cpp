@@ -117,6 +117,7 @@ struct LoadCase {
 	std::vector<int> counts;  // a, b, c after the load
 	bool fullLine;
 	bool malformedLine;
+	int rangeLines = 0; // counts out of range, each named
 };
 
 const LoadCase LoadCases[] = {
@@ -125,10 +126,12 @@ const LoadCase LoadCases[] = {
     {"TwoKinds", "a:2,b:1", 5, {2, 1, 0}, false, false},
     {"FullStackRefusesTheRest", "a:3,b:2", 3, {3, 0, 0}, true, false},
     {"UnknownIdIsSkipped", "z:4,c:1", 5, {0, 0, 1}, false, false},
-    {"MalformedPiecesAreSkipped", "a:x,b,c:1:2,a:1", 5, {1, 0, 0}, false, true},
-    // A count of none or fewer would be an entry no object stands for.
-    {"ZeroAndNegativeCountsAreSkipped", "a:0,b:-2,c:1", 5, {0, 0, 1}, false, true},
-    {"HugeCountIsRefused", "a:2000000000,b:1", 5, {0, 1, 0}, false, true},
+    {"MalformedPiecesAreSkipped", "a:x,b,c:1:2,a:1.5,a:1", 5, {1, 0, 0}, false, true},
+    // A count of none would be an entry no object stands for.
+    {"ZeroCountIsSkipped", "a:0,c:1", 5, {0, 0, 1}, false, true},
+    {"CountsNoIntHoldsAreNamed", "a:99999999999,b:1,c:1e20", 5, {0, 1, 0}, false, false, 2},
+    {"NegativeCountsAreNamed", "a:-3,b:2", 5, {0, 2, 0}, false, false, 1},
+    {"HugeCountIsNamed", "a:2000000000,b:1", 5, {0, 1, 0}, false, false, 1},
 };
 
 class StackpackLoadTest : public StackpackTest, public ::testing::WithParamInterface<LoadCase> {};
@@ -150,6 +153,9 @@ TEST_P(StackpackLoadTest, RebuildsCountsAndOneObjectPerItem) {
 	ExpectPile(pile);
 	EXPECT_EQ(world.rt.Log().Contains(Backpack::FullLine), c.fullLine);
 	EXPECT_EQ(world.rt.Log().Contains(StorageSaver::MalformedLine), c.malformedLine);
+	EXPECT_EQ(world.rt.Log().Count(LogLevel::Error), c.rangeLines);
+	EXPECT_EQ(world.rt.Log().CountContaining(StorageSaver::CountOutOfRangeLine), c.rangeLines);
+	world.rt.Log().Clear();
 	saver.OnLoad(saver.OnSave());  // its own record reads back the same
 	ExpectPile(pile);
 }
@@ -247,6 +253,28 @@ TEST_P(StackpackUpgradedLoadTest, AppliesTheRecordAfterTheCapacityRule) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, StackpackUpgradedLoadTest, ::testing::ValuesIn(UpgradedLoadCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A count that would carry a kind's total past MaxCount was never written by the game.
+TEST(StorageRecordTest, StoredCountsStayWithinTheIntRange) {
+	struct Case {
+		const char* text;
+		int already;
+		std::optional<int> count;
+	} cases[] = {
+	    {"3", 0, 3},
+	    {"0", 5, 0},
+	    {"100000", 0, 100000},
+	    {"100001", 0, std::nullopt},
+	    {"1", 100000, std::nullopt},
+	    {"60000", 50000, std::nullopt},
+	    {"2147483647", 0, std::nullopt},
+	    {"2147483648", 0, std::nullopt},
+	    {"-1", 0, std::nullopt},
+	    {"1e3", 0, std::nullopt},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(StoredCount(c.text, c.already), c.count) << c.text << " + " << c.already;
+}
 
 TEST(StorageRecordTest, WritesPairsInArrivalOrderAndBracesWhenEmpty) {
 	ResourceSO t, p;

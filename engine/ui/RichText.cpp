@@ -4,8 +4,8 @@
 #include <charconv>
 #include <optional>
 
-#include "engine/render/Font.h"
-#include "engine/render/Utf8.h"
+#include "engine/graphics/Font.h"
+#include "engine/graphics/Utf8.h"
 
 namespace Engine::Ui {
 

@@ -37,7 +37,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Font.h"
+#include "engine/graphics/Font.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Rect.h"
 

@@ -3,7 +3,8 @@
 // system) it lays out every canvas, then its PointerDispatcher turns the mouse and touches into
 // pointer events over what its UiHitTester finds under them (see those for the rules).
 // It also answers InputSystem::pointerOverUi, so a drag that starts on a button does not
-// steer the joystick. Drawing happens when the app calls Draw with a renderer (real backend).
+// steer the joystick. Drawing is UiRenderer's (engine/uirender), which the app calls with a
+// renderer (real backend).
 
 #include <functional>
 #include <optional>
@@ -19,8 +20,6 @@
 
 namespace Engine {
 class InputSystem;
-class Renderer2D;
-struct RgbaF;
 } // namespace Engine
 
 namespace Engine::Ui {
@@ -58,11 +57,10 @@ public:
 	// A rect's screen rect (see UiHitTester).
 	std::optional<Rect> ScreenRect(const RectTransform& rect) const { return hits.ScreenRect(rect); }
 
-	// --- drawing --------------------------------------------------------------------------------
-	// Lays out, then draws world-space canvases (projected by the main camera; drawn as screen
-	// rects facing the viewer) and overlay canvases by sorting order in one Renderer2D pass. Does
-	// nothing useful without a GL context. Italic runs draw upright; rotation is not drawn.
-	void Draw(Renderer2D& renderer);
+	// What lies under a point and the draw order, for the canvas drawer.
+	const UiHitTester& HitTester() const { return hits; }
+
+	// --- text -----------------------------------------------------------------------------------
 	// The font every Text measures and draws with; loaded on first use (DejaVu Sans).
 	const Font& TextFont();
 	bool LoadFont(const std::string& path);
@@ -75,10 +73,6 @@ public:
 	void NoteChange() { pointers.NoteChange(); }
 
 private:
-	void DrawEntry(Renderer2D& renderer, const UiHitTester::Entry& entry, std::optional<Rect>& clip);
-	void DrawGraphic(Renderer2D& renderer, const Graphic& graphic, Rect screen, float unit, Color color,
-	                 bool effect);
-
 	UiHitTester hits;
 	PointerDispatcher pointers{hits, dragThreshold, worldRaycast};
 	InputSystem* input = nullptr;

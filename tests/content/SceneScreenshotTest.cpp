@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/uirender/UiRenderer.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -55,7 +56,7 @@ protected:
 		if (!window->Create(540, 1170, "Wayside test")) GTEST_SKIP() << "no GL window here";
 		RenderSystem& render = rt->Get().Get<RenderSystem>();
 		ASSERT_TRUE(render.Attach(*window));
-		render.AddOverlay([](Renderer2D& r, glm::ivec2) { Runtime::Current().Get<Ui::UiSystem>().Draw(r); });
+		render.AddOverlay([](Renderer2D& r, glm::ivec2) { Ui::UiRenderer(Runtime::Current().Get<Ui::UiSystem>()).Draw(r); });
 		Content::LoadGameAssets(AssetSystem::Current());
 	}
 	void TearDown() override {

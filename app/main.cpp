@@ -24,6 +24,7 @@
 #include "engine/render/Window.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/uirender/UiRenderer.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsSystem.h"
 #include "engine/util/Culture.h"
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
 			if (window->Create(app.width, app.height, "Wayside")) {
 				Engine::RenderSystem& render = rt.Get<Engine::RenderSystem>();
 				if (render.Attach(*window)) {
-					render.AddOverlay([](Engine::Renderer2D& r, glm::ivec2) { Engine::Runtime::Current().Get<Engine::Ui::UiSystem>().Draw(r); });
+					render.AddOverlay([](Engine::Renderer2D& r, glm::ivec2) { Engine::Ui::UiRenderer(Engine::Runtime::Current().Get<Engine::Ui::UiSystem>()).Draw(r); });
 					InstallDebugView(render);
 				}
 			} else {

@@ -27,6 +27,7 @@
 #include "game/world/PurchaseSystem/PurchaseArea.h"
 #include "engine/ui/Image.h"
 #include "tests/content/LevelSupport.h"
+#include "engine/uirender/UiRenderer.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -79,7 +80,7 @@ protected:
 		if (!window->Create(540, 1170, "Wayside test")) GTEST_SKIP() << "no GL window here";
 		RenderSystem& render = rt->Get().Get<RenderSystem>();
 		ASSERT_TRUE(render.Attach(*window));
-		render.AddOverlay([](Renderer2D& r, glm::ivec2) { Runtime::Current().Get<Ui::UiSystem>().Draw(r); });
+		render.AddOverlay([](Renderer2D& r, glm::ivec2) { Ui::UiRenderer(Runtime::Current().Get<Ui::UiSystem>()).Draw(r); });
 		rt->Get().Get<InputSystem>();
 		Content::LoadGameAssets(AssetSystem::Current(), std::string(WAYSIDE_SOURCE_DIR) + "/content/assets");
 	}

@@ -1,9 +1,9 @@
-#include "engine/render/Font.h"
+#include "engine/graphics/Font.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/Utf8.h"
 #include "engine/render/GlyphAtlas.h"
-#include "engine/render/Utf8.h"
 #include "engine/util/Log.h"
 
 namespace Engine {

@@ -7,7 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/render/Font.h"
+#include "engine/graphics/Font.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Renderer3D.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "engine/render/ImageFill.h"
+#include "engine/graphics/ImageFill.h"
 #include "engine/render/RenderCamera.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteAtlas.h"

@@ -39,7 +39,7 @@ function(wayside_tests name)
 		return()  # a folder still being written
 	endif()
 	add_executable(${name} ${sources})
-	target_link_libraries(${name} PRIVATE ${ARG_DEPS} wayside_test_support GTest::gtest GTest::gtest_main GTest::gmock)
+	target_link_libraries(${name} PRIVATE ${ARG_DEPS} wayside_test_support GTest::gtest GTest::gmock)
 	wayside_warnings(${name})
 	include(GoogleTest)
 	# One environment entry only: test discovery keeps just the first element of a list value.

@@ -108,7 +108,7 @@ TEST(InvokeTest, UnknownMethodWarns) {
 	rt.Build([&](SceneBuildContext& ctx) { counter = &ctx.CreateObject("C").AddComponent<Counter>(); });
 	counter->Invoke("Nope", 0.0f);
 	rt.RunFrames(2);
-	EXPECT_TRUE(rt.Log().Contains("has no method Nope"));
+	ExpectLog(LogLevel::Warning, "Counter has no method Nope");
 }
 
 struct Probe {
@@ -182,7 +182,7 @@ TEST(RoutineTest, StartingOnInactiveObjectIsRefused) {
 	w->log = &log;
 	w->GetObject().SetActive(false);
 	EXPECT_FALSE(w->StartRoutine(w->Run("r", 0.1f)).IsRunning());
-	EXPECT_TRUE(rt.Log().Contains("is inactive"));
+	ExpectLog(LogLevel::Warning, "Coroutine couldn't be started because the game object 'W' is inactive!");
 }
 
 TEST(AsyncTest, OverlappingDelaysInterleaveByDueTimeAndExceptionsAreCaptured) {

@@ -4,6 +4,7 @@
 
 #include "engine/data/Formula.h"
 #include "engine/util/Log.h"
+#include "tests/support/LogGuard.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_P(FormulaTest, EvaluatesOrLogsOneError) {
 	EXPECT_EQ(result, c.expected);
 	EXPECT_EQ(log.Count(LogLevel::Error), c.expected ? 0 : 1);
 	if (!c.expected) {
-		EXPECT_TRUE(log.Contains(c.logged)) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+		ExpectLog(LogLevel::Error, c.logged);
 	}
 }
 

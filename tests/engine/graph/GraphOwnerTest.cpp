@@ -169,7 +169,7 @@ TEST_F(GraphOwnerTest, TriggerStateLeavesAtOnceAndRefusesUnknownNames) {
 	EXPECT_EQ(owner.CurrentStateName(), "B");
 
 	owner.TriggerState("Nope");
-	EXPECT_TRUE(rt.Log().Contains("no state named 'Nope'"));
+	ExpectLog(LogLevel::Error, "no state named 'Nope'");
 	EXPECT_EQ(owner.CurrentStateName(), "B");
 
 	journal = {};
@@ -301,6 +301,7 @@ TEST_F(GraphOwnerTest, CallTasksReachTheAgentAndAMissingAgentFailsTheList) {
 	          std::string::npos)
 	    << rt.Log().Lines()[0].text;
 	EXPECT_NE(rt.Log().Lines()[0].text.find("the owner has no"), std::string::npos);
+	ExpectLog(LogLevel::Error, "the owner has no");
 	EXPECT_EQ(journal.Count("after.Execute"), 0);
 	EXPECT_EQ(owner.CurrentStateName(), "Done");
 }

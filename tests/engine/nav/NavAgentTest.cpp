@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, RefusalTest, testing::ValuesIn(Refusals),
 TEST_F(NavAgentTest, EnablingOffTheMeshLogsAndWarpPutsItOn) {
 	NavAgent& agent = AddAgent({40, 0, 40});
 	EXPECT_EQ(rt.Log().CountContaining("NavAgent on 'Guest'"), 1);
+	ExpectLog(LogLevel::Error, "NavAgent on 'Guest' has no navigation mesh");
 	EXPECT_FALSE(agent.IsOnNavMesh());
 	EXPECT_FALSE(agent.SetDestination(Goal));
 	EXPECT_FALSE(agent.Warp({40, 0, 41}));

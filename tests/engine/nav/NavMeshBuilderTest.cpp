@@ -6,6 +6,7 @@
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/util/Log.h"
+#include "tests/support/LogGuard.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_P(BadInputTest, LogsOnceAndTheWorldRefusesEverything) {
 	EXPECT_TRUE(world.DebugTriangles().empty());
 	world.Update(0.02f);
 	EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
-	EXPECT_TRUE(log.Contains("Navigation bake failed"));
+	Engine::ExpectLog(Engine::LogLevel::Error, "Navigation bake failed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BadInputTest, testing::ValuesIn(BadInputs),

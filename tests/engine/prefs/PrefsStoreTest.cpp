@@ -159,6 +159,7 @@ TEST_P(PrefsBadFileTest, StartsWithDefaultsAndKeepsTheBadFileBeside) {
 		EXPECT_EQ(Prefs::GetInt("Money", 5), 5);
 		EXPECT_EQ(rt.Log().Count(LogLevel::Error), 1);
 		EXPECT_EQ(rt.Log().CountContaining(db), 1);
+		ExpectLog(LogLevel::Error, db + " is not a readable database");
 		EXPECT_TRUE(rt.Get().Get<PrefsSystem>().IsPersistent());
 		Prefs::SetInt("Money", 9);
 	}
@@ -181,6 +182,7 @@ TEST(PrefsSqliteTest, UnwritableDataDirFallsBackToMemory) {
 	EXPECT_EQ(Prefs::GetInt("Money"), 3);
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 1);
 	EXPECT_EQ(rt.Log().CountContaining(dir.File("file") + "/data"), 1);
+	ExpectLog(LogLevel::Error, "cannot create data directory " + dir.File("file") + "/data");
 }
 
 // --- the default directory -----------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/util/Log.h"
+#include "tests/support/LogGuard.h"
 
 namespace Engine {
 namespace {
@@ -141,7 +142,7 @@ TEST(SpriteAtlasTest, GeneratesDistinctAntialiasedShapes) {
 TEST(ScreenshotTest, WithoutAGlContextIsRefused) {
 	LogCapture log;
 	EXPECT_FALSE(Screenshot::Capture("/tmp/never.png"));
-	EXPECT_TRUE(log.Contains("no GL context"));
+	ExpectLog(LogLevel::Error, "Screenshot: no GL context");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/spline/SplineNetwork.h"
 #include "engine/spline/SplineTravel.h"
 #include "engine/util/Log.h"
+#include "tests/support/LogGuard.h"
 
 namespace {
 
@@ -281,10 +282,11 @@ TEST_F(SplineTravelTest, ConnectRefusesMissingPointAndStaleIds) {
 	Engine::LogCapture log;
 	const NodeId node = network.AddNode("Gate");
 	EXPECT_FALSE(network.Connect(node, road, 5));
-	EXPECT_TRUE(log.Contains("Gate connection refused"));
+	Engine::ExpectLog(Engine::LogLevel::Error, "Node Gate connection refused: spline has no point 5");
 	network.RemoveSpline(road);
 	EXPECT_FALSE(network.Connect(node, road, 0));
 	EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2);
+	Engine::ExpectLog(Engine::LogLevel::Error, "Node connection refused: no such node or spline");
 	travel.Advance(1.0f); // a follower on a removed road stands still
 	EXPECT_EQ(network.GetNode(node)->connections.size(), 0u);
 }

@@ -213,11 +213,11 @@ TEST_F(TweenTimelineTest, SequenceRefusesTweensThatAlreadyPlayed) {
 	rt.RunFrames(1);
 	Sequence s = NewSequence();
 	s.AppendInterval(1.0f).Append(early);
-	EXPECT_TRUE(rt.Log().Contains("the tween to add has already played"));
+	ExpectLog(LogLevel::Warning, "Sequence: the tween to add has already played");
 	EXPECT_TRUE(early.IsPlaying()); // left where it was
 	rt.RunFrames(1);
 	s.Append(Probe("late", 0.1f));
-	EXPECT_TRUE(rt.Log().Contains("cannot add to a sequence that has already played"));
+	ExpectLog(LogLevel::Warning, "Sequence: cannot add to a sequence that has already played");
 }
 
 // --- clocks --------------------------------------------------------------------------------------

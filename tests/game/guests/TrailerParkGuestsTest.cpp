@@ -24,6 +24,7 @@ TEST(TrailerParkGuestsTest, AGuestQueuesChecksInSleepsAndLeavesTheTrailerDirty) 
 		floor.AddComponent<Nav::NavSurface>();
 		Content::BuildTrailerParkGuests(ctx);
 	});
+	AddMiniTaskChain(rt);
 	auto find = [&](const char* name) { return rt.Get().FindObjectByName(name); };
 	find("PrisonerCaller")->GetComponent<PrisonerCaller>()->StartCustomerCalling();
 	Room& trailer = *find("Trailer_1")->GetComponent<Room>();
@@ -38,11 +39,6 @@ TEST(TrailerParkGuestsTest, AGuestQueuesChecksInSleepsAndLeavesTheTrailerDirty) 
 	EXPECT_GE(trailer.Customers().size(), 1u);
 	rt.RunSeconds(60.0f);  // asleep 12..18 s, then out
 	EXPECT_FALSE(trailer.IsCleaned());
-	// The desk brings up a mini-task system on demand, which this bare scene gives no tasks or panel.
-	for (const auto& l : rt.Log().Lines())
-		if (l.text.find("MiniTask") == std::string::npos) {
-			EXPECT_NE(l.level, LogLevel::Error) << l.text;
-		}
 }
 
 }  // namespace

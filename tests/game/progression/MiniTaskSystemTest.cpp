@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(Relaunches, MiniTaskRelaunchTest, testing::ValuesIn(Rel
 TEST_F(MiniTaskTest, BadRecordsStartFreshOrResumeInRange) {
 	Build();
 	System().OnLoad("{\"index\":");
-	EXPECT_TRUE(rt.Log().Contains(MiniTaskSystem::MalformedLine));
+	ExpectLog(LogLevel::Error, MiniTaskSystem::MalformedLine);
 	EXPECT_FALSE(System().IsLoaded());
 	rt.RunFrames(1);
 	EXPECT_EQ(ActiveName(), "checkin");

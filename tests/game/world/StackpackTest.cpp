@@ -145,6 +145,7 @@ TEST_P(StackpackLoadTest, RebuildsCountsAndOneObjectPerItem) {
 	ExpectPile(pile);
 	EXPECT_EQ(world.rt.Log().Contains(Backpack::FullLine), c.fullLine);
 	EXPECT_EQ(world.rt.Log().Contains(StorageSaver::MalformedLine), c.malformedLine);
+	if (c.malformedLine) ExpectLog(LogLevel::Warning, StorageSaver::MalformedLine);
 	saver.OnLoad(saver.OnSave());  // its own record reads back the same
 	ExpectPile(pile);
 }

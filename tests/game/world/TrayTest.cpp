@@ -116,7 +116,7 @@ TEST_F(TrayTest, SaverRestoresOnlyTheMissingItemsAndIgnoresMalformedRecords) {
 	for (const Handle<Resource>& h : tray.Resources()) EXPECT_TRUE(h->data == &world.a || h->data == &world.b);
 	saver.OnLoad("three");
 	EXPECT_EQ(tray.Count(), 3);
-	EXPECT_TRUE(world.rt.Log().Contains(TraySaver::MalformedLine));
+	ExpectLog(LogLevel::Warning, std::string(TraySaver::MalformedLine) + "three");
 }
 
 }  // namespace

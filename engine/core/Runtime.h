@@ -305,7 +305,6 @@ private:
 	int sceneBuildDepth = 0;
 
 	std::optional<int> requestedLoad;
-	AsyncLoad* heldAsync = nullptr;
 	std::unique_ptr<AsyncLoad> asyncLoad;
 
 	Rng rng;

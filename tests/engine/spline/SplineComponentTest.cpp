@@ -161,7 +161,7 @@ TEST_F(SplineComponentTest, TriggerCallsBackWithTheFollowerCrossingInItsDirectio
 		trigger.position = 0.5;
 		trigger.dir = dir;
 		trigger.name = name;
-		trigger.onCross.AddListener([&crossings, &crossed, name](SplineFollower& f) {
+		trigger.onCross.AddListener([&crossings, &crossed, name = name](SplineFollower& f) {
 			crossings.push_back(name);
 			crossed = &f;
 		});

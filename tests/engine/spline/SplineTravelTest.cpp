@@ -217,7 +217,7 @@ TEST_F(SplineTravelTest, TriggersFireOnlyInTheirDirection) {
 	     {std::tuple{10.0, TriggerDirection::Forward, "F"}, std::tuple{20.0, TriggerDirection::Backward, "B"},
 	      std::tuple{30.0, TriggerDirection::Both, "Both"}})
 		network.GetSpline(road)->triggers.push_back(
-		    {x / 40.0, dir, name, [&fired, name](SplineTravel&) { fired.push_back(name); }});
+		    {x / 40.0, dir, name, [&fired, name = name](SplineTravel&) { fired.push_back(name); }});
 
 	PlaceAtX(5.0f);
 	travel.SetFollowSpeed(30.0f);

@@ -47,7 +47,8 @@ function(wayside_tests name)
 	if(ARG_NO_LEAK_CHECK)
 		set(environment "ASAN_OPTIONS=detect_leaks=0")
 	endif()
-	gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+	# Table cases are named by their generators; the ctest name leaves the printed value out.
+	gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
 		PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 

@@ -7,6 +7,7 @@
 #include "engine/data/AssetReader.h"
 #include "engine/data/Assets.h"
 #include "tests/engine/prefs/TempDir.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace Wayside {
@@ -63,6 +64,8 @@ public:
 } // namespace Wayside
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 using Wayside::journal;

@@ -16,6 +16,10 @@ struct FormulaCase {
 	const char* logged = "";        // a fragment of that line
 };
 
+void PrintTo(const FormulaCase& c, std::ostream* os) {
+	*os << '"' << c.text << '"';
+}
+
 const FormulaCase FormulaCases[] = {
     {"1+2*3", 7.0},
     {"(1+2)*3", 9.0},

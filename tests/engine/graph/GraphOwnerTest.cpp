@@ -10,9 +10,12 @@
 #include "engine/graph/GraphBuilder.h"
 #include "engine/graph/GraphOwner.h"
 #include "tests/engine/graph/GraphTestSupport.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 using namespace Engine::Graph;

@@ -8,9 +8,12 @@
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/util/Log.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/LogGuard.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine::Nav;
 

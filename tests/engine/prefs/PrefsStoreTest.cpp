@@ -9,9 +9,12 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsSystem.h"
 #include "tests/engine/prefs/TempDir.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 

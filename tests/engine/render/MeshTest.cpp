@@ -5,10 +5,13 @@
 #include <string>
 
 #include "engine/util/Log.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/LogGuard.h"
 
 namespace Engine {
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 struct PrimitiveCase {
 	const char* name;

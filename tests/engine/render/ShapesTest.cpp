@@ -8,10 +8,13 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/util/Log.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/LogGuard.h"
 
 namespace Engine {
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 struct FillCase {
 	const char* name;

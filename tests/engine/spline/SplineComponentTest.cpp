@@ -9,9 +9,12 @@
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplineNode.h"
 #include "engine/spline/SplineSystem.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 using namespace Engine::Spl;

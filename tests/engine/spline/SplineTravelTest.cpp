@@ -11,9 +11,12 @@
 #include "engine/spline/SplineNetwork.h"
 #include "engine/spline/SplineTravel.h"
 #include "engine/util/Log.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/LogGuard.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine::Spl;
 

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "engine/util/Log.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/LogGuard.h"
 
 namespace Engine {
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 struct GuardCase {
 	const char* name;

@@ -7,8 +7,11 @@
 #include "game/guests/RoomManager.h"
 #include "game/world/CashSpawner.h"
 #include "tests/game/guests/GuestSceneSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace GuestTest;
 

@@ -15,16 +15,19 @@
 #include "engine/ui/Text.h"
 #include "game/framework/CameraSystem/CameraManager.h"
 #include "game/framework/EventSystem/EventManager.h"
+#include "game/framework/MoneySpawner.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/progression/MiniTaskSystem/MiniTaskCompleted.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
 #include "game/progression/MiniTaskSystem/MiniTaskUI.h"
-#include "game/framework/MoneySpawner.h"
 #include "tests/engine/prefs/TempDir.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 

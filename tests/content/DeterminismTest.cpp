@@ -82,7 +82,7 @@ void PlayTheDesk(Launch& game, Room& room) {
 }
 
 struct Outcome {
-	std::string state;  // the text that is hashed, for the message when two runs part
+	std::string state; // the text that is hashed, for the message when two runs part
 	size_t hash = 0;
 	size_t guests = 0;
 };
@@ -94,7 +94,7 @@ Outcome PlayLevelOne(uint64_t seed) {
 	{
 		Launch game(data.Path(), seed);
 		SaveData::SetIsTutorialFinished(true);
-		SaveData::SetInt(PurchaseManager::IndexKey, 1);  // the reception and trailer 1 bought
+		SaveData::SetInt(PurchaseManager::IndexKey, 1); // the reception and trailer 1 bought
 		game.LoadTrailerPark();
 		Room& room = *game.Find("Trailer_1")->GetComponent<Room>();
 		PlayTheDesk(game, room);
@@ -104,7 +104,7 @@ Outcome PlayLevelOne(uint64_t seed) {
 			++guests;
 		}
 		state += "money " + std::to_string(SaveData::Money()) + "\n";
-	}  // closing the game saves every record
+	} // closing the game saves every record
 	state += DumpDatabase(data.Path());
 	return {state, std::hash<std::string>{}(state), guests};
 }
@@ -118,4 +118,4 @@ TEST(DeterminismTest, OneSeedReplaysLevelOneToTheSameSavedStateAndAnotherDoesNot
 	EXPECT_NE(first.hash, other.hash) << first.state;
 }
 
-}  // namespace
+} // namespace

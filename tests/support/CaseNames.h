@@ -13,16 +13,18 @@
 namespace Engine::CaseNames {
 
 template <class Case>
-	requires requires(const Case& c) { std::string_view{c.name}; }
+requires requires(const Case& c) {
+	std::string_view{c.name};
+}
 void PrintTo(const Case& c, std::ostream* os) {
 	*os << c.name;
 }
 
-}  // namespace Engine::CaseNames
+} // namespace Engine::CaseNames
 
 namespace Engine {
 // Vectors among the parameters (screen sizes) print as their numbers.
 inline void PrintTo(Vec2 v, std::ostream* os) {
 	*os << ToString(v);
 }
-}  // namespace Engine
+} // namespace Engine

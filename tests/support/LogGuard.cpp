@@ -9,10 +9,14 @@ LogGuard* current = nullptr;
 
 const char* Name(LogLevel level) {
 	switch (level) {
-	case LogLevel::Debug: return "debug line";
-	case LogLevel::Info: return "info line";
-	case LogLevel::Warning: return "warning";
-	case LogLevel::Error: return "error";
+	case LogLevel::Debug:
+		return "debug line";
+	case LogLevel::Info:
+		return "info line";
+	case LogLevel::Warning:
+		return "warning";
+	case LogLevel::Error:
+		return "error";
 	}
 	return "";
 }
@@ -20,7 +24,7 @@ const char* Name(LogLevel level) {
 bool Matches(const LogLine& line, LogLevel level, std::string_view fragment) {
 	return line.level == level && line.text.find(fragment) != std::string::npos;
 }
-}  // namespace
+} // namespace
 
 void ExpectLog(LogLevel level, std::string_view fragment) {
 	if (!current) {
@@ -40,7 +44,9 @@ LogGuard::~LogGuard() {
 	if (!current) Log::SetWatcher(nullptr);
 }
 
-void LogGuard::Expect(LogLevel level, std::string_view fragment) { expectations.push_back({level, std::string(fragment)}); }
+void LogGuard::Expect(LogLevel level, std::string_view fragment) {
+	expectations.push_back({level, std::string(fragment)});
+}
 
 void LogGuard::OnTestStart(const testing::TestInfo&) {
 	lines.clear();
@@ -66,14 +72,18 @@ bool LogGuard::Claimed(const LogLine& line) const {
 }
 
 bool LogGuard::Met(const Expectation& e) const {
-	return std::any_of(lines.begin(), lines.end(), [&](const LogLine& l) { return Matches(l, e.level, e.fragment); });
+	return std::any_of(lines.begin(), lines.end(),
+	                   [&](const LogLine& l) { return Matches(l, e.level, e.fragment); });
 }
 
 void LogGuard::Judge() const {
 	for (const auto& line : lines)
-		if (line.level >= LogLevel::Warning && !Claimed(line)) ADD_FAILURE() << "unexpected " << Name(line.level) << " logged: " << line.text;
+		if (line.level >= LogLevel::Warning && !Claimed(line))
+			ADD_FAILURE() << "unexpected " << Name(line.level) << " logged: " << line.text;
 	for (const auto& e : expectations)
-		if (!Met(e)) ADD_FAILURE() << "expected " << Name(e.level) << " containing \"" << e.fragment << "\" was never logged";
+		if (!Met(e))
+			ADD_FAILURE() << "expected " << Name(e.level) << " containing \"" << e.fragment
+			              << "\" was never logged";
 }
 
-}  // namespace Engine
+} // namespace Engine

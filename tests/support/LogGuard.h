@@ -45,8 +45,8 @@ private:
 
 	LogGuard* previous = nullptr;
 	bool watching = false;
-	std::vector<LogLine> lines;  // of the running test
+	std::vector<LogLine> lines; // of the running test
 	std::vector<Expectation> expectations;
 };
 
-}  // namespace Engine
+} // namespace Engine

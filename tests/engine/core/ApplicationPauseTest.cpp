@@ -26,10 +26,11 @@ TEST(ApplicationPauseTest, PausedFramesRunWithStillClocksAndEachChangeIsHeardOnc
 	TestRuntime rt;
 	PauseListener& listener = rt.Create("Listener").AddComponent<PauseListener>();
 	rt.RunSeconds(1.0f);
-	const double scaled = rt.Get().ScaledTime(), unscaled = rt.Get().UnscaledTime(), real = rt.Get().RealTime();
+	const double scaled = rt.Get().ScaledTime(), unscaled = rt.Get().UnscaledTime(),
+	             real = rt.Get().RealTime();
 
-	rt.Get().ApplicationPause(true);  // focus lost
-	rt.Get().ApplicationPause(true);  // then minimised: the same pause
+	rt.Get().ApplicationPause(true); // focus lost
+	rt.Get().ApplicationPause(true); // then minimised: the same pause
 	EXPECT_TRUE(rt.Get().ApplicationPaused());
 	const int updatesBefore = listener.updates;
 	rt.RunSeconds(2.0f);
@@ -37,7 +38,7 @@ TEST(ApplicationPauseTest, PausedFramesRunWithStillClocksAndEachChangeIsHeardOnc
 	EXPECT_EQ(rt.Get().UnscaledTime(), unscaled);
 	EXPECT_EQ(rt.Get().RealTime(), real);
 	EXPECT_EQ(rt.Get().DeltaTime(), 0.0f);
-	EXPECT_GT(listener.updates, updatesBefore);  // frames still run, for events and drawing
+	EXPECT_GT(listener.updates, updatesBefore); // frames still run, for events and drawing
 
 	rt.Get().ApplicationPause(false);
 	rt.Get().ApplicationPause(false);
@@ -46,4 +47,4 @@ TEST(ApplicationPauseTest, PausedFramesRunWithStillClocksAndEachChangeIsHeardOnc
 	EXPECT_EQ(listener.heard, (std::vector<bool>{true, false}));
 }
 
-}  // namespace
+} // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace Engine;
 
@@ -21,7 +21,8 @@ std::vector<Vec3> CubeCorners(float h) {
 	std::vector<Vec3> v;
 	for (float x : {-h, h})
 		for (float y : {-h, h})
-			for (float z : {-h, h}) v.push_back({x, y, z});
+			for (float z : {-h, h})
+				v.push_back({x, y, z});
 	return v;
 }
 
@@ -39,7 +40,7 @@ struct HullCase {
 	const char* name;
 	ConvexMesh mesh;
 	float thickness;
-	size_t vertices;  // 0: an empty hull
+	size_t vertices; // 0: an empty hull
 	size_t planes;
 	Vec3 boundsMin, boundsMax;
 };
@@ -57,15 +58,33 @@ const HullCase HullCases[] = {
 	     v.push_back({0.5f, 0.5f, 0.5f});
 	     return v;
      }()),
-     0.1f, 8, 6, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
-    {"TetrahedronHasFourFaces", Mesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}), 0.1f, 4, 4, {0, 0, 0}, {1, 1, 1}},
+     0.1f,
+     8,
+     6,
+     {-0.5f, -0.5f, -0.5f},
+     {0.5f, 0.5f, 0.5f}},
+    {"TetrahedronHasFourFaces",
+     Mesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}),
+     0.1f,
+     4,
+     4,
+     {0, 0, 0},
+     {1, 1, 1}},
     // A flat square on the ground (with a point inside it) becomes a slab of the given thickness.
     {"FlatSquareIsExtruded",
      Mesh({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}, {0, 0, 0}}),
-     0.2f, 8, 6, {-1, -0.1f, -1}, {1, 0.1f, 1}},
+     0.2f,
+     8,
+     6,
+     {-1, -0.1f, -1},
+     {1, 0.1f, 1}},
     {"FlatTriangleOnASideWall",
      Mesh({{3, 0, 0}, {3, 2, 0}, {3, 0, 2}}),
-     0.5f, 6, 5, {2.75f, 0, 0}, {3.25f, 2, 2}},
+     0.5f,
+     6,
+     5,
+     {2.75f, 0, 0},
+     {3.25f, 2, 2}},
     {"FlatWithoutThicknessEnclosesNothing", Mesh({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}}), 0.0f, 0, 0, {}, {}},
 };
 
@@ -112,7 +131,8 @@ TEST(ConvexHullTest, TooManyLoosePointsFallBackToTheirBoxWithAWarning) {
 		const float a = static_cast<float>(i) * 0.7f, b = static_cast<float>(i) * 0.31f;
 		sphere.push_back({std::cos(a) * std::cos(b), std::sin(b), std::sin(a) * std::cos(b)});
 	}
-	ExpectLog(LogLevel::Warning, "MeshCollider: a mesh of 80 vertices without triangles is ray cast as its bounding box");
+	ExpectLog(LogLevel::Warning,
+	          "MeshCollider: a mesh of 80 vertices without triangles is ray cast as its bounding box");
 	const ConvexHull hull = ConvexHull::Build(Mesh(sphere), 0.1f);
 	EXPECT_EQ(hull.Vertices().size(), 80u);
 	ASSERT_EQ(hull.Planes().size(), 6u);
@@ -120,4 +140,4 @@ TEST(ConvexHullTest, TooManyLoosePointsFallBackToTheirBoxWithAWarning) {
 		EXPECT_NEAR(std::fabs(p.normal.x) + std::fabs(p.normal.y) + std::fabs(p.normal.z), 1.0f, 1e-6f);
 }
 
-}  // namespace
+} // namespace

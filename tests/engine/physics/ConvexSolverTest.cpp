@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,7 +14,7 @@
 
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace Engine;
 
@@ -61,7 +60,8 @@ WorldShape HullCube(Vec3 at) {
 		ConvexMesh mesh;
 		for (float x : {-0.5f, 0.5f})
 			for (float y : {-0.5f, 0.5f})
-				for (float z : {-0.5f, 0.5f}) mesh.vertices.push_back({x, y, z});
+				for (float z : {-0.5f, 0.5f})
+					mesh.vertices.push_back({x, y, z});
 		return ConvexHull::Build(mesh, 0.1f);
 	}();
 	WorldShape s;
@@ -79,41 +79,89 @@ WorldShape Flattened(WorldShape s) {
 
 struct PairCase {
 	const char* name;
-	std::function<WorldShape()> a, b;
+	WorldShape a, b;
 	float margin;
-	bool overlap;                  // without the margin
-	std::optional<float> depth;    // of a grown by the margin into b; nullopt: apart even then
-	Vec3 normal;                   // from a towards b (checked when the depth is known)
+	bool overlap;               // without the margin
+	std::optional<float> depth; // of a grown by the margin into b; nullopt: apart even then
+	Vec3 normal;                // from a towards b (checked when the depth is known)
 };
 
 const PairCase PairCases[] = {
     // Apart, and touching: shapes that exactly touch meet at depth 0 (pushed apart along the line
     // between their centres); within a margin they push out by what is left of it.
-    {"SpheresApart", [] { return Sphere({0, 0, 0}, 1); }, [] { return Sphere({3, 0, 0}, 1); }, 0, false, std::nullopt, {}},
-    {"SpheresTouching", [] { return Sphere({0, 0, 0}, 1); }, [] { return Sphere({2, 0, 0}, 1); }, 0, true, 0.0f, {1, 0, 0}},
-    {"BoxesFaceToFace", [] { return Box({0, 0, 0}, {1, 1, 1}); }, [] { return Box({2, 0, 0}, {1, 1, 1}); }, 0, true, 0.0f, {1, 0, 0}},
-    {"BoxesAGapApart", [] { return Box({0, 0, 0}, {1, 1, 1}); }, [] { return Box({2.3f, 0, 0}, {1, 1, 1}); }, 0.2f, false, std::nullopt, {}},
-    {"BoxesWithinTheMargin", [] { return Box({0, 0, 0}, {1, 1, 1}); }, [] { return Box({2.05f, 0, 0}, {1, 1, 1}); }, 0.1f, false, 0.05f, {1, 0, 0}},
+    {"SpheresApart", Sphere({0, 0, 0}, 1), Sphere({3, 0, 0}, 1), 0, false, std::nullopt, {}},
+    {"SpheresTouching", Sphere({0, 0, 0}, 1), Sphere({2, 0, 0}, 1), 0, true, 0.0f, {1, 0, 0}},
+    {"BoxesFaceToFace", Box({0, 0, 0}, {1, 1, 1}), Box({2, 0, 0}, {1, 1, 1}), 0, true, 0.0f, {1, 0, 0}},
+    {"BoxesAGapApart",
+     Box({0, 0, 0}, {1, 1, 1}),
+     Box({2.3f, 0, 0}, {1, 1, 1}),
+     0.2f,
+     false,
+     std::nullopt,
+     {}},
+    {"BoxesWithinTheMargin",
+     Box({0, 0, 0}, {1, 1, 1}),
+     Box({2.05f, 0, 0}, {1, 1, 1}),
+     0.1f,
+     false,
+     0.05f,
+     {1, 0, 0}},
     // Just in and deep.
-    {"SpheresHalfIn", [] { return Sphere({0, 0, 0}, 1); }, [] { return Sphere({0, 1.5f, 0}, 1); }, 0, true, 0.5f, {0, 1, 0}},
-    {"BoxesQuarterIn", [] { return Box({0, 0, 0}, {1, 1, 1}); }, [] { return Box({0, 0, 1.75f}, {1, 1, 1}); }, 0, true, 0.25f, {0, 0, 1}},
-    {"SmallBoxDeepInsideATallOne", [] { return Box({0, 0.8f, 0}, {0.1f, 0.1f, 0.1f}); }, [] { return Box({0, 0, 0}, {2, 1, 2}); }, 0, true, 0.3f, {0, -1, 0}},
-    {"SphereOnAFloorSlab", [] { return Sphere({3, 0.4f, -2}, 0.5f); }, [] { return Box({0, -0.5f, 0}, {10, 0.5f, 10}); }, 0, true, 0.1f, {0, -1, 0}},
-    {"CapsuleStandingInAWall", [] { return Capsule({0.8f, 0.3f, 0}, {0.8f, 1.7f, 0}, 0.3f); }, [] { return Box({1.5f, 1, 0}, {0.5f, 2, 2}); }, 0, true, 0.1f, {1, 0, 0}},
+    {"SpheresHalfIn", Sphere({0, 0, 0}, 1), Sphere({0, 1.5f, 0}, 1), 0, true, 0.5f, {0, 1, 0}},
+    {"BoxesQuarterIn", Box({0, 0, 0}, {1, 1, 1}), Box({0, 0, 1.75f}, {1, 1, 1}), 0, true, 0.25f, {0, 0, 1}},
+    {"SmallBoxDeepInsideATallOne",
+     Box({0, 0.8f, 0}, {0.1f, 0.1f, 0.1f}),
+     Box({0, 0, 0}, {2, 1, 2}),
+     0,
+     true,
+     0.3f,
+     {0, -1, 0}},
+    {"SphereOnAFloorSlab",
+     Sphere({3, 0.4f, -2}, 0.5f),
+     Box({0, -0.5f, 0}, {10, 0.5f, 10}),
+     0,
+     true,
+     0.1f,
+     {0, -1, 0}},
+    {"CapsuleStandingInAWall",
+     Capsule({0.8f, 0.3f, 0}, {0.8f, 1.7f, 0}, 0.3f),
+     Box({1.5f, 1, 0}, {0.5f, 2, 2}),
+     0,
+     true,
+     0.1f,
+     {1, 0, 0}},
     // Coplanar faces: boxes side by side on one floor, tops flush, overlapping by 0.1 m across.
-    {"FlushTopsOverlapAcross", [] { return Box({0, 0.5f, 0}, {1, 0.5f, 1}); }, [] { return Box({1.9f, 0.5f, 0}, {1, 0.5f, 1}); }, 0, true, 0.1f, {1, 0, 0}},
-    {"TurnedBoxCornerIn", [] { return Box({0, 0, 0}, {1, 1, 1}); }, [] { return TurnedBox({2.3f, 0, 0}, {1, 1, 1}, 45); }, 0, true, 1.0f - (2.3f - 1.41421f), {1, 0, 0}},
-    {"HullCubeOnABox", [] { return HullCube({0, 0.45f, 0}); }, [] { return Box({0, -0.5f, 0}, {2, 0.5f, 2}); }, 0, true, 0.05f, {0, -1, 0}},
-    {"HullCubesApart", [] { return HullCube({0, 0, 0}); }, [] { return HullCube({0, 0, 1.2f}); }, 0, false, std::nullopt, {}},
+    {"FlushTopsOverlapAcross",
+     Box({0, 0.5f, 0}, {1, 0.5f, 1}),
+     Box({1.9f, 0.5f, 0}, {1, 0.5f, 1}),
+     0,
+     true,
+     0.1f,
+     {1, 0, 0}},
+    {"TurnedBoxCornerIn",
+     Box({0, 0, 0}, {1, 1, 1}),
+     TurnedBox({2.3f, 0, 0}, {1, 1, 1}, 45),
+     0,
+     true,
+     1.0f - (2.3f - 1.41421f),
+     {1, 0, 0}},
+    {"HullCubeOnABox", HullCube({0, 0.45f, 0}), Box({0, -0.5f, 0}, {2, 0.5f, 2}), 0, true, 0.05f, {0, -1, 0}},
+    {"HullCubesApart", HullCube({0, 0, 0}), HullCube({0, 0, 1.2f}), 0, false, std::nullopt, {}},
     // A degenerate shape (an axis scaled to nothing) meets nothing, however deep.
-    {"DegenerateMeetsNothing", [] { return Flattened(Box({0, 0, 0}, {1, 1, 1})); }, [] { return Box({0, 0, 0}, {1, 1, 1}); }, 0.1f, false, std::nullopt, {}},
+    {"DegenerateMeetsNothing",
+     Flattened(Box({0, 0, 0}, {1, 1, 1})),
+     Box({0, 0, 0}, {1, 1, 1}),
+     0.1f,
+     false,
+     std::nullopt,
+     {}},
 };
 
 class ConvexSolverTest : public testing::TestWithParam<PairCase> {};
 
 TEST_P(ConvexSolverTest, OverlapAndPushOutMatchTheGeometry) {
 	const PairCase& c = GetParam();
-	const WorldShape a = c.a(), b = c.b();
+	const WorldShape &a = c.a, &b = c.b;
 	ConvexSolver solver;
 	EXPECT_EQ(solver.Overlap(a, b), c.overlap);
 	EXPECT_EQ(solver.Overlap(b, a), c.overlap);
@@ -135,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, ConvexSolverTest, testing::ValuesIn(PairCases),
 // a fresh solver.
 TEST(ConvexSolverReuseTest, AnswersDoNotDependOnThePairsBefore) {
 	ConvexSolver used, fresh;
-	for (const PairCase& c : PairCases) used.Penetrate(c.a(), c.b(), c.margin);
+	for (const PairCase& c : PairCases)
+		used.Penetrate(c.a, c.b, c.margin);
 	const WorldShape a = Box({0, 0.8f, 0}, {0.1f, 0.1f, 0.1f}), b = Box({0, 0, 0}, {2, 1, 2});
 	const auto first = used.Penetrate(a, b, 0), second = fresh.Penetrate(a, b, 0);
 	ASSERT_TRUE(first && second);
@@ -143,4 +192,4 @@ TEST(ConvexSolverReuseTest, AnswersDoNotDependOnThePairsBefore) {
 	EXPECT_EQ(first->normal, second->normal);
 }
 
-}  // namespace
+} // namespace

@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 struct FitCase {
 	const char* name;
@@ -36,5 +36,5 @@ TEST_P(WindowFitTest, ShrinksToTheRoomKeepingItsShape) {
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowFitTest, testing::ValuesIn(FitCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
-}  // namespace Engine
+} // namespace
+} // namespace Engine

@@ -13,12 +13,12 @@
 namespace Engine {
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 struct GuardCase {
 	const char* name;
 	std::vector<LogLine> logged;
-	std::vector<LogLine> expected;  // ExpectLog calls: level and fragment
+	std::vector<LogLine> expected; // ExpectLog calls: level and fragment
 	std::vector<std::string> failures;
 };
 
@@ -35,7 +35,10 @@ const GuardCase GuardCases[] = {
      {{LogLevel::Warning, "bad record"}},
      {{LogLevel::Error, "bad record"}},
      {"unexpected warning logged: bad record", "expected error containing \"bad record\" was never logged"}},
-    {"ExpectedInfoLineMustCome", {}, {{LogLevel::Info, "saved"}}, {"expected info line containing \"saved\""}},
+    {"ExpectedInfoLineMustCome",
+     {},
+     {{LogLevel::Info, "saved"}},
+     {"expected info line containing \"saved\""}},
 };
 
 class LogGuardTest : public testing::TestWithParam<GuardCase> {};
@@ -48,23 +51,27 @@ TEST_P(LogGuardTest, FailsOnUnclaimedWarningsAndErrorsAndOnUnmetExpectations) {
 		LogGuard guard;
 		guard.OnTestStart(test);
 		{
-			LogCapture capture;  // a test's own capture hides nothing from the guard: every case logs inside one
-			for (const LogLine& line : c.logged) Log::Write(line.level, line.text);
+			LogCapture
+			    capture; // a test's own capture hides nothing from the guard: every case logs inside one
+			for (const LogLine& line : c.logged)
+				Log::Write(line.level, line.text);
 		}
-		for (const LogLine& e : c.expected) guard.Expect(e.level, e.text);
+		for (const LogLine& e : c.expected)
+			guard.Expect(e.level, e.text);
 		testing::ScopedFakeTestPartResultReporter reporter(
 		    testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
 		guard.OnTestEnd(test);
 	}
 	ASSERT_EQ(failures.size(), c.failures.size());
 	for (int i = 0; i < failures.size(); ++i)
-		EXPECT_NE(std::string(failures.GetTestPartResult(i).message()).find(c.failures[static_cast<size_t>(i)]),
-		          std::string::npos)
+		EXPECT_NE(
+		    std::string(failures.GetTestPartResult(i).message()).find(c.failures[static_cast<size_t>(i)]),
+		    std::string::npos)
 		    << failures.GetTestPartResult(i).message();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LogGuardTest, testing::ValuesIn(GuardCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
-}  // namespace Engine
+} // namespace
+} // namespace Engine

@@ -72,6 +72,8 @@ class SceneScreenshotTest : public ::testing::Test {
 protected:
 	void SetUp() override {
 		if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+		// Pictures need no sound: SDL's silent device stands in where the machine has no sound card.
+		if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
 		RuntimeOptions o = TestRuntime::DefaultOptions();
 		o.backend = Backend::Real;
 		o.buildList = Content::BuildList();

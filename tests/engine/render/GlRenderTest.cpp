@@ -14,6 +14,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/util/Log.h"
+#include "tests/support/LogGuard.h"
 
 namespace Engine {
 namespace {
@@ -178,7 +179,7 @@ TEST_F(GlRenderTest, ScreenshotWritesAPngOfTheDrawableSize) {
 
 	LogCapture log;
 	EXPECT_FALSE(Screenshot::Capture("/nonexistent/dir/shot.png"));
-	EXPECT_TRUE(log.Contains("cannot write"));
+	ExpectLog(LogLevel::Error, "Screenshot: cannot write '/nonexistent/dir/shot.png'");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/save/ISaveable.h"
 #include "engine/save/SaveSystem.h"
 #include "tests/engine/prefs/TempDir.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace Wayside {
@@ -33,6 +34,8 @@ protected:
 } // namespace Wayside
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 using Wayside::Counter;

@@ -83,6 +83,7 @@ TEST(RemoteConfigTest, ChangesMidTestShowAtTheNextCall) {
 	RemoteConfig::Refresh();
 	EXPECT_EQ(RemoteConfig::GetString("shop_title"), "Inn"); // a broken file keeps the last table
 	EXPECT_EQ(rt.Log().CountContaining("is not a JSON object"), 1);
+	ExpectLog(LogLevel::Error, "remote-config.json is not a JSON object");
 
 	RemoteConfig::ClearSet();
 	EXPECT_EQ(RemoteConfig::GetInt("interstitial_gap"), 90);

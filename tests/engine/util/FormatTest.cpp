@@ -5,6 +5,7 @@
 
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
+#include "tests/support/LogGuard.h"
 #include "engine/util/Rng.h"
 
 namespace {
@@ -172,6 +173,7 @@ TEST(FormatTest, CompositeMistakesAreLoggedAndLeftVisible) {
 		LogCapture log;
 		EXPECT_EQ(FormatComposite(c.format, c.args, Culture::Invariant()), c.expected);
 		EXPECT_EQ(log.Count(LogLevel::Error), 1) << c.format;
+		ExpectLog(LogLevel::Error, c.format);
 	}
 }
 

@@ -227,6 +227,7 @@ TEST(AssetFolderTest, NamesEachExpectedFileThatIsMissing) {
 	AssetSystem::Current().LoadFolder(dir.Path(), {"upgrades", "stations"});
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 1);
 	EXPECT_EQ(rt.Log().CountContaining("missing data file " + dir.File("stations.json")), 1);
+	ExpectLog(LogLevel::Error, "missing data file " + dir.File("stations.json"));
 	EXPECT_EQ(Assets<Upgrade>::All().size(), 2u);
 }
 

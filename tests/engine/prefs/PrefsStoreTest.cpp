@@ -78,6 +78,9 @@ TEST_P(PrefsKindTest, AKeyReadsOnlyAsTheKindItWasStoredWith) {
 	EXPECT_EQ(Prefs::GetString("k", "def"), c.stringRead);
 	EXPECT_EQ(rt.Get().Get<PrefsSystem>().Store().WriteCount(), 3);
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 0);
+	// Reads as another kind say so, once for the key.
+	EXPECT_EQ(rt.Log().CountContaining("'k' holds a"), c.stored == Stored::Nothing ? 0 : 1);
+	if (c.stored != Stored::Nothing) ExpectLog(LogLevel::Warning, "'k' holds a");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PrefsKindTest,

@@ -8,6 +8,7 @@
 #include "engine/save/SaveSystem.h"
 #include "tests/engine/prefs/TempDir.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/TestRuntime.h"
 
 namespace Wayside {
@@ -169,6 +170,7 @@ TEST_F(SaveSystemTest, TwoSaveablesOnOneKeyWarnOnceAndTheLaterWins) {
 	rt.RunFrames(10);
 	EXPECT_EQ(SaveSystem::GetRecord("tray/Wayside.Counter"), "2");
 	EXPECT_EQ(rt.Log().CountContaining("share the record key tray/Wayside.Counter"), 1);
+	ExpectLog(LogLevel::Warning, "share the record key tray/Wayside.Counter");
 }
 
 // --- when records are written, and that they last ------------------------------------------------

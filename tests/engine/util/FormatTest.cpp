@@ -145,6 +145,7 @@ TEST(FormatTest, CompositeWidthOutOfRangeNamesTheWidth) {
 	LogCapture log;
 	FormatComposite("{0,2000000000}", {1}, Culture::Invariant());
 	EXPECT_TRUE(log.Contains("width 2000000000 is out of range (-1000 to 1000)"));
+	ExpectLog(LogLevel::Error, "width 2000000000 is out of range");
 }
 
 TEST(FormatTest, CompositeMistakesAreLoggedAndLeftVisible) {

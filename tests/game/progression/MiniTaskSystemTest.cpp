@@ -444,6 +444,7 @@ TEST_F(MiniTaskTest, NumbersOutOfRangeInARecordAreNamedAndReadAsZero) {
 	EXPECT_TRUE(rt.Log().Contains("record field 'index': 1e+300 is out of range"));
 	EXPECT_TRUE(rt.Log().Contains("record field 'repeatableIndex': 18446744073709551615 is out of range"));
 	EXPECT_TRUE(rt.Log().Contains("record field 'activeCount': 4294967296 is out of range"));
+	ExpectLog(LogLevel::Error, "is out of range");
 	rt.Log().Clear();
 	rt.RunSeconds(1.1f);
 	EXPECT_EQ(System().Index(), 0);

@@ -6,6 +6,7 @@
 #include "engine/util/Assert.h"
 
 int CanvasAnger::IndexOf(float anger) {
+	// Clamped before the cast too, so an absurd reading cannot overflow the index.
 	return std::clamp(static_cast<int>(std::floor(std::clamp(anger, -1.0f, 2.0f) * Steps)), 0, Steps - 1);
 }
 

@@ -1,5 +1,6 @@
 #include "game/presentation/Gauges/Timer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -15,11 +16,11 @@ void Timer::Awake() {
 }
 
 void Timer::OnEnable() {
-	EventManager::StartListening(TimerFinishedEvent, *this, &Timer::Stop);
+	EventManager::StartListening(TimerFinishedEvent, *this, &Timer::StopTimer);
 }
 
 void Timer::OnDisable() {
-	EventManager::StopListening(TimerFinishedEvent, *this, &Timer::Stop);
+	EventManager::StopListening(TimerFinishedEvent, *this, &Timer::StopTimer);
 }
 
 void Timer::StartTimer(float seconds) {

@@ -46,6 +46,5 @@ protected:
 	void FixedUpdate(float stepTime) override;
 
 private:
-	void Stop() { StopTimer(); }
 	void ShowFill();
 };

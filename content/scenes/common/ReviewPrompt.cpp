@@ -32,7 +32,7 @@ Ui::Button& PromptButton(SceneBuildContext& ctx, Transform& card, const char* la
 } // namespace
 
 RateUs& BuildReviewPrompt(SceneBuildContext& ctx, Transform& parent) {
-	SceneObject& root = ctx.CreateObject("RateUs", &parent);
+	SceneObject& root = BuildRect(ctx, "RateUs", parent, FullRect());
 	auto& rateUs = root.AddComponent<RateUs>();
 	Ui::Image& shade = BuildImage(ctx, "RatePrePopup", root.GetTransform(), FullRect(), Shade);
 	SceneObject& popup = shade.GetObject();

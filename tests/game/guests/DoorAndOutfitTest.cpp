@@ -14,6 +14,7 @@
 #include "game/guests/Outfits/DressChanger.h"
 #include "game/guests/Outfits/DressColor.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -104,6 +105,7 @@ TEST_F(DoorScene, ADoorWithTooFewPartsSaysSoAndMovesNothing) {
 	door->OpenDoor();
 	rt.RunSeconds(0.5f);
 	EXPECT_TRUE(rt.Log().Contains("Door 'Door' needs three parts"));
+	ExpectLog(LogLevel::Error, "Door 'Door' needs three parts");
 	EXPECT_LT(TurnFrom(door->doors[0]->GetTransform(), Door::SwingClosed), 0.01f);
 }
 

@@ -121,6 +121,7 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
 				return error = "--size needs WIDTHxHEIGHT, each from 1 to " + std::to_string(MaxSide) +
 				               ", not '" + v + "'",
 				       std::nullopt;
+			o.sizeGiven = true;
 		} else {
 			error = "unknown option '" + a + "'";
 			return std::nullopt;

@@ -17,6 +17,7 @@ struct AppOptions {
 	std::optional<unsigned long long> seed;
 	std::string culture;
 	int width = 540, height = 1170; // 1 to 8192 each
+	bool sizeGiven = false;         // --size was passed: the window keeps it even past the display
 	bool offline = false;
 	bool failOnError = false;
 	bool tools = false;

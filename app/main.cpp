@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
 		if (!app.headless) {
 			window = std::make_unique<Engine::Window>();
 			if (window->Create(app.width, app.height, "Wayside")) {
-				window->FitToDisplay();
+				if (!app.sizeGiven) window->FitToDisplay();
 				Engine::RenderSystem& render = rt.Get<Engine::RenderSystem>();
 				if (render.Attach(*window)) {
 					render.AddOverlay([](Engine::Renderer2D& r, glm::ivec2) { Engine::Ui::UiRenderer(Engine::Runtime::Current().Get<Engine::Ui::UiSystem>()).Draw(r); });

@@ -225,7 +225,13 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	AddPrimitive(road, PrimitiveType::Plane, {0.25f, 0.25f, 0.27f, 1});
 	BuildSiteFence(ctx);
 	Player& player = BuildPlayer(ctx, {0, 0, -12});
-	FollowPlayer(BuildOverheadCamera(ctx, "MainFollow", {0, 0, -12}, 10), player);
+	VirtualCamera& follow = BuildOverheadCamera(ctx, "MainFollow", {0, 0, -12}, 10);
+	FollowPlayer(follow, player);
+	// Held back from the site's edges, so near the road the screen still shows the site rather
+	// than the verge beyond it.
+	follow.confineFollow = true;
+	follow.followMin = {-22, -100, -8};
+	follow.followMax = {22, 100, 2};
 	BuildHud(ctx, player.GetComponent<Joystick>());
 	BuildTrailerParkGuests(ctx);
 	BuildTrailerParkChain(ctx);

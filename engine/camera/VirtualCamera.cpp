@@ -1,5 +1,7 @@
 #include "engine/camera/VirtualCamera.h"
 
+#include <algorithm>
+
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -25,7 +27,13 @@ void VirtualCamera::OnDisable() { Runtime::Current().Get<CameraBrainSystem>().Re
 
 void VirtualCamera::UpdatePose(float dt, bool snap) {
 	Vec3 target = GetTransform().Position();
-	if (Transform* f = follow.Get()) target = f->Position() + followOffset;
+	if (Transform* f = follow.Get()) {
+		Vec3 followed = f->Position();
+		if (confineFollow)
+			followed = {std::clamp(followed.x, followMin.x, followMax.x), std::clamp(followed.y, followMin.y, followMax.y),
+			            std::clamp(followed.z, followMin.z, followMax.z)};
+		target = followed + followOffset;
+	}
 	if (snap || !placed || damping <= 0.0f) {
 		position = target;
 	} else {

@@ -1,8 +1,8 @@
 #pragma once
 // A virtual camera: a wished-for pose that the camera brain gives the main camera while this one has
 // the highest priority among active ones (ties go to the most recently activated). Follow keeps a
-// damped offset from its target; look-at aims at its target; noise adds a shake scaled by
-// amplitudeGain.
+// damped offset from its target (optionally held inside a box); look-at aims at its target; noise
+// adds a shake scaled by amplitudeGain.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -23,6 +23,10 @@ public:
 	Handle<Transform> follow;
 	Handle<Transform> lookAt;
 	Vec3 followOffset{0, 10, -8};  // world offset from the follow target
+	// When set, the point followed is held inside this box (world metres, min ≤ max per axis), so a
+	// site's edge stops the camera while the player walks on toward it.
+	bool confineFollow = false;
+	Vec3 followMin, followMax;
 	float damping = 1.0f;          // seconds to close most of the gap; 0 snaps
 	float fieldOfView = 60.0f;
 	bool hasNoise = false;

@@ -66,4 +66,30 @@ TEST(CameraTest, BrainFollowsHighestPriorityTiesToRecentAndFallsBack) {
 	(void)low;
 }
 
+// A confined follow stops at the box's edge while its target walks on, and follows again inside.
+TEST(CameraTest, AConfinedFollowHoldsThePointFollowedInsideItsBox) {
+	TestRuntime rt;
+	VirtualCamera* follow = nullptr;
+	Transform* target = nullptr;
+	rt.Build([&](SceneBuildContext& ctx) {
+		target = &ctx.CreateObject("Target").GetTransform();
+		follow = &ctx.CreateObject("Follow").AddComponent<VirtualCamera>();
+		follow->follow = HandleOf(*target);
+		follow->followOffset = {0, 10, -8};
+		follow->damping = 0;
+		follow->confineFollow = true;
+		follow->followMin = {-5, -1, -3};
+		follow->followMax = {5, 1, 3};
+	});
+	struct Case {
+		Vec3 at, wished;
+	} cases[] = {
+	    {{2, 0, 1}, {2, 10, -7}}, {{9, 0, -12}, {5, 10, -11}}, {{-7, 4, 6}, {-5, 11, -5}}};
+	for (const Case& c : cases) {
+		target->SetPosition(c.at);
+		follow->UpdatePose(0.02f, true);
+		EXPECT_EQ(follow->DesiredPosition(), c.wished);
+	}
+}
+
 }  // namespace

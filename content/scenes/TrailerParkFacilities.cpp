@@ -67,7 +67,7 @@ BoxCollider& TriggerBox(SceneObject& o, Vec3 size) {
 	return box;
 }
 
-// The toilets' banknotes: a 2 × 3 grid on a low table by the door, further notes in layers.
+// The toilets' banknotes: a 2 × 3 grid on a low table outside the east wall, further notes in layers.
 CashSpawner& ToiletPile(SceneBuildContext& ctx, SceneObject& room) {
 	SceneObject& pileObject = Child(ctx, room, "ToiletPile", {4.2f, 0, -1.0f});
 	Prop(ctx, pileObject, "Table", {0, 0.25f, 0}, {1.4f, 0.5f, 1.2f}, PrimitiveType::Cube, {0.55f, 0.4f, 0.25f, 1});
@@ -158,9 +158,9 @@ void BuildToiletRoom(SceneBuildContext& ctx) {
 	SceneObject& o = ctx.CreateObject("ToiletRoom", ToiletRoomAt);
 	auto& room = o.AddComponent<ToiletRoom>();
 	Walls(ctx, o, room);
-	// The queue waits outside the east wall, head nearest the door.
-	SceneObject& lineObject = Child(ctx, o, "ToiletLine", {4.2f, 0, 1.2f});
-	for (int i = 0; i < 3; ++i) Child(ctx, lineObject, "Line Point " + std::to_string(i), {0, 0, -1.2f * static_cast<float>(i) + 1.2f});
+	// The queue waits in front of the open side, head at the doorway, so guests walk straight in.
+	SceneObject& lineObject = Child(ctx, o, "ToiletLine", {0, 0, -1.0f});
+	for (int i = 0; i < 3; ++i) Child(ctx, lineObject, "Line Point " + std::to_string(i), {0, 0, -1.2f * static_cast<float>(i)});
 	auto& line = lineObject.AddComponent<Line>();
 	line.lineChanged = "OnToiletLineChanged";
 	room.line = HandleOf(line);

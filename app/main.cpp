@@ -24,6 +24,7 @@
 #include "engine/render/Window.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/uirender/UiRenderer.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsSystem.h"
 #include "engine/util/Culture.h"
@@ -70,9 +71,20 @@ void StepOnce(Engine::Runtime& rt, float dt) {
 	if (stopSignal != 0) rt.Quit();
 }
 
+// Without vsync a frame would follow the last at once; waiting out the display's refresh period
+// keeps the loop from spinning a core for frames nobody sees.
+void WaitForTheNextRefresh(const Engine::Window& window, uint64_t frameStart, double frequency) {
+	if (window.VSync()) return;
+	const double period = 1.0 / window.RefreshRate();
+	const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+	if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
+}
+
 // Fixed frames when asked for a length (or headless); otherwise real time until the window closes.
-void RunGame(Engine::Runtime& rt, const AppOptions& app, bool windowed) {
-	bool fixed = !windowed || app.frames || app.seconds;
+// While the game is paused (the window lost focus or is minimised) the loop waits for events
+// instead of spinning; the runtime keeps its clocks still meanwhile.
+void RunGame(Engine::Runtime& rt, const AppOptions& app, const Engine::Window* window) {
+	bool fixed = !window || app.frames || app.seconds;
 	if (fixed) {
 		int frames = app.frames    ? *app.frames
 		             : app.seconds ? SecondsToFrames(*app.seconds, app.dt).value_or(0)
@@ -91,6 +103,10 @@ void RunGame(Engine::Runtime& rt, const AppOptions& app, bool windowed) {
 		float dt = static_cast<float>(std::min(0.1, static_cast<double>(now - last) / frequency));
 		last = now;
 		StepOnce(rt, dt);
+		if (rt.ApplicationPaused())
+			SDL_WaitEventTimeout(nullptr, 100);
+		else
+			WaitForTheNextRefresh(*window, now, frequency);
 	}
 }
 
@@ -132,9 +148,10 @@ int main(int argc, char** argv) {
 		if (!app.headless) {
 			window = std::make_unique<Engine::Window>();
 			if (window->Create(app.width, app.height, "Wayside")) {
+				window->FitToDisplay();
 				Engine::RenderSystem& render = rt.Get<Engine::RenderSystem>();
 				if (render.Attach(*window)) {
-					render.AddOverlay([](Engine::Renderer2D& r, glm::ivec2) { Engine::Runtime::Current().Get<Engine::Ui::UiSystem>().Draw(r); });
+					render.AddOverlay([](Engine::Renderer2D& r, glm::ivec2) { Engine::Ui::UiRenderer(Engine::Runtime::Current().Get<Engine::Ui::UiSystem>()).Draw(r); });
 					InstallDebugView(render);
 				}
 			} else {
@@ -154,7 +171,7 @@ int main(int argc, char** argv) {
 		}
 		if (first >= 0 && exitCode == 0) {
 			rt.LoadScene(first);
-			RunGame(rt, app, window != nullptr);
+			RunGame(rt, app, window.get());
 			std::printf("scene=%s frames=%llu money=%s\n", rt.ActiveScene().Name().c_str(),
 			            static_cast<unsigned long long>(rt.FrameCount()),
 			            Engine::FormatFloat(SaveData::Money(), Engine::Culture::Invariant()).c_str());

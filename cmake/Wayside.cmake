@@ -52,7 +52,7 @@ function(wayside_tests name)
 		return()  # a folder still being written
 	endif()
 	add_executable(${name} ${sources})
-	target_link_libraries(${name} PRIVATE ${ARG_DEPS} wayside_test_support GTest::gtest GTest::gtest_main GTest::gmock)
+	target_link_libraries(${name} PRIVATE ${ARG_DEPS} wayside_test_support GTest::gtest GTest::gmock)
 	wayside_warnings(${name})
 	include(GoogleTest)
 	# One environment entry only: test discovery keeps just the first element of a list value.
@@ -60,7 +60,8 @@ function(wayside_tests name)
 	if(ARG_NO_LEAK_CHECK)
 		set(environment "ASAN_OPTIONS=detect_leaks=0")
 	endif()
-	gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+	# Table cases are named by their generators; the ctest name leaves the printed value out.
+	gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
 		PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 

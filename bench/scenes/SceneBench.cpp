@@ -14,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/uirender/UiRenderer.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -38,7 +39,7 @@ struct Stage {
 		window.SetVSync(false);
 		RenderSystem& render = rt->Get<RenderSystem>();
 		if (!render.Attach(window)) return;
-		render.AddOverlay([](Renderer2D& r, glm::ivec2) { Runtime::Current().Get<Ui::UiSystem>().Draw(r); });
+		render.AddOverlay([](Renderer2D& r, glm::ivec2) { Ui::UiRenderer(Runtime::Current().Get<Ui::UiSystem>()).Draw(r); });
 		Content::LoadGameAssets(AssetSystem::Current(), std::string(WAYSIDE_SOURCE_DIR) + "/content/assets");
 		ok = true;
 	}

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/graphs/Graphs.h"
+#include "content/scenes/common/Doors.h"
+#include "content/scenes/common/Outfits.h"
 #include "content/scenes/common/WorldUi.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -99,6 +101,7 @@ Prefab GuestTemplate(int index) {
 		              owner.SetEnabled(false);
 		              SceneObject& look = Prop(root, "Look", {0, 1, 0}, {0.7f, 1, 0.7f}, PrimitiveType::Capsule, colour);
 		              look.AddComponent<Animator>();
+		              BuildGuestOutfit(root, look);
 		              SceneObject& hand = Child(root, "HandPoint", {0, 1.1f, 0.45f});
 		              auto& guest = root.AddComponent<Customer>();
 		              guest.graphics = {look.GetHandle()};
@@ -194,6 +197,7 @@ void Trailer(SceneBuildContext& ctx, int number, Vec3 at) {
 	room.censorPivot = censor.GetHandle();
 	RoomLevels(trailer, room);
 	room.lockedDoor = Prop(trailer, "LockedDoor", {0, 1, -1}, {2, 2, 0.1f}, PrimitiveType::Cube, {0.4f, 0.25f, 0.15f, 1}).GetHandle();
+	BuildDoor(ctx, {0, 0, -1.05f}, trailer);
 }
 
 // The desk's banknotes: a 3 × 4 grid lying on the counter (three along the counter, four deep),

@@ -75,7 +75,7 @@ void Runtime::AddSystem(std::type_index type, std::unique_ptr<RuntimeSystem> sys
 // --- frames ------------------------------------------------------------------------------------
 
 void Runtime::Step(float dt) {
-	if (dt < 0) dt = 0;
+	if (dt < 0 || applicationPaused) dt = 0;
 	++frameCount;
 	ForSystems([](RuntimeSystem& s) { s.FrameStart(); });
 	ForSystems([](RuntimeSystem& s) { s.Input(); });
@@ -723,6 +723,8 @@ void Runtime::FinishLoad(Scene& scene) {
 }
 
 void Runtime::ApplicationPause(bool paused) {
+	if (paused == applicationPaused) return;  // focus lost, then minimised, is one pause
+	applicationPaused = paused;
 	ForEachLiveComponent([&](Component& c) { ComponentHooks::ApplicationPause(c, paused); });
 	ForSystems([&](RuntimeSystem& s) { s.ApplicationPause(paused); });
 }

@@ -193,7 +193,11 @@ public:
 	void SetScreenSize(int width, int height);
 
 	// --- application -------------------------------------------------------------------------
-	void ApplicationPause(bool paused);  // raises OnApplicationPause on every component
+	// The window lost focus or was minimised (true), or is back (false): raises OnApplicationPause
+	// on every component, then the systems' hook, once per change. While paused, frames still run
+	// (events, drawing) but no clock moves.
+	void ApplicationPause(bool paused);
+	bool ApplicationPaused() const { return applicationPaused; }
 	void Quit() { quitRequested = true; }
 	bool QuitRequested() const { return quitRequested; }
 
@@ -309,7 +313,6 @@ private:
 	int sceneBuildDepth = 0;
 
 	std::optional<int> requestedLoad;
-	AsyncLoad* heldAsync = nullptr;
 	std::unique_ptr<AsyncLoad> asyncLoad;
 
 	Rng rng;
@@ -319,6 +322,7 @@ private:
 	bool inFixedStep = false;
 	bool inTeardown = false;
 	bool quitRequested = false;
+	bool applicationPaused = false;
 	int screenWidth = 0, screenHeight = 0;
 };
 

@@ -109,9 +109,9 @@ void InputSystem::PollSdl() {
 		case SDL_WINDOWEVENT:
 			if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
 				rt.SetScreenSize(e.window.data1, e.window.data2);
-			else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+			else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
 				rt.ApplicationPause(true);
-			else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+			else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
 				rt.ApplicationPause(false);
 			break;
 		default: break;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Font.h"
+#include "engine/graphics/Font.h"
 #include "engine/util/Log.h"
 
 namespace Engine {

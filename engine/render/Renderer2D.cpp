@@ -6,9 +6,9 @@
 #include <cmath>
 #include <glm/common.hpp>
 
-#include "engine/render/Font.h"
+#include "engine/graphics/Font.h"
+#include "engine/graphics/Utf8.h"
 #include "engine/render/GlyphAtlas.h"
-#include "engine/render/Utf8.h"
 #include "engine/util/Log.h"
 
 namespace Engine {

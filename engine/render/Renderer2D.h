@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/graphics/ImageFill.h"
 #include "engine/render/GlProgram.h"
-#include "engine/render/ImageFill.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SpriteAtlas.h"
 

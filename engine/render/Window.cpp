@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 #include <SDL.h>
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/util/Log.h"
@@ -76,6 +78,40 @@ void Window::SetVSync(bool on) {
 	// Some drivers (offscreen, llvmpipe) cannot sync; running unsynced is fine there.
 	if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on)
 		Log::Debug(std::string("Window: vsync unavailable (") + SDL_GetError() + ")");
+}
+
+bool Window::VSync() const {
+	return window && SDL_GL_GetSwapInterval() != 0;
+}
+
+int Window::RefreshRate() const {
+	SDL_DisplayMode mode{};
+	if (!window || SDL_GetWindowDisplayMode(window, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+	return mode.refresh_rate;
+}
+
+glm::ivec2 Window::FitInside(glm::ivec2 size, glm::ivec2 room) {
+	if (size.x <= room.x && size.y <= room.y) return size;
+	// Whole-number arithmetic, so the limiting side comes out exactly at the room's edge.
+	const int64_t w = size.x, h = size.y;
+	if (w * room.y <= static_cast<int64_t>(room.x) * h) return {std::max<int64_t>(1, w * room.y / h), room.y};
+	return {room.x, std::max<int64_t>(1, h * room.x / w)};
+}
+
+void Window::FitToDisplay() {
+	if (!window) return;
+	SDL_Rect usable{};
+	if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) return;
+	int top = 0, left = 0, bottom = 0, right = 0; // stay 0 where the window manager does not say
+	SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+	const glm::ivec2 room{usable.w - left - right, usable.h - top - bottom};
+	const glm::ivec2 size = Size();
+	const glm::ivec2 fitted = FitInside(size, room);
+	if (fitted == size || room.x <= 0 || room.y <= 0) return;
+	SDL_SetWindowSize(window, fitted.x, fitted.y);
+	SDL_SetWindowPosition(window, usable.x + left + (room.x - fitted.x) / 2, usable.y + top + (room.y - fitted.y) / 2);
+	Log::Info("Window: " + std::to_string(size.x) + " x " + std::to_string(size.y) + " is larger than the display; " +
+	          std::to_string(fitted.x) + " x " + std::to_string(fitted.y));
 }
 
 glm::ivec2 Window::Size() const {

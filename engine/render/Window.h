@@ -26,6 +26,13 @@ public:
 	SDL_Window* Handle() const { return window; }
 	void Swap();                     // presents the back buffer
 	void SetVSync(bool on);          // off for benchmarks; a refusal is logged as a warning
+	bool VSync() const;              // whether swaps wait for the display
+	int RefreshRate() const;         // the display's refresh in Hz; 60 when it does not say
+	// Shrinks the window, keeping its shape, when it is larger than its display's usable area (the
+	// desktop less panels and the window's frame), and centres it there; nothing when it fits.
+	void FitToDisplay();
+	// The largest size of `size`'s shape that fits `room`; `size` itself when it already fits.
+	static glm::ivec2 FitInside(glm::ivec2 size, glm::ivec2 room);
 	glm::ivec2 Size() const;         // screen points; {0, 0} when closed
 	glm::ivec2 DrawableSize() const; // framebuffer pixels (larger than Size on high-DPI)
 	void SetTitle(std::string_view title);

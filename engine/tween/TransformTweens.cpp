@@ -13,7 +13,7 @@ using Detail::TweenRecord;
 
 namespace {
 
-constexpr uint8_t AxisX = 1, AxisY = 2, AxisZ = 4, AllAxes = 7;
+constexpr uint8_t AllAxes = 7; // bit 0 x, bit 1 y, bit 2 z
 
 TweenRecord* Make(Transform& tr, Kind kind, Channels endArg, float duration, Tween& out,
                   uint8_t mask = AllAxes) {

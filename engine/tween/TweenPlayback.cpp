@@ -102,7 +102,7 @@ bool TweenSystem::Advance(TweenRecord& r, double newTotal) {
 		return r.duration <= TimeEpsilon || t + TimeEpsilon >= (r.completedLoops + 1) * r.duration;
 	};
 	while (crossesBoundary()) {
-		Render(r, r.completedLoops, 1.0, tr);
+		ApplyProgress(r, r.completedLoops, 1.0, tr);
 		if (hasChildren && !stillOurs()) return r.active;
 		++r.completedLoops;
 		if (r.callbacks && !Fire(r, &Callbacks::onStepComplete, token, tr)) return r.active;
@@ -118,7 +118,7 @@ bool TweenSystem::Advance(TweenRecord& r, double newTotal) {
 		return r.active;
 	}
 	const double u = std::clamp((t - r.completedLoops * r.duration) * r.invDuration, 0.0, 1.0);
-	Render(r, r.completedLoops, u, tr);
+	ApplyProgress(r, r.completedLoops, u, tr);
 	if (hasChildren && !stillOurs()) return r.active;
 	if (r.callbacks) Fire(r, &Callbacks::onUpdate, token, tr);
 	return r.active;
@@ -136,7 +136,7 @@ void TweenSystem::FinishRoot(TweenRecord& r) {
 		r.playing = false;
 }
 
-void TweenSystem::Render(TweenRecord& r, int loop, double u, Transform* tr) {
+void TweenSystem::ApplyProgress(TweenRecord& r, int loop, double u, Transform* tr) {
 	switch (r.kind) {
 	case Kind::Sequence:
 		RenderSequence(r, loop, u);
@@ -224,18 +224,18 @@ void TweenSystem::Seek(TweenRecord& r, double newTotal) {
 	if (t + TimeEpsilon < 0) {
 		r.started = false;
 		r.completedLoops = 0;
-		Render(r, 0, 0.0, tr);
+		ApplyProgress(r, 0, 0.0, tr);
 		return;
 	}
 	const int loops = EffectiveLoops(r);
 	const int reached = CompletedLoopsAt(r, t);
 	if (loops >= 0 && reached >= loops) {
 		r.completedLoops = loops;
-		Render(r, loops - 1, 1.0, tr);
+		ApplyProgress(r, loops - 1, 1.0, tr);
 		return;
 	}
 	r.completedLoops = reached;
-	Render(r, reached, std::clamp((t - reached * r.duration) * r.invDuration, 0.0, 1.0), tr);
+	ApplyProgress(r, reached, std::clamp((t - reached * r.duration) * r.invDuration, 0.0, 1.0), tr);
 }
 
 void TweenSystem::Rewind(TweenRecord& r) {
@@ -251,7 +251,7 @@ void TweenSystem::Rewind(TweenRecord& r) {
 		x.renderedLoop = -1;
 	} else if (r.startRead) {
 		Transform* tr = nullptr;
-		if (Resolve(r, tr)) Render(r, 0, 0.0, tr);
+		if (Resolve(r, tr)) ApplyProgress(r, 0, 0.0, tr);
 	}
 	r.total = 0;
 	r.completedLoops = 0;

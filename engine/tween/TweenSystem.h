@@ -72,7 +72,8 @@ private:
 	bool Advance(Detail::TweenRecord& r, double newTotal);
 	void AdvanceRoot(Detail::TweenRecord& r, double delta);
 	void FinishRoot(Detail::TweenRecord& r);
-	void Render(Detail::TweenRecord& r, int loop, double u, Transform* tr);
+	// Sets the target (or a sequence's children) to where the tween stands at progress u of `loop`.
+	void ApplyProgress(Detail::TweenRecord& r, int loop, double u, Transform* tr);
 	void RenderSequence(Detail::TweenRecord& r, int loop, double u);
 	void MoveChildren(Detail::TweenRecord& sequence, double from, double to);
 	void Seek(Detail::TweenRecord& r, double newTotal);

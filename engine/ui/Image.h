@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/render/ImageFill.h"
+#include "engine/graphics/ImageFill.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine::Ui {

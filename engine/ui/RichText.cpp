@@ -5,8 +5,8 @@
 #include <limits>
 #include <optional>
 
-#include "engine/render/Font.h"
-#include "engine/render/Utf8.h"
+#include "engine/graphics/Font.h"
+#include "engine/graphics/Utf8.h"
 #include "engine/util/Log.h"
 #include "engine/util/NumberFit.h"
 

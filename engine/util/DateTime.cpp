@@ -12,81 +12,57 @@ namespace Engine {
 
 namespace {
 
-constexpr int DaysPer400Years = 146'097;
-constexpr int DaysPer100Years = 36'524;
-constexpr int DaysPer4Years = 1'461;
+using namespace std::chrono;
 
-constexpr int DaysBeforeMonth[2][13] = {
-    {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
-    {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366},
-};
+// Tick 0 is this day's midnight.
+constexpr sys_days Epoch = year{1} / January / 1;
 
-int64_t DaysBeforeYear(int year) {
-	int64_t y = year - 1;
-	return y * 365 + y / 4 - y / 100 + y / 400;
+int64_t DaysSinceEpoch(const year_month_day& date) {
+	return (sys_days{date} - Epoch).count();
 }
 
 } // namespace
 
-bool DateTime::IsLeapYear(int year) {
-	return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+bool DateTime::IsLeapYear(int y) {
+	return year{y}.is_leap();
 }
 
-int DateTime::DaysInMonth(int year, int month) {
-	const int* before = DaysBeforeMonth[IsLeapYear(year)];
-	return before[month] - before[month - 1];
+int DateTime::DaysInMonth(int y, int m) {
+	return static_cast<int>(static_cast<unsigned>((year{y} / month{static_cast<unsigned>(m)} / last).day()));
 }
 
-bool DateTime::IsValid(int year, int month, int day, int hour, int minute, int second) {
-	if (year < 1 || year > 9999 || month < 1 || month > 12) return false;
-	if (day < 1 || day > DaysInMonth(year, month)) return false;
+bool DateTime::IsValid(int y, int m, int d, int hour, int minute, int second) {
+	if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > 31) return false;
+	if (!year_month_day{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}}.ok()) return false;
 	return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
 }
 
-DateTime DateTime::FromYMDHMS(int year, int month, int day, int hour, int minute, int second) {
-	ENGINE_ASSERT(
-	    IsValid(year, month, day, hour, minute, second),
-	    fmt::format("FromYMDHMS: no such time {}-{}-{} {}:{}:{}", year, month, day, hour, minute, second));
-	if (!IsValid(year, month, day, hour, minute, second)) return MinValue();
-	int64_t days = DaysBeforeYear(year) + DaysBeforeMonth[IsLeapYear(year)][month - 1] + day - 1;
-	int64_t seconds = (days * 24 + hour) * 3600 + minute * 60 + second;
+DateTime DateTime::FromYMDHMS(int y, int m, int d, int hour, int minute, int second) {
+	ENGINE_ASSERT(IsValid(y, m, d, hour, minute, second),
+	              fmt::format("FromYMDHMS: no such time {}-{}-{} {}:{}:{}", y, m, d, hour, minute, second));
+	if (!IsValid(y, m, d, hour, minute, second)) return MinValue();
+	const int64_t days =
+	    DaysSinceEpoch(year_month_day{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}});
+	const int64_t seconds = (days * 24 + hour) * 3600 + minute * 60 + second;
 	return DateTime(seconds * TimeSpan::TicksPerSecond);
 }
 
-// Peels whole 400-, 100-, 4- and 1-year cycles off the day count. The last day of a 400- or 4-year
-// cycle would read as a fifth century or year, so those counts stop at 3.
-DateTime::Civil DateTime::ToCivil() const {
-	auto days = static_cast<int>(ticks / TimeSpan::TicksPerDay);
-	int cycles400 = days / DaysPer400Years;
-	days -= cycles400 * DaysPer400Years;
-	int centuries = std::min(days / DaysPer100Years, 3);
-	days -= centuries * DaysPer100Years;
-	int cycles4 = days / DaysPer4Years;
-	days -= cycles4 * DaysPer4Years;
-	int years = std::min(days / 365, 3);
-	days -= years * 365;
-
-	Civil civil{cycles400 * 400 + centuries * 100 + cycles4 * 4 + years + 1, 1, 1};
-	const int* before = DaysBeforeMonth[IsLeapYear(civil.year)];
-	while (days >= before[civil.month])
-		++civil.month;
-	civil.day = days - before[civil.month - 1] + 1;
-	return civil;
+year_month_day DateTime::Civil() const {
+	return year_month_day{Epoch + days{ticks / TimeSpan::TicksPerDay}};
 }
 
 int DateTime::Year() const {
-	return ToCivil().year;
+	return static_cast<int>(Civil().year());
 }
 int DateTime::Month() const {
-	return ToCivil().month;
+	return static_cast<int>(static_cast<unsigned>(Civil().month()));
 }
 int DateTime::Day() const {
-	return ToCivil().day;
+	return static_cast<int>(static_cast<unsigned>(Civil().day()));
 }
 
 int DateTime::DayOfWeek() const {
-	// 0001-01-01 was a Monday.
-	return static_cast<int>((ticks / TimeSpan::TicksPerDay + 1) % 7);
+	return static_cast<int>(weekday{Epoch + days{ticks / TimeSpan::TicksPerDay}}.c_encoding());
 }
 
 DateTime DateTime::Add(TimeSpan span) const {
@@ -100,9 +76,7 @@ DateTime DateTime::Add(TimeSpan span) const {
 }
 
 std::string DateTime::ToString() const {
-	Civil c = ToCivil();
-	return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", c.month, c.day, c.year, Hour(), Minute(),
-	                   Second());
+	return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", Month(), Day(), Year(), Hour(), Minute(), Second());
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {

@@ -3,6 +3,7 @@
 // zone (the wall clock as the player's device shows it). Pure value: it never reads a clock itself
 // except in SystemNow(), which the runtime's wall clock calls; game code asks the runtime instead.
 
+#include <chrono>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -66,10 +67,7 @@ public:
 private:
 	constexpr explicit DateTime(int64_t ticks) : ticks(ticks) {}
 
-	struct Civil {
-		int year, month, day;
-	};
-	Civil ToCivil() const;
+	std::chrono::year_month_day Civil() const;
 
 	int64_t ticks = 0;
 };

@@ -11,6 +11,7 @@ LogCapture* innermostCapture = nullptr;
 int errorCount = 0;
 LogLevel minimumLevel = LogLevel::Info;
 std::unique_ptr<std::ofstream> logFile;
+Log::Watcher watcher = nullptr;
 
 const char* Prefix(LogLevel level) {
 	switch (level) {
@@ -31,6 +32,7 @@ void Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Write(LogLevel level, std::string_view text) {
 	if (level == LogLevel::Error) ++errorCount;
+	if (watcher) watcher(level, text);
 	if (innermostCapture) {
 		innermostCapture->lines.push_back({level, std::string(text)});
 		return;
@@ -45,6 +47,7 @@ void Write(LogLevel level, std::string_view text) {
 
 int ErrorCount() { return errorCount; }
 void SetMinimumLevel(LogLevel level) { minimumLevel = level; }
+void SetWatcher(Watcher w) { watcher = w; }
 
 void SetFile(const std::string& path) {
 	if (path.empty()) {

@@ -26,6 +26,11 @@ void Write(LogLevel level, std::string_view text);
 int ErrorCount();                    // errors written since start, captured ones included
 void SetMinimumLevel(LogLevel level);  // lines below it are dropped (default Info)
 void SetFile(const std::string& path);  // also append every line to this file; "" stops
+
+// Sees every line, at every level, before captures and the minimum level apply (the test harness
+// fails a test on a warning or error it did not expect). One at a time; nullptr stops.
+using Watcher = void (*)(LogLevel level, std::string_view text);
+void SetWatcher(Watcher watcher);
 }  // namespace Log
 
 // Collects log lines instead of printing them while alive. Captures nest: the innermost collects.

@@ -9,6 +9,7 @@
 #include "content/GameAssets.h"
 #include "engine/data/AssetSystem.h"
 #include "tests/content/LevelSupport.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -47,6 +48,7 @@ TEST(GameAssetsTest, EveryMissingDataFileIsNamed) {
 		EXPECT_EQ(rt.Log().CountContaining("missing data file " + file), stem + ".json" == kept ? 0 : 1)
 		    << stem;
 	}
+	ExpectLog(LogLevel::Error, "missing data file ");
 }
 
 TEST(GameAssetsTest, AMissingDataFolderIsNamed) {
@@ -54,6 +56,7 @@ TEST(GameAssetsTest, AMissingDataFolderIsNamed) {
 	Content::LoadGameAssets(AssetSystem::Current(), "/nonexistent/wayside-assets");
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 1);
 	EXPECT_TRUE(rt.Log().Contains("cannot read the data folder /nonexistent/wayside-assets"));
+	ExpectLog(LogLevel::Error, "cannot read the data folder /nonexistent/wayside-assets");
 }
 
 } // namespace

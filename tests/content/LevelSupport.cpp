@@ -51,8 +51,9 @@ TempDataDir::~TempDataDir() {
 	if (!path.empty()) std::filesystem::remove_all(path, ignored);
 }
 
-Launch::Launch(const std::string& dataDir) {
+Launch::Launch(const std::string& dataDir, uint64_t seed) {
 	RuntimeOptions o = TestRuntime::DefaultOptions();
+	o.seed = seed;
 	o.buildList = Content::BuildList();
 	o.dataDir = dataDir;
 	rt = std::make_unique<TestRuntime>(o);

@@ -3,6 +3,7 @@
 // a preference store in a data folder of the test's own. A scripted player walks by the stick or is
 // set down where walking is not the point.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -46,10 +47,10 @@ private:
 	std::string path;
 };
 
-// One launch of the game on `dataDir` ("" for in-memory preferences).
+// One launch of the game on `dataDir` ("" for in-memory preferences), its randomness from `seed`.
 class Launch {
 public:
-	explicit Launch(const std::string& dataDir);
+	explicit Launch(const std::string& dataDir, uint64_t seed = 1);
 
 	Engine::TestRuntime& Rt() { return *rt; }
 	Engine::Runtime& Get() { return rt->Get(); }

@@ -27,6 +27,7 @@
 #include "game/world/PurchaseSystem/PurchaseArea.h"
 #include "engine/ui/Image.h"
 #include "tests/content/LevelSupport.h"
+#include "engine/uirender/UiRenderer.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -71,6 +72,8 @@ class SceneScreenshotTest : public ::testing::Test {
 protected:
 	void SetUp() override {
 		if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+		// Pictures need no sound: SDL's silent device stands in where the machine has no sound card.
+		if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
 		RuntimeOptions o = TestRuntime::DefaultOptions();
 		o.backend = Backend::Real;
 		o.buildList = Content::BuildList();
@@ -79,7 +82,7 @@ protected:
 		if (!window->Create(540, 1170, "Wayside test")) GTEST_SKIP() << "no GL window here";
 		RenderSystem& render = rt->Get().Get<RenderSystem>();
 		ASSERT_TRUE(render.Attach(*window));
-		render.AddOverlay([](Renderer2D& r, glm::ivec2) { Runtime::Current().Get<Ui::UiSystem>().Draw(r); });
+		render.AddOverlay([](Renderer2D& r, glm::ivec2) { Ui::UiRenderer(Runtime::Current().Get<Ui::UiSystem>()).Draw(r); });
 		rt->Get().Get<InputSystem>();
 		Content::LoadGameAssets(AssetSystem::Current(), std::string(WAYSIDE_SOURCE_DIR) + "/content/assets");
 	}

@@ -1,12 +1,14 @@
 #pragma once
-// A fresh headless runtime for one test: seed 1, en-US, in-memory preferences, captured log. Time
-// moves only on RunFrames / RunSeconds, in fixed 0.02 s frames unless told otherwise.
+// A fresh headless runtime for one test: seed 1, en-US, in-memory preferences, captured log (the
+// test still fails on a warning or error it did not claim with ExpectLog). Time moves only on
+// RunFrames / RunSeconds, in fixed 0.02 s frames unless told otherwise.
 
 #include <functional>
 #include <string>
 
 #include "engine/core/Runtime.h"
 #include "engine/util/Log.h"
+#include "tests/support/LogGuard.h"
 
 namespace Engine {
 

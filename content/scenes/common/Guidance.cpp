@@ -6,11 +6,11 @@
 #include "content/scenes/common/UiBuild.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Outline.h"
 #include "game/framework/EventAction.h"
+#include "game/presentation/Gauges/Timer.h"
 #include "game/presentation/MoneyPopper/CanvasMoney.h"
 #include "game/presentation/UIPointerManager.h"
 #include "game/progression/MiniTaskSystem/MiniTaskUI.h"
@@ -87,18 +87,12 @@ void BuildIdleEvents(SceneBuildContext& ctx, JoystickController& mover) {
 	idle.eventName = std::string(MiniTaskUI::OnIdleEvent);
 	auto& moving = o.AddComponent<EventButton>();
 	moving.eventName = std::string(MiniTaskUI::OnIdleExitEvent);
-	// The 3 s wait is a delayed call owned by the idle button, so moving again cancels it.
-	mover.onMovementStopped.AddPersistentFn(o.GetHandle(), [h = HandleOf(idle)] {
-		if (!h.Get()) return;
-		Tw::Kill(AnyHandle(h));
-		Tw::DelayedCall(IdleSeconds, [h] {
-			if (EventButton* b = h.Get()) b->OnClick();
-		}, false).SetTarget(AnyHandle(h));
-	});
-	mover.onMovementStarted.AddPersistentFn(o.GetHandle(), [idleButton = HandleOf(idle), movingButton = HandleOf(moving)] {
-		if (idleButton.Get()) Tw::Kill(AnyHandle(idleButton));
-		if (EventButton* b = movingButton.Get()) b->OnClick();
-	});
+	// The 3 s wait is a countdown that each stop restarts and each start stops.
+	auto& wait = o.AddComponent<Timer>();
+	wait.OnTimerEnd.AddPersistent(HandleOf(idle), &EventButton::OnClick);
+	mover.onMovementStopped.AddPersistent(HandleOf(wait), &Timer::StartTimer, IdleSeconds);
+	mover.onMovementStarted.AddPersistent(HandleOf(wait), &Timer::StopTimer);
+	mover.onMovementStarted.AddPersistent(HandleOf(moving), &EventButton::OnClick);
 }
 
 void ShowMoneyPopup(float money, Vec3 at) {

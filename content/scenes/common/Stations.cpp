@@ -52,9 +52,14 @@ void BuildBagPanel(SceneBuildContext& ctx, Backpack& bag) {
 	SceneObject& panel = BuildRect(ctx, "BagPanel", root, {{0, 0}, {0, 0}, {40, 420}, {260, 640}, {0, 0}});
 	auto& renderer = panel.AddComponent<BackpackRenderer>();
 	renderer.backpack = HandleOf(bag);
-	renderer.capacityText =
-	    HandleOf(BuildText(ctx, "BagCapacity", panel.GetTransform(), {{0, 1}, {1, 1}, {0, -30}, {0, 60}},
-	                       "0 / 10", 44, Color::White()));
+	// A labelled pill, so the count reads as the bag's and not as something lying on the ground.
+	Ui::Image& back = BuildImage(ctx, "BagPill", panel.GetTransform(), {{0, 1}, {1, 1}, {0, -40}, {0, 80}},
+	                             {0.1f, 0.12f, 0.16f, 0.75f}, std::string(SpriteAtlas::RoundedBox));
+	back.raycastTarget = false;
+	BuildText(ctx, "BagLabel", back.GetTransform(), {{0, 0}, {0.4f, 1}, {0, 0}, {0, 0}}, "BAG", 30,
+	          {0.8f, 0.82f, 0.86f, 1});
+	renderer.capacityText = HandleOf(BuildText(ctx, "BagCapacity", back.GetTransform(),
+	                                           {{0.35f, 0}, {1, 1}, {0, 0}, {0, 0}}, "0 / 10", 40, Color::White()));
 	float y = -100;
 	for (const ResourceSO* kind : Assets<ResourceSO>::All()) {
 		Ui::Image& pill =

@@ -24,7 +24,7 @@ Engine::Routine LoadScreen::Load() {
 	load.allowSceneActivation = false;
 	while (!load.IsDone()) {
 		float progress = load.Progress();
-		Engine::Log::Info(std::string(ProgressLogPrefix) + Engine::FormatFloat(progress));
+		Engine::Log::Debug(std::string(ProgressLogPrefix) + Engine::FormatFloat(progress));
 		Engine::Ui::Slider* bar = slider.Get();
 		if (bar) bar->SetValue(progress);
 		if (progress >= 0.9f) {

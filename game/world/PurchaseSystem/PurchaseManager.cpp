@@ -32,7 +32,7 @@ void PurchaseManager::ChildAwake() {
 		});
 	currentPurchaseIndex = SavedIndex();
 	chainOpened = true;
-	Log::Info("currentPurchaseIndex: " + std::to_string(currentPurchaseIndex));
+	Log::Debug("currentPurchaseIndex: " + std::to_string(currentPurchaseIndex));
 	OpenPurchaseAreas();
 }
 
@@ -83,8 +83,8 @@ int PurchaseManager::LowestIndex(int fallback) const {
 
 void PurchaseManager::OpenPurchaseAreas() {
 	Prune();
-	Log::Info("Purchase area count: " + std::to_string(purchaseAreas.size()));
-	Log::Info("Index: " + std::to_string(currentPurchaseIndex));
+	Log::Debug("Purchase area count: " + std::to_string(purchaseAreas.size()));
+	Log::Debug("Index: " + std::to_string(currentPurchaseIndex));
 	size_t pos = 0;
 	while (pos < purchaseAreas.size()) {
 		PurchaseArea* area = purchaseAreas[pos].Get();
@@ -172,6 +172,6 @@ void PurchaseManager::OnDestroy() {
 	if (!chainOpened) return;
 	StoreIndex();
 	Prefs::Save();
-	Log::Info("currentPurchaseIndex1: " + std::to_string(currentPurchaseIndex));
-	Log::Info("currentPurchaseIndex1: " + std::to_string(SaveData::GetInt(IndexKey)));
+	Log::Debug("currentPurchaseIndex1: " + std::to_string(currentPurchaseIndex));
+	Log::Debug("currentPurchaseIndex1: " + std::to_string(SaveData::GetInt(IndexKey)));
 }

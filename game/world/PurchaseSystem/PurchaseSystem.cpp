@@ -64,8 +64,8 @@ int PurchaseSystem::LowestIndex(int fallback) const {
 
 void PurchaseSystem::OpenPurchaseAreas() {
 	std::erase_if(purchasables, [](const Handle<Purchasable>& h) { return !h.IsAlive(); });
-	Log::Info("Purchase area count: " + std::to_string(purchasables.size()));
-	Log::Info("Index: " + std::to_string(currentPurchaseIndex));
+	Log::Debug("Purchase area count: " + std::to_string(purchasables.size()));
+	Log::Debug("Index: " + std::to_string(currentPurchaseIndex));
 	size_t pos = 0;
 	while (pos < purchasables.size()) {
 		Purchasable* p = purchasables[pos].Get();

@@ -33,6 +33,7 @@ TEST(AudioClipTest, UnknownNameIsSilentAndWarnsOnce) {
 	EXPECT_TRUE(AudioClip::Get("kazoo")->IsEmpty());
 	EXPECT_FLOAT_EQ(AudioClip::Get("kazoo")->Length(), 0.0f);
 	EXPECT_EQ(rt.Log().CountContaining("Audio clip not found: kazoo"), 1);
+	ExpectLog(LogLevel::Warning, "Audio clip not found: kazoo");
 }
 
 } // namespace

@@ -8,9 +8,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 
@@ -175,6 +178,7 @@ TEST(AudioSourceTest, DisabledSourceRefusesToPlay) {
 	source.PlayOneShot(AudioClip::Get("click"));
 	EXPECT_TRUE(Recorder().Events().empty());
 	EXPECT_EQ(rt.Log().CountContaining("Can not play a disabled audio source"), 2);
+	ExpectLog(LogLevel::Warning, "Can not play a disabled audio source");
 }
 
 // With a driver that cannot open, the real backend warns once and records like the headless one.
@@ -193,6 +197,7 @@ TEST(AudioSourceTest, RealBackendWithoutDeviceFallsBackToRecording) {
 		ASSERT_NE(AudioSystem::Current().Recording(), nullptr);
 		EXPECT_EQ(Recorder().Events().size(), 2u);
 		EXPECT_EQ(rt.Log().CountContaining("Audio: no sound device"), 1);
+		ExpectLog(LogLevel::Warning, "Audio: no sound device");
 		EXPECT_TRUE(source.IsPlaying());
 	}
 	if (old)

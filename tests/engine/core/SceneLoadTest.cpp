@@ -58,7 +58,7 @@ TEST(SceneLoadTest, LastRequestWinsAndBadIndexLogs) {
 	rt.Get().LoadScene(7);
 	rt.RunFrames(1);
 	EXPECT_EQ(rt.Get().ActiveScene().Name(), "First");
-	EXPECT_TRUE(rt.Log().Contains("build index 7"));
+	ExpectLog(LogLevel::Error, "Scene with build index 7 couldn't be loaded because it is not in the build list");
 }
 
 TEST(SceneLoadTest, KeptObjectSurvivesWithItsHandle) {

@@ -6,9 +6,12 @@
 #include "engine/core/Async.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 
@@ -108,7 +111,7 @@ TEST(InvokeTest, UnknownMethodWarns) {
 	rt.Build([&](SceneBuildContext& ctx) { counter = &ctx.CreateObject("C").AddComponent<Counter>(); });
 	counter->Invoke("Nope", 0.0f);
 	rt.RunFrames(2);
-	EXPECT_TRUE(rt.Log().Contains("has no method Nope"));
+	ExpectLog(LogLevel::Warning, "Counter has no method Nope");
 }
 
 struct Probe {
@@ -182,7 +185,7 @@ TEST(RoutineTest, StartingOnInactiveObjectIsRefused) {
 	w->log = &log;
 	w->GetObject().SetActive(false);
 	EXPECT_FALSE(w->StartRoutine(w->Run("r", 0.1f)).IsRunning());
-	EXPECT_TRUE(rt.Log().Contains("is inactive"));
+	ExpectLog(LogLevel::Warning, "Coroutine couldn't be started because the game object 'W' is inactive!");
 }
 
 TEST(AsyncTest, OverlappingDelaysInterleaveByDueTimeAndExceptionsAreCaptured) {

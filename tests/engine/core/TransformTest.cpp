@@ -67,7 +67,7 @@ TEST(TransformTest, SendMessageReachesAnswersInAddOrderAndRequiresReceiverWhenAs
 	o.SendMessage("Ping", std::string("x"));
 	EXPECT_EQ(log, (std::vector<std::string>{"int 3", "int 3", "ping", "ping"}));
 	o.SendMessage("Missing", {}, SendOptions::RequireReceiver);
-	EXPECT_TRUE(rt.Log().Contains("SendMessage Missing has no receiver!"));
+	ExpectLog(LogLevel::Error, "SendMessage Missing has no receiver!");
 	o.SetActive(false);
 	o.SendMessage("Ping");
 	EXPECT_EQ(log.size(), 4u);

@@ -7,6 +7,7 @@
 #include "engine/data/AssetReader.h"
 #include "engine/data/Assets.h"
 #include "tests/engine/prefs/TempDir.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace Wayside {
@@ -68,6 +69,8 @@ public:
 
 namespace {
 
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+
 using namespace Engine;
 using Wayside::journal;
 using Wayside::Station;
@@ -110,10 +113,8 @@ TEST_F(AssetSystemTest, LoadsFilesThenResolvesReferencesAndReportsTheDanglingOne
 	EXPECT_EQ(kitchen->upgrade.Get(), nullptr);
 	EXPECT_EQ(kitchen->extras.at(0).Get(), room);
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 1);
-	EXPECT_EQ(
-	    rt.Log().CountContaining(
-	        "stations.json: Wayside.Station 'kitchen': field 'upgrade' names no Wayside.Upgrade 'turbo'"),
-	    1);
+	ExpectLog(LogLevel::Error,
+	          "stations.json: Wayside.Station 'kitchen': field 'upgrade' names no Wayside.Upgrade 'turbo'");
 
 	std::vector<std::string> names;
 	for (Upgrade* u : Assets<Upgrade>::All())
@@ -194,6 +195,7 @@ TEST_P(BadAssetTest, LogsOneLineAndLoadsTheRest) {
 	    {{"upgrades.json", GetParam().text}, {"stations.json", R"({"speed": 3})"}});
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 1);
 	EXPECT_EQ(rt.Log().CountContaining(GetParam().logged), 1) << rt.Log().Lines().at(0).text;
+	ExpectLog(LogLevel::Error, GetParam().logged);
 	EXPECT_EQ(Assets<Upgrade>::All().size(), static_cast<size_t>(GetParam().loaded));
 	ASSERT_NE(Assets<Station>::Find("stations"), nullptr); // a single-asset file is named after itself
 	EXPECT_EQ(Assets<Station>::Find("stations")->speed, 3.0f);
@@ -225,6 +227,7 @@ TEST(AssetFolderTest, NamesEachExpectedFileThatIsMissing) {
 	AssetSystem::Current().LoadFolder(dir.Path(), {"upgrades", "stations"});
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 1);
 	EXPECT_EQ(rt.Log().CountContaining("missing data file " + dir.File("stations.json")), 1);
+	ExpectLog(LogLevel::Error, "missing data file " + dir.File("stations.json"));
 	EXPECT_EQ(Assets<Upgrade>::All().size(), 2u);
 }
 
@@ -238,13 +241,16 @@ TEST(AssetFolderTest, LoadsEveryJsonFileOfAFolderAndNamesWhatIsMissing) {
 	EXPECT_EQ(Assets<Upgrade>::All().size(), 2u);
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 0);
 	EXPECT_EQ(rt.Log().CountContaining("graphs.json: no asset type"), 1);
+	ExpectLog(LogLevel::Warning, "graphs.json: no asset type");
 
 	AssetSystem::Current().LoadFile(dir.File("missing/upgrades.json"));
 	AssetSystem::Current().LoadFolder(dir.File("missing"));
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 2);
 	EXPECT_EQ(rt.Log().CountContaining(dir.File("missing")), 2);
+	ExpectLog(LogLevel::Error, dir.File("missing"));
 	EXPECT_EQ(Assets<Upgrade>::Get("nothing"), nullptr);
 	EXPECT_EQ(rt.Log().CountContaining("no Wayside.Upgrade named 'nothing'"), 1);
+	ExpectLog(LogLevel::Error, "no Wayside.Upgrade named 'nothing'");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/data/Formula.h"
 #include "engine/util/Log.h"
+#include "tests/support/LogGuard.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ struct FormulaCase {
 	std::optional<double> expected; // nullopt: an error, logged once
 	const char* logged = "";        // a fragment of that line
 };
+
+void PrintTo(const FormulaCase& c, std::ostream* os) {
+	*os << '"' << c.text << '"';
+}
 
 const FormulaCase FormulaCases[] = {
     {"1+2*3", 7.0},
@@ -44,7 +49,7 @@ TEST_P(FormulaTest, EvaluatesOrLogsOneError) {
 	EXPECT_EQ(result, c.expected);
 	EXPECT_EQ(log.Count(LogLevel::Error), c.expected ? 0 : 1);
 	if (!c.expected) {
-		EXPECT_TRUE(log.Contains(c.logged)) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+		ExpectLog(LogLevel::Error, c.logged);
 	}
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/data/Json.h"
 #include "engine/util/Log.h"
+#include "tests/support/LogGuard.h"
 
 namespace {
 
@@ -92,11 +93,13 @@ TEST(JsonTest, ValueRefusesNumbersOutOfRange) {
 		EXPECT_EQ(log.Count(LogLevel::Error), *c.logged ? 1 : 0) << c.text;
 		if (*c.logged) {
 			EXPECT_TRUE(log.Contains(c.logged)) << c.text;
+			ExpectLog(LogLevel::Error, c.logged);
 		}
 	}
 	LogCapture log;
 	EXPECT_EQ(Json::Value(*Json::TryParse(R"({"f":1e300})"), "f", 1.0f), 1.0f);
 	EXPECT_TRUE(log.Contains("record field 'f': 1e+300 is out of range (-3.40282e+38 to 3.40282e+38)"));
+	ExpectLog(LogLevel::Error, "record field 'f': 1e+300 is out of range");
 	EXPECT_EQ(Json::Value(*Json::TryParse(R"({"f":1e300})"), "f", 1.0), 1e300); // a double holds it
 }
 

@@ -41,7 +41,7 @@ TEST(BlackboardTest, ReadsThroughConvertersAndHandleCastsOrReportsTheMismatch) {
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 0);
 
 	EXPECT_FALSE(bb.GetValue<float>("score"));
-	EXPECT_TRUE(rt.Log().Contains("Blackboard variable 'score' holds"));
+	ExpectLog(LogLevel::Error, "Blackboard variable 'score' holds");
 	TypeConverters::Register<Score, float>([](const Score& s) { return static_cast<float>(s.points); });
 	EXPECT_EQ(bb.GetValue<float>("score"), 5.0f);
 }
@@ -83,7 +83,7 @@ TEST(BlackboardTest, BoundParameterReadsTheLiveValueThroughAConverter) {
 	owner.blackboard.SetValue("Target", std::string("nowhere")); // no converter: default, with an error
 	rt.RunFrames(1);
 	EXPECT_EQ(owner.blackboard.GetValue<Vec3>("seen"), (Vec3{}));
-	EXPECT_TRUE(rt.Log().Contains("Blackboard variable 'Target' holds"));
+	ExpectLog(LogLevel::Error, "Blackboard variable 'Target' holds");
 }
 
 TEST(BlackboardTest, ParameterWritesThroughWhenBoundAndKeepsItsOwnValueWhenFixed) {

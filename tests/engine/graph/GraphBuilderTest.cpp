@@ -8,14 +8,19 @@
 #include "engine/graph/GraphBuilder.h"
 #include "engine/graph/GraphLibrary.h"
 #include "engine/graph/GraphOwner.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
 
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+
 using namespace Engine;
 using namespace Engine::Graph;
 
+// A graph without a start state; building it logs so, which the calling test claims.
 GraphAsset BrokenNested() {
+	ExpectLog(LogLevel::Error, "Graph 'broken': no start state");
 	GraphBuilder b("broken");
 	b.State("X");
 	return b.Build(); // no start state
@@ -64,13 +69,13 @@ TEST_P(GraphBuildTest, MistakeNamesGraphAndNodeAndTheAssetRefusesToRun) {
 	c.write(b, a);
 	GraphAsset graph = b.Build();
 	EXPECT_FALSE(graph.IsValid());
-	EXPECT_TRUE(rt.Log().Contains(c.error)) << c.error;
+	ExpectLog(LogLevel::Error, c.error);
 
 	GraphOwner& owner = rt.Create("Guest").AddComponent<GraphOwner>();
 	owner.graph = &graph;
 	owner.StartBehaviour();
 	EXPECT_FALSE(owner.IsRunning());
-	EXPECT_TRUE(rt.Log().Contains("graph 'guest' is invalid and will not run"));
+	ExpectLog(LogLevel::Error, "graph 'guest' is invalid and will not run");
 }
 
 INSTANTIATE_TEST_SUITE_P(Mistakes, GraphBuildTest, ::testing::ValuesIn(BuildCases),
@@ -102,7 +107,7 @@ TEST(GraphLibraryTest, BuildsOncePerRuntimeAndRefusesUnknownNames) {
 	EXPECT_EQ(Engine::Graph::GraphLibrary::Get("broken"), first);
 	EXPECT_EQ(rt.Log().CountContaining("no start state"), 1); // built once
 	EXPECT_EQ(Engine::Graph::GraphLibrary::Get("guest"), nullptr);
-	EXPECT_TRUE(rt.Log().Contains("No graph named 'guest' is registered"));
+	ExpectLog(LogLevel::Error, "No graph named 'guest' is registered");
 }
 
 } // namespace

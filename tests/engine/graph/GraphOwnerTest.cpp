@@ -10,9 +10,12 @@
 #include "engine/graph/GraphBuilder.h"
 #include "engine/graph/GraphOwner.h"
 #include "tests/engine/graph/GraphTestSupport.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 using namespace Engine::Graph;
@@ -169,7 +172,7 @@ TEST_F(GraphOwnerTest, TriggerStateLeavesAtOnceAndRefusesUnknownNames) {
 	EXPECT_EQ(owner.CurrentStateName(), "B");
 
 	owner.TriggerState("Nope");
-	EXPECT_TRUE(rt.Log().Contains("no state named 'Nope'"));
+	ExpectLog(LogLevel::Error, "no state named 'Nope'");
 	EXPECT_EQ(owner.CurrentStateName(), "B");
 
 	journal = {};
@@ -301,6 +304,7 @@ TEST_F(GraphOwnerTest, CallTasksReachTheAgentAndAMissingAgentFailsTheList) {
 	          std::string::npos)
 	    << rt.Log().Lines()[0].text;
 	EXPECT_NE(rt.Log().Lines()[0].text.find("the owner has no"), std::string::npos);
+	ExpectLog(LogLevel::Error, "the owner has no");
 	EXPECT_EQ(journal.Count("after.Execute"), 0);
 	EXPECT_EQ(owner.CurrentStateName(), "Done");
 }

@@ -11,9 +11,12 @@
 #include "engine/nav/NavSystem.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/BoxCollider.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 using namespace Engine::Nav;
@@ -121,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, RefusalTest, testing::ValuesIn(Refusals),
 TEST_F(NavAgentTest, EnablingOffTheMeshLogsAndWarpPutsItOn) {
 	NavAgent& agent = AddAgent({40, 0, 40});
 	EXPECT_EQ(rt.Log().CountContaining("NavAgent on 'Guest'"), 1);
+	ExpectLog(LogLevel::Error, "NavAgent on 'Guest' has no navigation mesh");
 	EXPECT_FALSE(agent.IsOnNavMesh());
 	EXPECT_FALSE(agent.SetDestination(Goal));
 	EXPECT_FALSE(agent.Warp({40, 0, 41}));

@@ -6,8 +6,12 @@
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/util/Log.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/LogGuard.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine::Nav;
 
@@ -105,7 +109,7 @@ TEST_P(BadInputTest, LogsOnceAndTheWorldRefusesEverything) {
 	EXPECT_TRUE(world.DebugTriangles().empty());
 	world.Update(0.02f);
 	EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
-	EXPECT_TRUE(log.Contains("Navigation bake failed"));
+	Engine::ExpectLog(Engine::LogLevel::Error, "Navigation bake failed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BadInputTest, testing::ValuesIn(BadInputs),

@@ -55,6 +55,7 @@ TEST(NavSystemTest, BakesMarkedBoxesInTheirWorldPose) {
 	rt.Build(Level);
 	EXPECT_EQ(rt.Log().CountContaining("NavSurface on 'Bare' has no BoxCollider"), 1);
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 1);
+	ExpectLog(LogLevel::Error, "NavSurface on 'Bare' has no BoxCollider");
 	EXPECT_FALSE(rt.Get().Get<NavSystem>().DebugTriangles().empty());
 	for (const Probe& probe : Probes)
 		EXPECT_EQ(NavMesh::SamplePosition(probe.point, 0.5f, probe.areaMask).has_value(), probe.found)
@@ -68,6 +69,8 @@ TEST(NavSystemTest, ALevelWithoutSurfacesHasNoMeshAndAgentsRefuse) {
 	rt.Build([](SceneBuildContext& ctx) { ctx.CreateObject("Guest").AddComponent<NavAgent>(); });
 	EXPECT_FALSE(rt.Get().Get<NavSystem>().HasMesh());
 	EXPECT_EQ(rt.Log().CountContaining("NavAgent on 'Guest'"), 1);
+	ExpectLog(LogLevel::Error, "NavAgent on 'Guest' has no navigation mesh");
+	ExpectLog(LogLevel::Error, "NavSurface on 'Bare' has no BoxCollider");
 	EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 5}, 1.0f).has_value());
 	EXPECT_FALSE(FindFirstObjectOfType<NavAgent>()->SetDestination({5, 0, 5}));
 }

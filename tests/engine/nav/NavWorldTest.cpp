@@ -8,8 +8,12 @@
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/util/Log.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/LogGuard.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine::Nav;
 
@@ -240,6 +244,7 @@ TEST(NavAreaTest, NamesMapToAreas) {
 	Engine::LogCapture log;
 	EXPECT_EQ(NavWorld::GetAreaFromName("jump"), -1);
 	EXPECT_EQ(log.CountContaining("Unknown navigation area \"jump\""), 1);
+	Engine::ExpectLog(Engine::LogLevel::Error, "Unknown navigation area \"jump\"");
 }
 
 // Two agents meet head on in the open. The higher number should give way more; equals share it.

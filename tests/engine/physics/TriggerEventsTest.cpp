@@ -14,9 +14,12 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 

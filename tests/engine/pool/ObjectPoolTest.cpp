@@ -80,9 +80,9 @@ TEST_F(ObjectPoolTest, BadReleasesAreIgnoredWithAWarning) {
 	SceneObject& dying = *doomed;
 	Destroy(dying);
 	pool.Release(dying);
-	EXPECT_TRUE(rt.Log().Contains("second release"));
-	EXPECT_TRUE(rt.Log().Contains("did not make"));
-	EXPECT_TRUE(rt.Log().Contains("destroyed object"));
+	ExpectLog(LogLevel::Warning, "ObjectPool: ignored a second release of Note(Clone)");
+	ExpectLog(LogLevel::Warning, "ObjectPool: ignored the release of Note(Clone), which this pool did not make");
+	ExpectLog(LogLevel::Warning, "ObjectPool: ignored the release of a destroyed object");
 	EXPECT_TRUE(theirs->ActiveSelf());
 	EXPECT_EQ(pool.FreeCount(), 1);
 	EXPECT_EQ(pool.TotalCount(), 1);

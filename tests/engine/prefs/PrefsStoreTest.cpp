@@ -10,9 +10,12 @@
 #include "engine/prefs/PrefsSystem.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 #include "tests/engine/prefs/TempDir.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 
@@ -75,6 +78,9 @@ TEST_P(PrefsKindTest, AKeyReadsOnlyAsTheKindItWasStoredWith) {
 	EXPECT_EQ(Prefs::GetString("k", "def"), c.stringRead);
 	EXPECT_EQ(rt.Get().Get<PrefsSystem>().Store().WriteCount(), 3);
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 0);
+	// Reads as another kind say so, once for the key.
+	EXPECT_EQ(rt.Log().CountContaining("'k' holds a"), c.stored == Stored::Nothing ? 0 : 1);
+	if (c.stored != Stored::Nothing) ExpectLog(LogLevel::Warning, "'k' holds a");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PrefsKindTest,
@@ -154,6 +160,7 @@ TEST_P(PrefsBadFileTest, StartsWithDefaultsAndKeepsTheBadFileBeside) {
 		EXPECT_EQ(Prefs::GetInt("Money", 5), 5);
 		EXPECT_EQ(rt.Log().Count(LogLevel::Error), 1);
 		EXPECT_EQ(rt.Log().CountContaining(db), 1);
+		ExpectLog(LogLevel::Error, db + " is not a readable database");
 		EXPECT_TRUE(rt.Get().Get<PrefsSystem>().IsPersistent());
 		Prefs::SetInt("Money", 9);
 	}
@@ -176,6 +183,7 @@ TEST(PrefsSqliteTest, UnwritableDataDirFallsBackToMemory) {
 	EXPECT_EQ(Prefs::GetInt("Money"), 3);
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 1);
 	EXPECT_EQ(rt.Log().CountContaining(dir.File("file") + "/data"), 1);
+	ExpectLog(LogLevel::Error, "cannot create data directory " + dir.File("file") + "/data");
 }
 
 // --- the default directory -----------------------------------------------------------------------

@@ -64,6 +64,7 @@ TEST_P(ForeignStoreTest, AStoreOfAnotherShapeIsSetAsideWithOneLineAndAFreshStart
 		ASSERT_TRUE(prefs.IsPersistent());
 		EXPECT_EQ(rt.Log().Count(LogLevel::Error), c.setAside ? 1 : 0);
 		EXPECT_EQ(rt.Log().CountContaining(db + ".corrupt-1"), c.setAside ? 1 : 0);
+		if (c.setAside) ExpectLog(LogLevel::Error, db + ".corrupt-1");
 		EXPECT_EQ(std::filesystem::exists(db + ".corrupt-1"), c.setAside);
 		EXPECT_EQ(Prefs::GetFloat("money", -1.0f), c.money);
 		// Both stores write to what they opened.
@@ -155,6 +156,7 @@ TEST_P(DamagedRowTest, IsPresentReadsAsTheDefaultWithOneWarningAndAWriteRepairsI
 	EXPECT_EQ(Prefs::GetString("k", "def"), "def");
 	EXPECT_EQ(rt.Log().Count(LogLevel::Warning), 1);
 	EXPECT_EQ(rt.Log().CountContaining("'k'"), 1);
+	ExpectLog(LogLevel::Warning, "the stored 'k' is unreadable");
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 0);
 	Prefs::SetInt("k", 4);
 	EXPECT_EQ(Prefs::GetInt("k", -1), 4);
@@ -170,6 +172,7 @@ TEST(PrefsKindTest, AReadAsAnotherKindWarnsOncePerKey) {
 		EXPECT_EQ(Prefs::GetFloat("money", 5.0f), 5.0f);
 	EXPECT_EQ(rt.Log().Count(LogLevel::Warning), 1);
 	EXPECT_EQ(rt.Log().CountContaining("'money' holds a text, read as a float"), 1);
+	ExpectLog(LogLevel::Warning, "'money' holds a text, read as a float");
 }
 
 // --- one game per folder -------------------------------------------------------------------------
@@ -186,6 +189,7 @@ TEST(DataDirLockTest, ASecondGameOnTheFolderKeepsOutUntilTheFirstHasGone) {
 			EXPECT_FALSE(prefs.IsPersistent()); // it never touches the first one's file
 			EXPECT_EQ(second.Log().Count(LogLevel::Error), 1);
 			EXPECT_EQ(second.Log().CountContaining("another Wayside is running on " + dir.Path()), 1);
+			ExpectLog(LogLevel::Error, "another Wayside is running on " + dir.Path());
 			Prefs::SetInt("money", 5);
 		}
 		EXPECT_EQ(QueryOn(dir.File("wayside.db"), "SELECT i FROM prefs WHERE key = 'money'"), 100);

@@ -1,10 +1,11 @@
-#include "engine/render/Font.h"
+#include "engine/graphics/Font.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/Utf8.h"
 #include "engine/render/GlyphAtlas.h"
-#include "engine/render/Utf8.h"
 #include "engine/util/Log.h"
+#include "tests/support/LogGuard.h"
 
 namespace Engine {
 namespace {
@@ -75,7 +76,7 @@ TEST(FontLoadTest, MissingFileIsRefusedWithAnError) {
 	LogCapture log;
 	EXPECT_FALSE(font.Load("/nonexistent/font.ttf"));
 	EXPECT_FALSE(font.IsLoaded());
-	EXPECT_TRUE(log.Contains("cannot open"));
+	ExpectLog(LogLevel::Error, "Font: cannot open '/nonexistent/font.ttf'");
 	EXPECT_EQ(font.MeasureText("abc", 20), glm::vec2(0.0f));
 }
 
@@ -109,7 +110,7 @@ TEST_F(FontTest, FullGlyphPageStartsOverWithAWarning) {
 	for (int size = 100; size <= GlyphAtlas::MaxPixelSize && !log.Contains("page full"); size += 10)
 		for (char c = 'A'; c <= 'Z'; ++c)
 			atlas.Glyph(static_cast<char32_t>(c), size);
-	EXPECT_TRUE(log.Contains("page full"));
+	ExpectLog(LogLevel::Warning, "GlyphAtlas: page full");
 	EXPECT_LT(atlas.GlyphCount(), 26u * 16u);
 }
 

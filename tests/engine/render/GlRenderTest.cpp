@@ -7,13 +7,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/render/Font.h"
+#include "engine/graphics/Font.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Renderer3D.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/util/Log.h"
+#include "tests/support/LogGuard.h"
 
 namespace Engine {
 namespace {
@@ -178,7 +179,7 @@ TEST_F(GlRenderTest, ScreenshotWritesAPngOfTheDrawableSize) {
 
 	LogCapture log;
 	EXPECT_FALSE(Screenshot::Capture("/nonexistent/dir/shot.png"));
-	EXPECT_TRUE(log.Contains("cannot write"));
+	ExpectLog(LogLevel::Error, "Screenshot: cannot write '/nonexistent/dir/shot.png'");
 }
 
 } // namespace

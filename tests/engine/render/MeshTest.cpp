@@ -5,9 +5,13 @@
 #include <string>
 
 #include "engine/util/Log.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/LogGuard.h"
 
 namespace Engine {
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 struct PrimitiveCase {
 	const char* name;
@@ -132,7 +136,7 @@ TEST_P(MeshRefusalTest, RefusesBadDataAndKeepsTheOld) {
 		EXPECT_EQ(mesh.Triangles(), (std::vector<int>{0, 1, 2}));
 	}
 	if (c.error) {
-		EXPECT_TRUE(log.Contains(c.error));
+		ExpectLog(LogLevel::Error, c.error);
 	} else {
 		EXPECT_EQ(log.Count(LogLevel::Error), 0);
 	}

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "engine/render/ImageFill.h"
+#include "engine/graphics/ImageFill.h"
 #include "engine/render/RenderCamera.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/util/Log.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/LogGuard.h"
 
 namespace Engine {
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 struct FillCase {
 	const char* name;
@@ -141,7 +145,7 @@ TEST(SpriteAtlasTest, GeneratesDistinctAntialiasedShapes) {
 TEST(ScreenshotTest, WithoutAGlContextIsRefused) {
 	LogCapture log;
 	EXPECT_FALSE(Screenshot::Capture("/tmp/never.png"));
-	EXPECT_TRUE(log.Contains("no GL context"));
+	ExpectLog(LogLevel::Error, "Screenshot: no GL context");
 }
 
 } // namespace

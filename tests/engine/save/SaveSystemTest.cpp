@@ -7,6 +7,8 @@
 #include "engine/save/ISaveable.h"
 #include "engine/save/SaveSystem.h"
 #include "tests/engine/prefs/TempDir.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/TestRuntime.h"
 
 namespace Wayside {
@@ -33,6 +35,8 @@ protected:
 } // namespace Wayside
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 using Wayside::Counter;
@@ -166,6 +170,7 @@ TEST_F(SaveSystemTest, TwoSaveablesOnOneKeyWarnOnceAndTheLaterWins) {
 	rt.RunFrames(10);
 	EXPECT_EQ(SaveSystem::GetRecord("tray/Wayside.Counter"), "2");
 	EXPECT_EQ(rt.Log().CountContaining("share the record key tray/Wayside.Counter"), 1);
+	ExpectLog(LogLevel::Warning, "share the record key tray/Wayside.Counter");
 }
 
 // --- when records are written, and that they last ------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "engine/services/RemoteConfig.h"
 #include "tests/engine/services/TempDataDir.h"
+#include "tests/support/LogGuard.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ TEST(RemoteConfigTest, NumbersOutOfRangeAreNamedAndReadAsTheDefault) {
 			EXPECT_EQ(RemoteConfig::GetFloat(c.key, 7.0f), 7.0f) << c.key;
 		EXPECT_EQ(rt.Log().Count(LogLevel::Error), 1) << c.key;
 		EXPECT_TRUE(rt.Log().Contains(c.logged)) << c.key;
+		ExpectLog(LogLevel::Error, c.logged);
 	}
 	rt.Log().Clear();
 	EXPECT_EQ(RemoteConfig::GetInt("edge", 7), 2147483647);
@@ -83,6 +85,7 @@ TEST(RemoteConfigTest, ChangesMidTestShowAtTheNextCall) {
 	RemoteConfig::Refresh();
 	EXPECT_EQ(RemoteConfig::GetString("shop_title"), "Inn"); // a broken file keeps the last table
 	EXPECT_EQ(rt.Log().CountContaining("is not a JSON object"), 1);
+	ExpectLog(LogLevel::Error, "remote-config.json is not a JSON object");
 
 	RemoteConfig::ClearSet();
 	EXPECT_EQ(RemoteConfig::GetInt("interstitial_gap"), 90);

@@ -64,6 +64,7 @@ TEST(NotificationsTest, SchedulingAnIdAgainReplacesIt) {
 
 	Notifications::Schedule(full, "promo", 3); // unregistered: kept, with a warning
 	EXPECT_EQ(rt.Log().CountContaining("channel promo is not registered"), 1);
+	ExpectLog(LogLevel::Warning, "channel promo is not registered");
 	Notifications::CancelAll();
 	EXPECT_TRUE(Notifications::Scheduled().empty());
 
@@ -98,6 +99,7 @@ TEST(AppServicesTest, InitializeCompletesAfterOneFrameOrFaultsWithTheMessage) {
 	EXPECT_EQ(AppServices::Environment(), "production");
 
 	AppServices::FailInitialize("no network");
+	ExpectLog(LogLevel::Warning, "AppServices: initialize failed: no network");
 	Async<> failed = AppServices::Initialize("production");
 	rt.RunFrames(1);
 	EXPECT_TRUE(failed.IsFaulted());

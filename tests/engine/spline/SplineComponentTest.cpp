@@ -9,9 +9,12 @@
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplineNode.h"
 #include "engine/spline/SplineSystem.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 using namespace Engine::Spl;
@@ -161,7 +164,7 @@ TEST_F(SplineComponentTest, TriggerCallsBackWithTheFollowerCrossingInItsDirectio
 		trigger.position = 0.5;
 		trigger.dir = dir;
 		trigger.name = name;
-		trigger.onCross.AddListener([&crossings, &crossed, name](SplineFollower& f) {
+		trigger.onCross.AddListener([&crossings, &crossed, name = name](SplineFollower& f) {
 			crossings.push_back(name);
 			crossed = &f;
 		});

@@ -11,8 +11,12 @@
 
 #include "engine/spline/Spline.h"
 #include "engine/util/Log.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/LogGuard.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine::Spl;
 
@@ -167,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, TravelTest, testing::ValuesIn(Moves),
 TEST(SplineTest, TooFewPointsMakeAnInertSpline) {
 	Engine::LogCapture log;
 	const Spline lone(SplineType::CatmullRom, Points({{3, 4, 5}}));
-	EXPECT_TRUE(log.Contains("Spline needs at least 2 points"));
+	Engine::ExpectLog(Engine::LogLevel::Error, "Spline needs at least 2 points, has 1");
 	EXPECT_EQ(lone.Length(), 0.0f);
 	EXPECT_EQ(lone.EvaluatePosition(0.5), glm::vec3(3, 4, 5));
 	float moved = -1.0f;

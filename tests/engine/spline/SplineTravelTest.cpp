@@ -11,8 +11,12 @@
 #include "engine/spline/SplineNetwork.h"
 #include "engine/spline/SplineTravel.h"
 #include "engine/util/Log.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/LogGuard.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine::Spl;
 
@@ -216,7 +220,7 @@ TEST_F(SplineTravelTest, TriggersFireOnlyInTheirDirection) {
 	     {std::tuple{10.0, TriggerDirection::Forward, "F"}, std::tuple{20.0, TriggerDirection::Backward, "B"},
 	      std::tuple{30.0, TriggerDirection::Both, "Both"}})
 		network.GetSpline(road)->triggers.push_back(
-		    {x / 40.0, dir, name, [&fired, name](SplineTravel&) { fired.push_back(name); }});
+		    {x / 40.0, dir, name, [&fired, name = name](SplineTravel&) { fired.push_back(name); }});
 
 	PlaceAtX(5.0f);
 	travel.SetFollowSpeed(30.0f);
@@ -281,10 +285,11 @@ TEST_F(SplineTravelTest, ConnectRefusesMissingPointAndStaleIds) {
 	Engine::LogCapture log;
 	const NodeId node = network.AddNode("Gate");
 	EXPECT_FALSE(network.Connect(node, road, 5));
-	EXPECT_TRUE(log.Contains("Gate connection refused"));
+	Engine::ExpectLog(Engine::LogLevel::Error, "Node Gate connection refused: spline has no point 5");
 	network.RemoveSpline(road);
 	EXPECT_FALSE(network.Connect(node, road, 0));
 	EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2);
+	Engine::ExpectLog(Engine::LogLevel::Error, "Node connection refused: no such node or spline");
 	travel.Advance(1.0f); // a follower on a removed road stands still
 	EXPECT_EQ(network.GetNode(node)->connections.size(), 0u);
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/Ease.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine::Tw;
 

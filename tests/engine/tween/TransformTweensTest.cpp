@@ -7,9 +7,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 using namespace Engine::Tw;
@@ -150,10 +153,10 @@ TEST_F(TransformTweensTest, ValueTweensCoverEveryChannelType) {
 	Color c;
 	To([&] { return v2; }, [&](Vec2 v) { v2 = v; }, Vec2(2, -4), 0.5f);
 	To(
-	    HandleOf(subject), [&] { return c; }, [&](Color v) { c = v; }, Color(0.2f, 0.4f, 0.6f, 0.8f), 0.5f);
+	    HandleOf(subject), [&] { return c; }, [&](Color v) { c = v; }, Color{0.2f, 0.4f, 0.6f, 0.8f}, 0.5f);
 	rt.RunSeconds(0.5f);
 	EXPECT_EQ(v2, Vec2(2, -4));
-	EXPECT_EQ(c, Color(0.2f, 0.4f, 0.6f, 0.8f));
+	EXPECT_EQ(c, (Color{0.2f, 0.4f, 0.6f, 0.8f}));
 }
 
 } // namespace

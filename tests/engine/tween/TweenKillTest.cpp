@@ -54,7 +54,7 @@ TEST_F(TweenKillTest, NestedTweensAreControlledThroughTheirSequenceOnly) {
 	s.Append(inner);
 	EXPECT_EQ(Tw::Kill(a.GetTransform()), 0);
 	inner.Kill();
-	EXPECT_TRUE(rt.Log().Contains("inside a sequence"));
+	ExpectLog(LogLevel::Warning, "Tween.Kill: ignored on a tween inside a sequence");
 	EXPECT_TRUE(inner.IsActive());
 	s.Kill();
 	EXPECT_FALSE(inner.IsActive());

@@ -7,9 +7,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 using namespace Engine::Tw;
@@ -213,11 +216,11 @@ TEST_F(TweenTimelineTest, SequenceRefusesTweensThatAlreadyPlayed) {
 	rt.RunFrames(1);
 	Sequence s = NewSequence();
 	s.AppendInterval(1.0f).Append(early);
-	EXPECT_TRUE(rt.Log().Contains("the tween to add has already played"));
+	ExpectLog(LogLevel::Warning, "Sequence: the tween to add has already played");
 	EXPECT_TRUE(early.IsPlaying()); // left where it was
 	rt.RunFrames(1);
 	s.Append(Probe("late", 0.1f));
-	EXPECT_TRUE(rt.Log().Contains("cannot add to a sequence that has already played"));
+	ExpectLog(LogLevel::Warning, "Sequence: cannot add to a sequence that has already played");
 }
 
 // --- clocks --------------------------------------------------------------------------------------

@@ -2,9 +2,12 @@
 
 #include "engine/ui/LayoutRebuilder.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/CaseNames.h"
 
 namespace Engine::Ui {
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 TEST(CanvasScalerTest, BlendsWidthAndHeightRatiosLogarithmically) {
 	struct Case {

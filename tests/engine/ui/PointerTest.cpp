@@ -11,9 +11,12 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/UiTestInput.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/CaseNames.h"
 
 namespace Engine::Ui {
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 // Counts clicks on a button, owned by the test.
 struct Clicks {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/render/Font.h"
+#include "engine/graphics/Font.h"
 #include "engine/ui/RichText.h"
 #include "engine/util/Log.h"
+#include "tests/support/LogGuard.h"
 
 namespace Engine::Ui {
 namespace {
@@ -97,6 +98,7 @@ TEST(RichTextTest, NumbersOutOfRangeAreNamedAndShown) {
 		EXPECT_EQ(runs[0].sprite, -1) << c.text;
 		EXPECT_EQ(log.Count(LogLevel::Error), 1) << c.text;
 		EXPECT_TRUE(log.Contains(c.logged)) << c.text;
+		ExpectLog(LogLevel::Error, c.logged);
 	}
 	// The ends of the ranges are usable.
 	LogCapture log;

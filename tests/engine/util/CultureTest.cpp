@@ -6,6 +6,7 @@
 
 #include "engine/util/Culture.h"
 #include "engine/util/Log.h"
+#include "tests/support/LogGuard.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(CurrentCultureTest, SetCurrentFallsBackToEnUsWithAWarning) {
 	Culture::SetCurrent("klingon");
 	EXPECT_EQ(Culture::Current().Name(), "en-US");
 	EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-	EXPECT_TRUE(log.Contains("klingon"));
+	ExpectLog(LogLevel::Warning, "unknown culture \"klingon\", using en-US");
 }
 
 TEST(CultureTest, LocaleNames) {

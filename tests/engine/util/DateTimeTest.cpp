@@ -2,6 +2,7 @@
 
 #include "engine/util/DateTime.h"
 #include "engine/util/Log.h"
+#include "tests/support/LogGuard.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ TEST(DateTimeTest, OutOfRangeIsClampedAndLogged) {
 	EXPECT_EQ(DateTime::MinValue().AddSeconds(-1), DateTime::MinValue());
 	EXPECT_EQ(DateTime::MaxValue().AddDays(1e9), DateTime::MaxValue());
 	EXPECT_EQ(log.Count(LogLevel::Error), 2);
+	ExpectLog(LogLevel::Error, "date 01/01/0001 00:00:00 moved out of range by -00:00:01; clamped");
+	ExpectLog(LogLevel::Error, "date 12/31/9999 23:59:59 moved out of range by");
 }
 
 TEST(TimeSpanTest, ConversionsAndText) {

@@ -5,6 +5,7 @@
 
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
+#include "tests/support/LogGuard.h"
 #include "engine/util/Rng.h"
 
 namespace {
@@ -144,6 +145,7 @@ TEST(FormatTest, CompositeWidthOutOfRangeNamesTheWidth) {
 	LogCapture log;
 	FormatComposite("{0,2000000000}", {1}, Culture::Invariant());
 	EXPECT_TRUE(log.Contains("width 2000000000 is out of range (-1000 to 1000)"));
+	ExpectLog(LogLevel::Error, "width 2000000000 is out of range");
 }
 
 TEST(FormatTest, CompositeMistakesAreLoggedAndLeftVisible) {
@@ -172,6 +174,7 @@ TEST(FormatTest, CompositeMistakesAreLoggedAndLeftVisible) {
 		LogCapture log;
 		EXPECT_EQ(FormatComposite(c.format, c.args, Culture::Invariant()), c.expected);
 		EXPECT_EQ(log.Count(LogLevel::Error), 1) << c.format;
+		ExpectLog(LogLevel::Error, c.format);
 	}
 }
 

@@ -5,9 +5,12 @@
 #include "engine/core/Runtime.h"
 #include "game/framework/LayoutSystem/Layout3D.h"
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 using namespace TamrokGame::LayoutSystem;

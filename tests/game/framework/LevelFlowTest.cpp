@@ -6,9 +6,12 @@
 #include "game/framework/EventSystem/EventManager.h"
 #include "game/framework/LevelSystem/LevelManager.h"
 #include "game/framework/SaveData/SaveData.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 using TamrokGame::LevelSystem::LevelManager;

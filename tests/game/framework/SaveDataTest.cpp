@@ -8,6 +8,7 @@
 #include "game/framework/SaveData/SaveData.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 #include "tests/engine/prefs/TempDir.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -124,21 +125,22 @@ struct StoredProgress {
 	const char* rows; // prefs rows written by hand before the launch
 	bool tutorialFinished;
 	float money;
+	bool damaged; // the damaged row is named in a warning
 };
 
 const StoredProgress Progress[] = {
-    {"NothingStored", "", false, 0.0f},
-    {"TutorialUnfinished", "('Tutorial', 1, 0, NULL, NULL)", false, 0.0f},
-    {"TutorialFinished", "('Tutorial', 1, 1, NULL, NULL)", true, 0.0f},
+    {"NothingStored", "", false, 0.0f, false},
+    {"TutorialUnfinished", "('Tutorial', 1, 0, NULL, NULL)", false, 0.0f, false},
+    {"TutorialFinished", "('Tutorial', 1, 1, NULL, NULL)", true, 0.0f, false},
     // Only finishing writes the flag, and an unfinished tutorial starts the money over at 100:
     // a flag that is there but cannot be read counts as finished.
-    {"TutorialFlagAsText", "('Tutorial', 3, NULL, NULL, 'yes')", true, 0.0f},
-    {"TutorialFlagUnreadable", "('Tutorial', 1, 'x', NULL, NULL)", true, 0.0f},
-    {"TutorialFlagOfUnknownKind", "('Tutorial', 7, 1, NULL, NULL)", true, 0.0f},
-    {"MoneyKept", "('money', 2, NULL, 42.5, NULL)", false, 42.5f},
-    {"MoneyAsText", "('money', 3, NULL, NULL, '42.5')", false, 0.0f},
-    {"MoneyUnreadable", "('money', 2, NULL, 'lots', NULL)", false, 0.0f},
-    {"MoneyInfinite", "('money', 2, NULL, 9e999, NULL)", false, 0.0f},
+    {"TutorialFlagAsText", "('Tutorial', 3, NULL, NULL, 'yes')", true, 0.0f, true},
+    {"TutorialFlagUnreadable", "('Tutorial', 1, 'x', NULL, NULL)", true, 0.0f, true},
+    {"TutorialFlagOfUnknownKind", "('Tutorial', 7, 1, NULL, NULL)", true, 0.0f, true},
+    {"MoneyKept", "('money', 2, NULL, 42.5, NULL)", false, 42.5f, false},
+    {"MoneyAsText", "('money', 3, NULL, NULL, '42.5')", false, 0.0f, true},
+    {"MoneyUnreadable", "('money', 2, NULL, 'lots', NULL)", false, 0.0f, true},
+    {"MoneyInfinite", "('money', 2, NULL, 9e999, NULL)", false, 0.0f, true},
 };
 
 class StoredProgressTest : public testing::TestWithParam<StoredProgress> {};
@@ -152,6 +154,7 @@ TEST_P(StoredProgressTest, DamagedValuesReadAsTheirDefaultsButTheTutorialStaysFi
 	EXPECT_EQ(SaveData::IsTutorialFinished(), c.tutorialFinished);
 	EXPECT_FLOAT_EQ(SaveData::Money(), c.money);
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 0);
+	if (c.damaged) ExpectLog(LogLevel::Warning, "Prefs: ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StoredProgressTest, testing::ValuesIn(Progress),

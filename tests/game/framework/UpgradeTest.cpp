@@ -94,7 +94,9 @@ TEST_F(UpgradeTest, RequirementsAndCapacities) {
 TEST_F(UpgradeTest, ShippedUpgradeFilesLoadCleanly) {
 	TestRuntime fresh;
 	RegisterUpgradeAssets(AssetSystem::Current());
-	AssetSystem::Current().LoadFolder(std::string(WAYSIDE_SOURCE_DIR) + "/content/assets");
+	const std::string folder = std::string(WAYSIDE_SOURCE_DIR) + "/content/assets/";
+	for (const char* file : {"upgrades.json", "upgrade_requirements.json", "upgrade_capacities.json"})
+		AssetSystem::Current().LoadFile(folder + file);
 	EXPECT_EQ(fresh.Log().Count(LogLevel::Error), 0);
 	ASSERT_NE(Assets<Upgrade>::Find("room_level"), nullptr);
 	EXPECT_EQ(Assets<Upgrade>::Find("room_level")->maxLevel, 3);

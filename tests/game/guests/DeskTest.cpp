@@ -7,8 +7,11 @@
 #include "game/guests/RoomManager.h"
 #include "game/world/CashSpawner.h"
 #include "tests/game/guests/GuestSceneSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace GuestTest;
 
@@ -52,6 +55,7 @@ protected:
 		}).GetComponent<DeskTrigger>();
 		guest = &rt.Create("Guest", {0.2f, 0, 0}).AddComponent<Recorder>();
 		line->AddCustomer(guest->GetObject());
+		checkIns = &AddMiniTaskChain(rt);
 	}
 	void Prepare(RoomState state) {
 		if (state != RoomState::NoneOpened) room->AddRoomList();
@@ -72,6 +76,7 @@ protected:
 	Transform* pile = nullptr;
 	DeskTrigger* desk = nullptr;
 	Recorder* guest = nullptr;
+	MiniTaskSO* checkIns = nullptr;
 };
 
 class DeskCheckInTest : public DeskTest, public testing::WithParamInterface<CheckIn> {};
@@ -84,6 +89,7 @@ TEST_P(DeskCheckInTest, PaysTheDeskPileOnlyWithAFreeRoom) {
 	EXPECT_EQ(Notes(), GetParam().notes);
 	EXPECT_EQ(Served(), GetParam().notes > 0);
 	EXPECT_EQ(line->Count(), GetParam().notes > 0 ? 0 : 1);
+	EXPECT_EQ(checkIns->currentCount, GetParam().notes > 0 ? 1 : 0);  // a step of the check-in task
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, DeskCheckInTest, testing::ValuesIn(CheckIns),

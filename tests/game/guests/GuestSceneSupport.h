@@ -1,18 +1,23 @@
 #pragma once
 // Small pieces for the guest tests: a queue-message recorder standing in for a guest, rooms with
-// places and cleanables, a worker body, and objects set up before they wake.
+// places and cleanables, a worker body, a mini-task chain, and objects set up before they wake.
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/data/AssetSystem.h"
+#include "engine/data/Assets.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/Room.h"
+#include "game/progression/MiniTaskSystem/MiniTaskSO.h"
+#include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
+#include "game/progression/MiniTaskSystem/MiniTaskUI.h"
 #include "tests/support/TestRuntime.h"
 
 namespace GuestTest {
@@ -93,6 +98,23 @@ inline Room& MakeRoom(TestRuntime& rt, Vec3 at, int places, std::vector<const ch
 		for (const char* name : cleanables) AddCleanable(r, name, {x += 3.0f, 0, 4});
 	});
 	return *o.GetComponent<Room>();
+}
+
+// Every level has a mini-task chain for the desk's and the guests' steps to count in; this one has a
+// panel without widgets and a single task, "checkin" (three check-ins).
+inline MiniTaskSO& AddMiniTaskChain(TestRuntime& rt) {
+	RegisterProgressionAssets(AssetSystem::Current());
+	AssetSystem::Current().LoadTexts({{"mini_tasks.json",
+	                                   R"([{"name": "checkin", "taskName": "TakeInCustomer", "count": 3}])"}});
+	MiniTaskSO& checkIn = *Assets<MiniTaskSO>::Get("checkin");
+	Spawn(rt, "MiniTaskSystem", {}, [&](SceneObject& o) {
+		auto& system = o.AddComponent<MiniTaskSystem>();
+		system.miniTaskUI = HandleOf(CreateObject("MiniTaskUI", &o.GetTransform()).AddComponent<MiniTaskUI>());
+		MiniTask entry;
+		entry.miniTaskSO = &checkIn;
+		system.miniTasks = {entry};
+	});
+	return checkIn;
 }
 
 }  // namespace GuestTest

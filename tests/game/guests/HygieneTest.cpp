@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "game/guests/Hygiene.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 

@@ -14,8 +14,11 @@
 #include "game/guests/LineSystem/Line.h"
 #include "game/guests/LineSystem/LineProcessor.h"
 #include "tests/game/guests/GuestSceneSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace GuestTest;
 

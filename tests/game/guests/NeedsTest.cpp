@@ -3,9 +3,12 @@
 #include "engine/graph/GraphBuilder.h"
 #include "game/guests/Customer.h"
 #include "game/guests/FSMManager.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using Engine::Graph::GraphAsset;
 using Graph = FSMManager::Graph;

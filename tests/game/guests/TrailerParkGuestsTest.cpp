@@ -24,6 +24,7 @@ void BuildOnFloor(TestRuntime& rt) {
 		floor.AddComponent<Nav::NavSurface>();
 		Content::BuildTrailerParkGuests(ctx);
 	});
+	AddMiniTaskChain(rt);
 }
 
 TEST(TrailerParkGuestsTest, AGuestQueuesChecksInSleepsAndLeavesTheTrailerDirty) {

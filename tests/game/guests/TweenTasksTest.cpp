@@ -8,8 +8,11 @@
 #include "game/guests/GraphTasks/DOMoveAndRotate.h"
 #include "game/guests/GraphTasks/RotateAround.h"
 #include "tests/game/guests/GraphTaskTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace GraphTaskTest;
 namespace Tasks = Engine::Graph::Tasks;

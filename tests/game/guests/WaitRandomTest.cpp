@@ -5,8 +5,11 @@
 #include "engine/core/Random.h"
 #include "game/guests/GraphTasks/WaitRandom.h"
 #include "tests/game/guests/GraphTaskTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace GraphTaskTest;
 using Engine::Graph::Tasks::FinishStatus;

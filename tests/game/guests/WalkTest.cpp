@@ -9,8 +9,11 @@
 #include "game/guests/GraphTasks/WalkVector3.h"
 #include "game/guests/GraphTasks/WanderGuard.h"
 #include "tests/game/guests/GraphTaskTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace GraphTaskTest;
 using Engine::Graph::Tasks::Walk;

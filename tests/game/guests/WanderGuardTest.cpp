@@ -6,8 +6,11 @@
 #include "engine/nav/NavAgent.h"
 #include "game/guests/GraphTasks/WanderGuard.h"
 #include "tests/game/guests/GraphTaskTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace GraphTaskTest;
 using Engine::Graph::Tasks::WanderCandidate;

@@ -16,9 +16,12 @@
 #include "game/presentation/MoneyPopper/MoneyDisplay.h"
 #include "game/presentation/MoneyPopper/MoneyPopUI.h"
 #include "game/presentation/MoneyPopper/MoneyPopper.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 

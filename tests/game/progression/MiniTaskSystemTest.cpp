@@ -23,9 +23,12 @@
 #include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
 #include "game/progression/MiniTaskSystem/MiniTaskUI.h"
 #include "tests/engine/prefs/TempDir.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 
@@ -417,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(Relaunches, MiniTaskRelaunchTest, testing::ValuesIn(Rel
 TEST_F(MiniTaskTest, BadRecordsStartFreshOrResumeInRange) {
 	Build();
 	System().OnLoad("{\"index\":");
-	EXPECT_TRUE(rt.Log().Contains(MiniTaskSystem::MalformedLine));
+	ExpectLog(LogLevel::Error, MiniTaskSystem::MalformedLine);
 	EXPECT_FALSE(System().IsLoaded());
 	rt.RunFrames(1);
 	EXPECT_EQ(ActiveName(), "checkin");
@@ -441,6 +444,7 @@ TEST_F(MiniTaskTest, NumbersOutOfRangeInARecordAreNamedAndReadAsZero) {
 	EXPECT_TRUE(rt.Log().Contains("record field 'index': 1e+300 is out of range"));
 	EXPECT_TRUE(rt.Log().Contains("record field 'repeatableIndex': 18446744073709551615 is out of range"));
 	EXPECT_TRUE(rt.Log().Contains("record field 'activeCount': 4294967296 is out of range"));
+	ExpectLog(LogLevel::Error, "is out of range");
 	rt.Log().Clear();
 	rt.RunSeconds(1.1f);
 	EXPECT_EQ(System().Index(), 0);

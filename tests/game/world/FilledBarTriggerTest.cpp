@@ -3,8 +3,11 @@
 #include "engine/ui/Image.h"
 #include "game/world/ArcadeIdleTriggers/FilledBarTrigger.h"
 #include "tests/game/world/WorldScene.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 

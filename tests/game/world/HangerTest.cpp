@@ -4,8 +4,11 @@
 #include "game/world/HangerManager.h"
 #include "game/world/Hangers.h"
 #include "tests/game/world/WorldScene.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 

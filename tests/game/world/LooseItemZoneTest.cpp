@@ -4,8 +4,11 @@
 #include "game/world/ArcadeIdleTriggers/StackpackTrigger.h"
 #include "game/world/ArcadeIdleTriggers/StorageTrigger.h"
 #include "tests/game/world/WorldScene.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 using TamrokGame::LayoutSystem::Layout3D;

@@ -95,7 +95,7 @@ TEST_F(MachineTest, SewingFollowsTheFirstMatchingRecipeAndLogsAMissingOne) {
 	Fill(cloth, world.c, 1);  // (c, b): no recipe
 	world.rt.RunFrames(30);
 	EXPECT_EQ(out.Count(), 1);
-	EXPECT_TRUE(world.rt.Log().Contains(std::string(SewingMachine::NoRecipeLine) + "c, b"));
+	ExpectLog(LogLevel::Error, std::string(SewingMachine::NoRecipeLine) + "c, b");
 	EXPECT_TRUE(sewing.inputIndices.empty());
 	EXPECT_EQ(thread.Count(), 0);
 }

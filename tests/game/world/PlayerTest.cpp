@@ -5,8 +5,11 @@
 #include "game/framework/UpgradeSystem/Upgrade.h"
 #include "game/world/PlayerSeams.h"
 #include "tests/game/world/WorldScene.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 using TamrokGame::EventSystem::EventManager;

@@ -127,6 +127,7 @@ TEST(MoneyLayoutSaverTest, LoadMakesOnlyTheMissingNotes) {
 		saver.OnLoad(bad);
 		EXPECT_EQ(pile.GetTransform().ChildCount(), 7) << bad;
 		EXPECT_TRUE(world.rt.Log().Contains(MoneyLayoutSaver::MalformedLine)) << bad;
+		ExpectLog(LogLevel::Warning, MoneyLayoutSaver::MalformedLine);
 	}
 }
 

@@ -3,8 +3,11 @@
 #include "game/framework/UpgradeSystem/Upgrade.h"
 #include "game/world/StorageSystem/StackpackSaver.h"
 #include "tests/game/world/WorldScene.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 
@@ -156,6 +159,8 @@ TEST_P(StackpackLoadTest, RebuildsCountsAndOneObjectPerItem) {
 	EXPECT_EQ(world.rt.Log().Count(LogLevel::Error), c.rangeLines);
 	EXPECT_EQ(world.rt.Log().CountContaining(StorageSaver::CountOutOfRangeLine), c.rangeLines);
 	world.rt.Log().Clear();
+	if (c.malformedLine) ExpectLog(LogLevel::Warning, StorageSaver::MalformedLine);
+	if (c.rangeLines) ExpectLog(LogLevel::Error, StorageSaver::CountOutOfRangeLine);
 	saver.OnLoad(saver.OnSave());  // its own record reads back the same
 	ExpectPile(pile);
 }

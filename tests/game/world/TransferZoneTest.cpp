@@ -10,8 +10,11 @@
 #include "game/world/ArcadeIdleTriggers/UnlimitedAreaTrigger.h"
 #include "game/world/Hanger.h"
 #include "tests/game/world/WorldScene.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 

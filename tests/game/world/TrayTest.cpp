@@ -120,6 +120,7 @@ TEST_F(TrayTest, SaverRestoresOnlyTheMissingItemsAndIgnoresMalformedRecords) {
 		EXPECT_EQ(tray.Count(), 3) << bad;
 		EXPECT_TRUE(world.rt.Log().Contains(TraySaver::MalformedLine)) << bad;
 	}
+	ExpectLog(LogLevel::Warning, TraySaver::MalformedLine);
 }
 
 }  // namespace

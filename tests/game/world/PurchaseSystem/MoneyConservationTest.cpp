@@ -112,6 +112,12 @@ std::string UpsetName(Upset u) {
 	const char* names[] = {"PlayerLeaves", "AreaDestroyed", "SceneReload", "FlightsKilled"};
 	return names[static_cast<int>(u)];
 }
+std::string CaseName(const Case& c) {
+	return KindName(c.kind) + "_" + UpsetName(c.upset);
+}
+void PrintTo(const Case& c, std::ostream* os) {
+	*os << CaseName(c);
+}
 
 class MoneyConservationTest : public testing::TestWithParam<Case> {};
 
@@ -167,9 +173,7 @@ std::vector<Case> AllCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(PayingPaths, MoneyConservationTest, testing::ValuesIn(AllCases()),
-                         [](const auto& info) {
-	                         return KindName(info.param.kind) + "_" + UpsetName(info.param.upset);
-                         });
+                         [](const auto& info) { return CaseName(info.param); });
 
 // The one-money zones take what they send at the tick, so a short purse sends exactly what it
 // holds: no note lands on an empty store.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/world/PurchaseSystem/PriceRecord.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -38,6 +39,7 @@ TEST_P(PriceRecordTest, ReadsOnlyAPriceBetweenZeroAndTheFullPrice) {
 	EXPECT_EQ(ReadPriceRecord(c.record, 40, "Area_Bath"), c.price);
 	EXPECT_EQ(rt.Log().Count(LogLevel::Warning), c.price ? 0 : 1);
 	EXPECT_EQ(rt.Log().CountContaining("Area_Bath"), c.price ? 0 : 1);
+	if (!c.price) ExpectLog(LogLevel::Warning, "Area_Bath");
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 0);
 }
 

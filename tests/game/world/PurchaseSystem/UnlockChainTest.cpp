@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,13 @@
 #include "game/framework/EventSystem/EventManager.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/world/PurchaseSystem/PurchaseManager.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
+
+using Engine::CaseNames::PrintTo;  // the table cases below print as their names
 
 using namespace Engine;
 using TamrokGame::EventSystem::EventManager;
@@ -171,6 +176,11 @@ TEST_P(UnlockWalkTest, OpensTheCurrentStepAndActivatesBoughtOnes) {
 		EXPECT_EQ(Revealed(i), w.revealed[i]) << "area " << i;
 	}
 	EXPECT_EQ(PurchaseManager::Instance().currentPurchaseIndex, w.index);
+	int last = 0;
+	for (const AreaSpec& a : w.areas)
+		last = std::max(last, a.index);
+	if (w.storedIndex < 0 || w.storedIndex > last + 2)
+		ExpectLog(LogLevel::Warning, "Saved currentPurchaseIndex out of range: " + std::to_string(w.storedIndex));
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, UnlockWalkTest, testing::ValuesIn(Walks),

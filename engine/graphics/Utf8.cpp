@@ -1,4 +1,4 @@
-#include "engine/render/Utf8.h"
+#include "engine/graphics/Utf8.h"
 
 namespace Engine {
 

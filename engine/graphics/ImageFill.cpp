@@ -1,4 +1,4 @@
-#include "engine/render/ImageFill.h"
+#include "engine/graphics/ImageFill.h"
 
 #include <algorithm>
 #include <cmath>

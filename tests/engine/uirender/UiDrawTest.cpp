@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
+#include "engine/uirender/UiRenderer.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace Engine::Ui {
@@ -84,7 +85,7 @@ TEST(UiDrawTest, CanvasDrawsImagesFillsGroupsTextAndWorldLabels) {
 
 	glClearColor(0, 0, 0, 1);
 	glClear(GL_COLOR_BUFFER_BIT);
-	rt.Get().Get<UiSystem>().Draw(renderer);
+	UiRenderer(rt.Get().Get<UiSystem>()).Draw(renderer);
 
 	const Pixel red = At(70, 70), outside = At(5, 5), faint = At(230, 70);
 	EXPECT_GT(red.r, 200);

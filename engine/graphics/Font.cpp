@@ -1,4 +1,4 @@
-#include "engine/render/Font.h"
+#include "engine/graphics/Font.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -9,7 +9,7 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
-#include "engine/render/Utf8.h"
+#include "engine/graphics/Utf8.h"
 #include "engine/util/Log.h"
 
 #ifndef WAYSIDE_FONT_PATH

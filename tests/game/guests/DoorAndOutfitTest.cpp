@@ -14,6 +14,7 @@
 #include "game/guests/Outfits/DressChanger.h"
 #include "game/guests/Outfits/DressColor.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -100,6 +101,7 @@ TEST_F(DoorScene, TheFirstToLeaveClosesItAndTheNextEntryReopensIt) {
 }
 
 TEST_F(DoorScene, ADoorWithTooFewPartsSaysSoAndMovesNothing) {
+	ExpectLog(LogLevel::Error, "Door 'Door' needs three parts");
 	door->doors.pop_back();
 	door->OpenDoor();
 	rt.RunSeconds(0.5f);

@@ -8,6 +8,7 @@
 #include "game/guests/LaundryBasket.h"
 #include "tests/game/guests/GuestSceneSupport.h"
 #include "tests/game/world/WorldScene.h"
+#include "tests/support/LogGuard.h"
 
 namespace {
 
@@ -83,6 +84,8 @@ TEST(LaundryTest, CleanLaundryIsTakenAndPaidOnceWhenTheGuestIsTouchedAgainDuring
 	site.guest->isWaitingForCleanLaundry = true;
 	site.world.rt.RunFrames(2);
 	const float before = SaveData::Money();
+	// This small scene has no token looks: the popper says so and pays the money at once.
+	ExpectLog(LogLevel::Error, "a token template is not set");
 
 	site.PlayerAt({}, 0.08f);
 	site.PlayerAt(Away, 0.04f);

@@ -13,6 +13,8 @@ void RegisterGraphs() {
 	    {SleepGraphName, &BuildSleepGraph},
 	    {SleepShortGraphName, &BuildSleepShortGraph},
 	    {FinishGraphName, &BuildFinishGraph},
+	    {ToiletGraphName, &BuildToiletGraph},
+	    {LaundryGraphName, &BuildLaundryGraph},
 	    {GuestGraphName, &BuildGuestGraph},
 	};
 	for (const auto& graph : graphs)

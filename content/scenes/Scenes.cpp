@@ -7,6 +7,7 @@
 #include "content/scenes/common/UiBuild.h"
 #include "content/graphs/Graphs.h"
 #include "content/scenes/TrailerParkChain.h"
+#include "content/scenes/TrailerParkFacilities.h"
 #include "content/scenes/TrailerParkGuests.h"
 #include "engine/graph/GraphLibrary.h"
 #include "game/guests/FSMManager.h"
@@ -142,6 +143,18 @@ void WireTrailerParkUnlocks(SceneBuildContext& ctx) {
 			first->OnActivated.AddPersistentFn(fsm->GetHandle(), [h = HandleOf(*fsm->GetComponent<FSMManager>())] {
 				if (FSMManager* m = h.Get()) m->SetFsmAvailable(Engine::Graph::GraphLibrary::Get(SleepGraphName));
 			});
+	// The toilets and the laundry corner: their needs are dealt from the purchase on.
+	for (auto [areaName, graph] : {std::pair{"Area_Toilets", ToiletGraphName}, std::pair{"Area_Laundry", LaundryGraphName}})
+		if (PurchaseArea* a = area(areaName))
+			if (SceneObject* fsm = FindBuilt(ctx, "FSMManager"))
+				a->OnActivated.AddPersistentFn(fsm->GetHandle(), [h = HandleOf(*fsm->GetComponent<FSMManager>()), graph] {
+					if (FSMManager* m = h.Get()) m->SetFsmAvailable(Engine::Graph::GraphLibrary::Get(graph));
+				});
+	if (PurchaseArea* toilets = area("Area_Toilets"))
+		if (SceneObject* room = FindBuilt(ctx, "ToiletRoom"))
+			toilets->OnActivated.AddPersistentFn(room->GetHandle(), [h = HandleOf(room->GetTransform())] {
+				if (Transform* t = h.Get()) AimPointers(UIPointerManager::ToiletPointer, *t);
+			});
 	if (SceneObject* desk = FindBuilt(ctx, "Desk"))
 		if (auto* cash = desk->GetComponent<CashSpawner>()) cash->cashTemplate = NotePrefab(5);
 	KeepMoneyPiles(ctx);
@@ -234,6 +247,7 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	follow.followMax = {22, 100, 2};
 	BuildHud(ctx, player.GetComponent<Joystick>());
 	BuildTrailerParkGuests(ctx);
+	BuildTrailerParkFacilities(ctx);
 	BuildTrailerParkChain(ctx);
 	WireTrailerParkUnlocks(ctx);
 	BuildTrailerParkTasks(ctx);

@@ -24,12 +24,15 @@
 #include "game/guests/Customer.h"
 #include "game/guests/DeskTrigger.h"
 #include "game/guests/FSMManager.h"
+#include "game/guests/LaundryBasket.h"
 #include "game/guests/LineSystem/Line.h"
 #include "game/guests/LineSystem/PrisonerCaller.h"
 #include "game/guests/Room.h"
 #include "game/guests/RoomManager.h"
 #include "game/guests/TrailerPark.h"
 #include "game/world/CashSpawner.h"
+#include "game/world/ResourceSystem/ResourceSO.h"
+#include "engine/data/Assets.h"
 
 namespace Content {
 
@@ -61,6 +64,24 @@ SceneObject& Prop(SceneObject& parent, std::string name, Vec3 local, Vec3 scale,
 	return o;
 }
 
+// The basket of dirty laundry a guest holds out: an ordinary dirty-laundry item the player takes.
+Prefab LaundryBasketTemplate() {
+	const ResourceSO* kind = Assets<ResourceSO>::Find("dirty_laundry");
+	if (!kind || !kind->model3D.IsValid()) return {};
+	return Prefab{"LaundryBasket", [kind](SceneObject& root) {
+		              kind->model3D.build(root);
+		              root.AddComponent<LaundryBasket>();
+	              }};
+}
+
+// The light-blue bubble over a guest waiting for its laundry, hidden and shrunk until then.
+SceneObject& LaundryBubble(SceneObject& root) {
+	SceneObject& bubble = Prop(root, "LaundryBubble", {0, 2.5f, 0}, {0.5f, 0.5f, 0.5f}, PrimitiveType::Sphere, {0.6f, 0.85f, 1.0f, 1});
+	bubble.GetTransform().SetLocalScale(Vec3::Zero());
+	bubble.SetActive(false);
+	return bubble;
+}
+
 // A guest: a warm capsule look, a walker, the guest graph (started by Customer half a second in)
 // and a touch zone for the laundry hand-over.
 Prefab GuestTemplate(int index) {
@@ -88,6 +109,9 @@ Prefab GuestTemplate(int index) {
 		              guest.agent = HandleOf(agent);
 		              guest.fsmOwner = HandleOf(owner);
 		              guest.handPoint = HandleOf(hand.GetTransform());
+		              guest.laundryBasketTemplate = LaundryBasketTemplate();
+		              guest.laundryClean = Assets<ResourceSO>::Find("clean_laundry");
+		              guest.needLaundryCanvas = LaundryBubble(root).GetHandle();
 	              }};
 }
 
@@ -240,6 +264,7 @@ void BuildTrailerParkGuests(SceneBuildContext& ctx) {
 	ctx.CreateObject("RoomManager").AddComponent<RoomManager>();
 	auto& fsm = ctx.CreateObject("FSMManager").AddComponent<FSMManager>();
 	fsm.sleepFSM = GraphLibrary::Get(SleepGraphName);
+	fsm.laundryFSM = GraphLibrary::Get(LaundryGraphName);
 	ctx.CreateObject("TrailerPark").AddComponent<TrailerPark>();
 	ctx.CreateObject("CleanAreaManager").AddComponent<CleanAreaManager>();
 	Reception(ctx);

@@ -12,6 +12,7 @@
 #include "game/guests/LineSystem/Line.h"
 #include "game/guests/Room.h"
 #include "game/guests/RoomManager.h"
+#include "game/guests/ToiletRoom.h"
 #include "game/guests/TrailerPark.h"
 #include "game/presentation/MoneyPopper/MoneyPopper.h"
 #include "game/presentation/UIPointerManager.h"
@@ -171,10 +172,10 @@ Transform* Customer::GetCafeteriaLinePosition() const {
 	return line ? line->GetNextLinePosition(GetObject()) : nullptr;
 }
 
-Component* Customer::GetClosestToiletRoom() const {
+ToiletRoom* Customer::GetClosestToiletRoom() const {
 	const TrailerPark* park = trailerPark.Get();
 	const Room* home = room.Get();
-	return park && home ? park->GetClosestToiletRoom(*home) : nullptr;
+	return park && home ? dynamic_cast<ToiletRoom*>(park->GetClosestToiletRoom(*home)) : nullptr;
 }
 
 void Customer::FaceRotate(Transform& tar) { Tw::DORotateQuaternion(GetTransform(), tar.Rotation(), FaceSeconds); }

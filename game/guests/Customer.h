@@ -27,6 +27,7 @@ class Room;
 class Stackpack;
 class TrailerPark;
 class Line;
+class ToiletRoom;
 
 class Customer : public Engine::Component {
 public:
@@ -92,7 +93,7 @@ public:
 	Engine::Transform* GetCafeteriaLinePosition() const;
 	void Sit() { SetAnimBool("Sit", true); }
 	void StandUp() { SetAnimBool("Sit", false); }
-	Engine::Component* GetClosestToiletRoom() const;  // null without a room
+	ToiletRoom* GetClosestToiletRoom() const;  // null without a room
 	void FaceRotate(Engine::Transform& tar);
 	void SetNavigationAgent(bool enb);
 	TrailerPark* GetTrailerPark() const;

@@ -197,8 +197,9 @@ TEST_P(LevelOneWorkSpeedTest, CleaningTakesTheWorkSpeedsTime) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelOneWorkSpeedTest, testing::ValuesIn(WorkSpeedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// With the toilets bought their room shows, but it is a stand-in no toilet station stands in yet:
-// the chain must go on with the repeatables instead of stopping on the paper task.
+// With the toilets bought, their tasks play in turn after the check-ins (the toilets send their
+// steps); the laundry task after them points at a corner not bought yet, so the chain goes on with
+// the repeatables instead of stopping on it.
 TEST(LevelOneMiniTaskTest, ABoughtAreaWithoutItsStationLeavesTheChainOnTheRepeatables) {
 	Launch game("");
 	SaveData::SetIsTutorialFinished(true);
@@ -217,11 +218,23 @@ TEST(LevelOneMiniTaskTest, ABoughtAreaWithoutItsStationLeavesTheChainOnTheRepeat
 	for (int i = 0; i < 3; ++i)
 		chain.IncreaseStep("TakeInCustomer");
 	chain.Claim();
+	const struct {
+		const char* task;
+		const char* step;
+	} toiletTasks[] = {{"mt_paper_2", "PlaceToiletPaper"}, {"mt_clean_toilet_2", "CleanToilet"}};
+	for (const auto& t : toiletTasks) {
+		ASSERT_TRUE(chain.ActiveMiniTask()) << t.task;
+		EXPECT_EQ(chain.ActiveMiniTask()->miniTaskSO->name, t.task);
+		EXPECT_FALSE(chain.SwappedWithRepeatable()) << t.task;
+		for (int i = 0; i < 2; ++i)
+			chain.IncreaseStep(t.step);
+		chain.Claim();
+	}
 	for (int claim = 0; claim < 3; ++claim) {
 		ASSERT_TRUE(chain.ActiveMiniTask()) << claim;
 		EXPECT_EQ(chain.ActiveMiniTask()->miniTaskSO->name, "mt_checkin_rep") << claim;
 		EXPECT_TRUE(chain.SwappedWithRepeatable());
-		EXPECT_EQ(chain.Index(), 1);          // the paper task waits for its station
+		EXPECT_EQ(chain.Index(), 3);          // the laundry task waits for its corner
 		chain.IncreaseStep("TakeInCustomer"); // the desk still moves the chain on
 		chain.Claim();
 	}

@@ -1,5 +1,6 @@
-// Level 1 with three trailers bought, run for ten minutes with a scripted player who cleans, picks
-// up notes and otherwise stands at the desk: every guest's visit ends in reasonable time, leavers
+// Level 1 with three trailers, the toilets and the laundry bought, run for ten minutes with a
+// scripted player who runs the facilities' errands, cleans, picks up notes and otherwise stands at
+// the desk: every guest's visit ends in reasonable time, leavers
 // go out by the exit at the far end of the road, and nobody crowds the spawn at the gate.
 
 #include <gtest/gtest.h>
@@ -20,7 +21,9 @@ using namespace Engine;
 using namespace LevelTest;
 
 constexpr Vec3 DeskZone{-10, 0, -5.5f};
-constexpr float VisitSeconds = 120.0f; // check-in to gone: a 12..18 s sleep and the walks around it
+// Check-in to gone: a 12..18 s sleep, a turn in the toilet queue, one time in three a laundry wash
+// (the keeper runs one errand at a time), and the walks between them.
+constexpr float VisitSeconds = 200.0f;
 constexpr float CrowdRadius = 4.0f;    // metres around the spawn point
 constexpr size_t MostAtSpawn = 4;      // the queue's three and one just arrived
 
@@ -92,10 +95,10 @@ TEST(LevelOneVisitsTest, WithThreeTrailersEveryVisitEndsAtTheExitAndTheSpawnStay
 			    << "still on the site, checked in at " << *v.checkedIn;
 		}
 	}
-	// Three trailers of two beds, a sleep of ~15 s and a clean between stays: dozens of guests, all
-	// but the last few gone again.
+	// Three trailers of two beds, a sleep of ~15 s, the toilets and the laundry, and a clean between
+	// stays: dozens of guests, all but the last few gone again.
 	EXPECT_GE(checkedIn, 30);
-	EXPECT_GE(left, checkedIn * 9 / 10);
+	EXPECT_GE(left, checkedIn * 8 / 10);
 	EXPECT_LE(watch.mostAtSpawn, MostAtSpawn);
 	ExpectNoUnexpectedLines(game);
 }

@@ -15,7 +15,14 @@
 #include "game/framework/SaveData/SaveData.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
+#include "game/guests/Customer.h"
+#include "game/guests/LaundryBasket.h"
 #include "game/guests/Room.h"
+#include "game/guests/Toilet.h"
+#include "game/world/MachineSystem/Tray.h"
+#include "game/world/ResourceSystem/ResourceSO.h"
+#include "game/world/StorageSystem/Stackpack.h"
+#include "engine/data/Assets.h"
 #include "game/world/Cash.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
@@ -139,6 +146,59 @@ void TutorialLeftovers() {
 	SaveData::SetMoney(100.0f);
 }
 
+namespace {
+const ResourceSO* KindOf(std::string_view id) { return Assets<ResourceSO>::Find(id); }
+
+// One errand of the facilities, when one is due: clean laundry to the guest waiting for it; dirty
+// laundry into the washer; clean laundry out of it for a waiting guest; a guest's basket taken;
+// paper fetched from the shelf and laid in a toilet that wants it. False when nothing is due.
+bool KeepFacilities(Launch& game, const std::function<void(Vec3, int, const std::function<bool()>&)>& standUntil) {
+	Stackpack* stack = game.ThePlayer().stackpack.Get();
+	if (!stack) return false;
+	const ResourceSO *clean = KindOf("clean_laundry"), *dirty = KindOf("dirty_laundry"), *paper = KindOf("toilet_paper");
+	Customer* waiting = nullptr;
+	Customer* holding = nullptr;
+	for (Customer* guest : game.Get().FindObjectsOfType<Customer>()) {
+		if (guest->isLaundryProcessing && guest->isWaitingForCleanLaundry) waiting = guest;
+		if (guest->isLaundryProcessing && !guest->isWaitingForCleanLaundry && !waiting) holding = guest;
+	}
+	if (waiting && stack->CountOf(clean) > 0) {
+		Handle<Customer> g = HandleOf(*waiting);
+		standUntil(waiting->GetTransform().Position(), 30, [g] { return !g.IsAlive() || !g->isLaundryProcessing; });
+		return true;
+	}
+	if (stack->CountOf(dirty) > 0) {
+		const int before = stack->CountOf(dirty);
+		standUntil(game.FindAny("LaundryInputZone")->GetTransform().Position(), 150, [&] { return stack->CountOf(dirty) < before; });
+		return true;
+	}
+	SceneObject* output = game.Find("LaundryOutput");
+	if (waiting && output && output->GetComponent<Tray>()->Count() > 0 && stack->HasSpace()) {
+		standUntil(game.FindAny("LaundryOutputZone")->GetTransform().Position(), 150, [&] { return stack->CountOf(clean) > 0; });
+		return true;
+	}
+	if (holding && stack->HasSpace())
+		for (LaundryBasket* basket : game.Get().FindObjectsOfType<LaundryBasket>())
+			if (basket->customer.Get() == holding) {
+				Handle<Customer> g = HandleOf(*holding);
+				standUntil(basket->GetTransform().Position(), 30, [g] { return !g.IsAlive() || g->isWaitingForCleanLaundry; });
+				return true;
+			}
+	for (Toilet* toilet : game.Get().FindObjectsOfType<Toilet>()) {
+		if (toilet->HasToiletPaper()) continue;
+		if (stack->CountOf(paper) == 0) {
+			if (!stack->HasSpace()) return false;
+			standUntil(game.Find("PaperShelf")->GetTransform().Position(), 150, [&] { return stack->CountOf(paper) > 0; });
+			return true;
+		}
+		Handle<Toilet> t = HandleOf(*toilet);
+		standUntil(toilet->towelCollider->GetTransform().Position(), 30, [t] { return !t.IsAlive() || t->HasToiletPaper(); });
+		return true;
+	}
+	return false;
+}
+}  // namespace
+
 int KeepTheSite(Launch& game, const std::vector<Room*>& rooms, Vec3 desk, double seconds,
                 const std::function<void()>& frame) {
 	auto frames = [&](int n) {
@@ -151,6 +211,14 @@ int KeepTheSite(Launch& game, const std::vector<Room*>& rooms, Vec3 desk, double
 		game.Teleport({at.x, 0, at.z});
 		frame();
 	};
+	// Stands at `at` until `done` holds or `maxFrames` pass, then steps off so the zone is entered
+	// afresh next time.
+	auto standUntil = [&](Vec3 at, int maxFrames, const std::function<bool()>& done) {
+		setDown(at);
+		for (int i = 0; i < maxFrames && !done(); ++i)
+			frames(1);
+		setDown({at.x, 0, at.z - 3.0f});
+	};
 	int cleaned = 0;
 	const double end = game.Get().ScaledTime() + seconds;
 	while (game.Get().ScaledTime() < end) {
@@ -158,6 +226,9 @@ int KeepTheSite(Launch& game, const std::vector<Room*>& rooms, Vec3 desk, double
 		for (Room* room : rooms)
 			for (const auto& c : room->Cleanables())
 				if (c.IsAlive() && !c->IsCleaned()) dirty = c.Get();
+		for (Toilet* toilet : game.Get().FindObjectsOfType<Toilet>())
+			if (CleanableObject* c = toilet->cleanableObject.Get(); c && !c->IsCleaned()) dirty = c;
+		if (KeepFacilities(game, standUntil)) continue;
 		if (dirty) {
 			setDown(dirty->cleanObjectTrigger->GetTransform().Position());
 			for (int i = 0; i < 150 && !dirty->IsCleaned(); ++i)

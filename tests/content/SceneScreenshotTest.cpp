@@ -212,4 +212,25 @@ TEST_F(SceneScreenshotTest, LevelOneShowsTheDeskACleaningAndAPayZoneWithTheirBar
 	EXPECT_EQ(toilets.Price(), toilets.startingPrice / 2);
 }
 
+// The toilets and the laundry corner just bought: inside the toilet room its walls fade, and both
+// toilets' paper zones show, waiting for paper; the washer stands between its two trays.
+TEST_F(SceneScreenshotTest, LevelOneShowsTheToiletRoomWaitingForPaperAndTheLaundryCorner) {
+	SaveData::SetIsTutorialFinished(true);
+	SaveData::SetMoney(1000.0f);
+	rt->LoadScene(Get().BuildIndexOf("TrailerPark"));
+	for (const char* area : {"Area_Reception", "Area_Trailer_1", "Area_Trailer_2", "Area_Toilets", "Area_Laundry"}) Buy(area);
+
+	Transform& room = Get().FindObjectByName("ToiletRoom")->GetTransform();
+	Teleport(room.Find("ToiletZone")->Position() + Vec3{0, -1, -1.5f}, 2.0f);
+	Image toilets(Capture("toilets"));
+	ASSERT_TRUE(toilets.Loaded());
+	EXPECT_TRUE(ShowsNear(toilets, room.Find("Toilet_1PaperZone")->Position(), {0.97f, 0.97f, 1.0f, 1})) << "a paper zone";
+
+	Transform& corner = Get().FindObjectByName("LaundryCorner")->GetTransform();
+	Teleport(corner.Position() + Vec3{0, 0, -2.5f}, 2.0f);
+	Image laundry(Capture("laundry"));
+	ASSERT_TRUE(laundry.Loaded());
+	EXPECT_TRUE(ShowsNear(laundry, corner.Find("Washer")->Position() + Vec3{0, 0.8f, 0}, {0.85f, 0.88f, 0.92f, 1})) << "the washer";
+}
+
 }  // namespace

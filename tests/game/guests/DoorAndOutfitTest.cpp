@@ -101,6 +101,7 @@ TEST_F(DoorScene, TheFirstToLeaveClosesItAndTheNextEntryReopensIt) {
 }
 
 TEST_F(DoorScene, ADoorWithTooFewPartsSaysSoAndMovesNothing) {
+	ExpectLog(LogLevel::Error, "Door 'Door' needs three parts");
 	door->doors.pop_back();
 	door->OpenDoor();
 	rt.RunSeconds(0.5f);

@@ -26,6 +26,7 @@ constexpr Vec3 DeskZone{-10, 0, -5.5f};
 constexpr float VisitSeconds = 200.0f;
 constexpr float CrowdRadius = 4.0f;    // metres around the spawn point
 constexpr size_t MostAtSpawn = 4;      // the queue's three and one just arrived
+constexpr float ExitReach = 2.5f;      // the exit counts from 2 m, plus a last step
 
 // Every guest of the run: when it was checked in and left, and where it was last seen.
 class VisitWatch {
@@ -89,7 +90,7 @@ TEST(LevelOneVisitsTest, WithThreeTrailersEveryVisitEndsAtTheExitAndTheSpawnStay
 		if (v.gone) {
 			++left;
 			EXPECT_LE(*v.gone - *v.checkedIn, VisitSeconds) << "a visit checked in at " << *v.checkedIn;
-			EXPECT_LT(Distance(v.last, exit), 1.5f) << "left at (" << v.last.x << ", " << v.last.z << ")";
+			EXPECT_LT(Distance(v.last, exit), ExitReach) << "left at (" << v.last.x << ", " << v.last.z << ")";
 		} else {
 			EXPECT_LE(stop - *v.checkedIn, VisitSeconds)
 			    << "still on the site, checked in at " << *v.checkedIn;

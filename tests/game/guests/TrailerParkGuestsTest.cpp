@@ -97,7 +97,7 @@ TEST_P(OffMeshTest, AFailedWalkStillEndsTheNeedAndFreesTheBed) {
 	EXPECT_FALSE(trailer.IsCleaned());        // and the trailer left to clean, as after any stay
 	for (size_t i = 0; i < checkedIn.size(); ++i) {
 		EXPECT_FALSE(checkedIn[i].IsAlive()) << "guest " << i << " never left";
-		EXPECT_LT(Distance(lastSeen[i], exit), 1.0f) << "guest " << i << " left away from the exit";
+		EXPECT_LT(Distance(lastSeen[i], exit), 2.5f) << "guest " << i << " left away from the exit";
 	}
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error) + rt.Log().Count(LogLevel::Warning), 0);
 }

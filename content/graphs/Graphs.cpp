@@ -13,6 +13,8 @@ void RegisterGraphs() {
 	    {SleepGraphName, &BuildSleepGraph},
 	    {SleepShortGraphName, &BuildSleepShortGraph},
 	    {FinishGraphName, &BuildFinishGraph},
+	    {BathGraphName, &BuildBathGraph},
+	    {FoodGraphName, &BuildFoodGraph},
 	    {GuestGraphName, &BuildGuestGraph},
 	};
 	for (const auto& graph : graphs)

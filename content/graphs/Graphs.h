@@ -10,6 +10,8 @@ inline constexpr const char* GuestGraphName = "guest";
 inline constexpr const char* SleepGraphName = "sleep";
 inline constexpr const char* SleepShortGraphName = "sleep_short";
 inline constexpr const char* FinishGraphName = "finish";
+inline constexpr const char* BathGraphName = "bath";
+inline constexpr const char* FoodGraphName = "food";
 
 void RegisterGraphs();
 
@@ -18,5 +20,7 @@ Engine::Graph::GraphAsset BuildGuestGraph();
 Engine::Graph::GraphAsset BuildSleepGraph();
 Engine::Graph::GraphAsset BuildSleepShortGraph();
 Engine::Graph::GraphAsset BuildFinishGraph();
+Engine::Graph::GraphAsset BuildBathGraph();
+Engine::Graph::GraphAsset BuildFoodGraph();
 
 }  // namespace Content

@@ -6,6 +6,7 @@
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/UiBuild.h"
 #include "content/graphs/Graphs.h"
+#include "content/scenes/TrailerParkBathAndFood.h"
 #include "content/scenes/TrailerParkChain.h"
 #include "content/scenes/TrailerParkGuests.h"
 #include "engine/graph/GraphLibrary.h"
@@ -142,6 +143,11 @@ void WireTrailerParkUnlocks(SceneBuildContext& ctx) {
 			first->OnActivated.AddPersistentFn(fsm->GetHandle(), [h = HandleOf(*fsm->GetComponent<FSMManager>())] {
 				if (FSMManager* m = h.Get()) m->SetFsmAvailable(Engine::Graph::GraphLibrary::Get(SleepGraphName));
 			});
+	if (PurchaseArea* cafeteria = area("Area_Cafeteria"))
+		if (SceneObject* truck = FindBuilt(ctx, "FoodTruck"))
+			cafeteria->OnActivated.AddPersistentFn(truck->GetHandle(), [h = HandleOf(truck->GetTransform())] {
+				if (Transform* t = h.Get()) AimPointers(UIPointerManager::FoodPointer, *t);
+			});
 	if (SceneObject* desk = FindBuilt(ctx, "Desk"))
 		if (auto* cash = desk->GetComponent<CashSpawner>()) cash->cashTemplate = NotePrefab(5);
 	KeepMoneyPiles(ctx);
@@ -228,8 +234,11 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	FollowPlayer(BuildOverheadCamera(ctx, "MainFollow", {0, 0, -12}, 10), player);
 	BuildHud(ctx, player.GetComponent<Joystick>());
 	BuildTrailerParkGuests(ctx);
+	BuildTrailerParkBathhouse(ctx);
+	BuildTrailerParkFoodTruck(ctx);
 	BuildTrailerParkChain(ctx);
 	WireTrailerParkUnlocks(ctx);
+	WireBathAndFoodUnlocks(ctx);
 	BuildTrailerParkTasks(ctx);
 }
 

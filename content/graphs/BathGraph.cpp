@@ -21,7 +21,9 @@ constexpr float BathSeconds = 6.0f;
 constexpr float RetrySeconds = 1.0f;
 constexpr float BathMoney = 20.0f;
 
-Bathroom* TheBathroom() { return FindFirstObjectOfType<Bathroom>(); }
+Bathroom* TheBathroom() {
+	return FindFirstObjectOfType<Bathroom>();
+}
 
 Bath* HeldBath(const Blackboard& bb) {
 	const auto bath = bb.GetValue<Handle<Bath>>(BathVar);
@@ -42,7 +44,7 @@ bool Reserve(SceneObject& guest, Blackboard& bb) {
 void OnBath(Blackboard& bb, void (Bath::*call)()) {
 	if (Bath* bath = HeldBath(bb)) (bath->*call)();
 }
-}  // namespace
+} // namespace
 
 // Queue at the bathhouse until the queue serves the guest ("BathReady": a bath is free with a
 // towel), take that bath (or try again each second should another guest have been quicker), walk
@@ -60,26 +62,34 @@ GraphAsset BuildBathGraph() {
 
 	b.Action<Call>(reserve, &Reserve, "ReserveBath");
 	b.Action<Wait>(reserve, RetrySeconds);
-	b.Transition(reserve, bathe, Condition::When([](SceneObject&, Blackboard& bb) { return HeldBath(bb) != nullptr; }));
+	b.Transition(reserve, bathe,
+	             Condition::When([](SceneObject&, Blackboard& bb) { return HeldBath(bb) != nullptr; }));
 	b.Transition(reserve, reserve, Condition::Finished());
 
 	b.Action<Walk>(bathe, Var{BathPointVar}, Var{"Speed"});
-	b.Action<Call>(bathe, [](SceneObject&, Blackboard& bb) { OnBath(bb, &Bath::StartBathing); }, "StartBathing");
+	b.Action<Call>(
+	    bathe, [](SceneObject&, Blackboard& bb) { OnBath(bb, &Bath::StartBathing); }, "StartBathing");
 	b.Action<Wait>(bathe, BathSeconds);
-	b.Action<Call>(bathe, [](SceneObject&, Blackboard& bb) {
-		OnBath(bb, &Bath::StopBathing);
-		if (Bathroom* bathroom = TheBathroom()) bathroom->SpawnMoney(BathMoney);
-		OnBath(bb, &Bath::RemovePrisoner);
-	}, "StopBathing, SpawnMoney, RemovePrisoner");
+	b.Action<Call>(
+	    bathe,
+	    [](SceneObject&, Blackboard& bb) {
+		    OnBath(bb, &Bath::StopBathing);
+		    if (Bathroom* bathroom = TheBathroom()) bathroom->SpawnMoney(BathMoney);
+		    OnBath(bb, &Bath::RemovePrisoner);
+	    },
+	    "StopBathing, SpawnMoney, RemovePrisoner");
 	b.Transition(bathe, done, Condition::Finished());
 
-	b.Action<Call>(done, [](SceneObject& guest, Blackboard& bb) {
-		if (Bathroom* bathroom = TheBathroom()) bathroom->ReleaseBath(guest);
-		bb.Remove(BathVar);
-	}, "ReleaseBath");
+	b.Action<Call>(
+	    done,
+	    [](SceneObject& guest, Blackboard& bb) {
+		    if (Bathroom* bathroom = TheBathroom()) bathroom->ReleaseBath(guest);
+		    bb.Remove(BathVar);
+	    },
+	    "ReleaseBath");
 	b.Action<CallOf<Customer>>(done, &Customer::FSMCompleted, "FSMCompleted");
 	b.Start(queue);
 	return b.Build();
 }
 
-}  // namespace Content
+} // namespace Content

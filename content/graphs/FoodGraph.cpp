@@ -5,8 +5,8 @@
 #include "game/guests/CafeteriaSystem/Cafeteria.h"
 #include "game/guests/CafeteriaSystem/Chair.h"
 #include "game/guests/Customer.h"
-#include "game/guests/LineSystem/Line.h"
 #include "game/guests/GraphTasks/Walk.h"
+#include "game/guests/LineSystem/Line.h"
 #include "game/guests/TrailerPark.h"
 
 namespace Content {
@@ -19,7 +19,7 @@ namespace {
 constexpr const char* ChairVar = "myChair";
 constexpr const char* ChairPointVar = "ChairPoint";
 constexpr float RetrySeconds = 1.0f;
-constexpr float MealWaitSeconds = 60.0f;  // seated with no tray this long: the guest leaves unpaid
+constexpr float MealWaitSeconds = 60.0f; // seated with no tray this long: the guest leaves unpaid
 constexpr float EatSeconds = 5.0f;
 constexpr float MealMoney = 15.0f;
 
@@ -60,7 +60,7 @@ void Leave(Customer& guest, Blackboard& bb) {
 	bb.Remove(ChairVar);
 	guest.StandUp();
 }
-}  // namespace
+} // namespace
 
 // Queue at the food truck until served ("FoodServed"), take a free clean chair (retrying each
 // second should none be left), sit and wait for the tray; with the tray, eat 5 s and pay 15 in
@@ -78,25 +78,32 @@ GraphAsset BuildFoodGraph() {
 
 	b.Action<CallOf<Customer>>(reserve, &Reserve, "ReserveChair");
 	b.Action<Wait>(reserve, RetrySeconds);
-	b.Transition(reserve, seated, Condition::When([](SceneObject&, Blackboard& bb) { return HeldChair(bb) != nullptr; }));
+	b.Transition(reserve, seated,
+	             Condition::When([](SceneObject&, Blackboard& bb) { return HeldChair(bb) != nullptr; }));
 	b.Transition(reserve, reserve, Condition::Finished());
 
 	b.Action<Walk>(seated, Var{ChairPointVar}, Var{"Speed"});
 	b.Action<CallOf<Customer>>(seated, &Seat, "Sit, Sitted");
-	b.Action<Engine::Graph::WaitUntil>(seated, [](SceneObject&, Blackboard& bb) {
-		const Chair* chair = HeldChair(bb);
-		return chair && chair->HasTray();
-	}, MealWaitSeconds);
+	b.Action<Engine::Graph::WaitUntil>(
+	    seated,
+	    [](SceneObject&, Blackboard& bb) {
+		    const Chair* chair = HeldChair(bb);
+		    return chair && chair->HasTray();
+	    },
+	    MealWaitSeconds);
 	b.Transition(seated, eat, Condition::When([](SceneObject&, Blackboard& bb) {
-		const Chair* chair = HeldChair(bb);
-		return chair && chair->HasTray();
-	}));
+		             const Chair* chair = HeldChair(bb);
+		             return chair && chair->HasTray();
+	             }));
 	b.Transition(seated, leave, Condition::Finished());
 
 	b.Action<Wait>(eat, EatSeconds);
-	b.Action<CallOf<Customer>>(eat, [](Customer& guest) {
-		if (Cafeteria* truck = TruckOf(guest)) truck->SpawnMoney(MealMoney);
-	}, "SpawnMoney");
+	b.Action<CallOf<Customer>>(
+	    eat,
+	    [](Customer& guest) {
+		    if (Cafeteria* truck = TruckOf(guest)) truck->SpawnMoney(MealMoney);
+	    },
+	    "SpawnMoney");
 	b.Transition(eat, leave, Condition::Finished());
 
 	b.Action<CallOf<Customer>>(leave, &Leave, "RemoveCustomer, ReleaseChair, StandUp");
@@ -105,4 +112,4 @@ GraphAsset BuildFoodGraph() {
 	return b.Build();
 }
 
-}  // namespace Content
+} // namespace Content

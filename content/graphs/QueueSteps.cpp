@@ -22,20 +22,24 @@ bool AskPoint(const QueueOf& queue, SceneObject& guest, Blackboard& bb) {
 	bb.SetValue(QueuePointVar, point ? point->Position() : guest.GetTransform().Position());
 	return true;
 }
-}  // namespace
+} // namespace
 
 void QueueSteps(GraphBuilder& b, StateRef state, std::string lineChanged, QueueOf queue) {
-	b.Action<Call>(state, [queue](SceneObject& guest, Blackboard& bb) {
-		if (Line* line = queue(guest)) line->AddCustomer(guest);
-		return AskPoint(queue, guest, bb);
-	}, "AddCustomer");
+	b.Action<Call>(
+	    state,
+	    [queue](SceneObject& guest, Blackboard& bb) {
+		    if (Line* line = queue(guest)) line->AddCustomer(guest);
+		    return AskPoint(queue, guest, bb);
+	    },
+	    "AddCustomer");
 	b.Action<WalkVector3>(state, Var{QueuePointVar}, Var{"Speed"});
 	ListRef moveTo = b.OnEvent(state, std::string(Customer::MoveToEvent), QueuePointVar);
 	b.Action<WalkVector3>(moveTo, Var{QueuePointVar}, Var{"Speed"});
 	ListRef changed = b.OnEvent(state, std::move(lineChanged));
-	b.Action<Call>(changed, [queue](SceneObject& guest, Blackboard& bb) { return AskPoint(queue, guest, bb); },
-	               "GetNextLinePosition");
+	b.Action<Call>(
+	    changed, [queue](SceneObject& guest, Blackboard& bb) { return AskPoint(queue, guest, bb); },
+	    "GetNextLinePosition");
 	b.Action<WalkVector3>(changed, Var{QueuePointVar}, Var{"Speed"});
 }
 
-}  // namespace Content
+} // namespace Content

@@ -18,6 +18,7 @@ namespace Content {
 using QueueOf = std::function<Line*(Engine::SceneObject& guest)>;
 
 // Fills `state` (the guest waits there until served): joins the queue on entry and walks.
-void QueueSteps(Engine::Graph::GraphBuilder& b, Engine::Graph::StateRef state, std::string lineChanged, QueueOf queue);
+void QueueSteps(Engine::Graph::GraphBuilder& b, Engine::Graph::StateRef state, std::string lineChanged,
+                QueueOf queue);
 
-}  // namespace Content
+} // namespace Content

@@ -50,7 +50,7 @@ constexpr Vec3 BathhouseAt{-16, 0, 9};
 constexpr Vec3 BathLineAt{-20.5f, 0, 9};
 constexpr Vec3 TowelShelfAt{-21, 0, 12.5f};
 constexpr Vec3 BathPileAt{-12.5f, 0, 8};
-constexpr Vec3 FoodTruckAt{-6, 0, 10};  // the counter's worker zone is 1.2 north of this
+constexpr Vec3 FoodTruckAt{-6, 0, 10}; // the counter's worker zone is 1.2 north of this
 constexpr Vec3 FoodLineAt{-6, 0, 9};
 constexpr Vec3 KitchenAt{-8.5f, 0, 14};
 constexpr Vec3 FoodPileAt{-4.3f, 0, 10};
@@ -60,7 +60,9 @@ constexpr Color CleanYellow{0.98f, 0.8f, 0.25f, 1};
 constexpr Color CounterRed{0.9f, 0.35f, 0.3f, 1};
 constexpr float NoteValue = 5.0f;
 
-const ResourceSO* Kind(std::string_view id) { return Assets<ResourceSO>::Find(id); }
+const ResourceSO* Kind(std::string_view id) {
+	return Assets<ResourceSO>::Find(id);
+}
 
 SceneObject& Child(SceneObject& parent, std::string name, Vec3 local) {
 	SceneObject& o = CreateObject(std::move(name), &parent.GetTransform());
@@ -68,7 +70,8 @@ SceneObject& Child(SceneObject& parent, std::string name, Vec3 local) {
 	return o;
 }
 
-SceneObject& Prop(SceneObject& parent, std::string name, Vec3 local, Vec3 scale, PrimitiveType type, Color color) {
+SceneObject& Prop(SceneObject& parent, std::string name, Vec3 local, Vec3 scale, PrimitiveType type,
+                  Color color) {
 	SceneObject& o = Child(parent, std::move(name), local);
 	o.GetTransform().SetLocalScale(scale);
 	AddPrimitive(o, type, color);
@@ -83,9 +86,11 @@ BoxCollider& TriggerBox(SceneObject& o, Vec3 size) {
 }
 
 // A queue of `points` places 1.2 apart, heading south from `at`.
-Line& Queue(SceneBuildContext& ctx, const char* name, Vec3 at, int points, const char* finishEvent, const char* changed) {
+Line& Queue(SceneBuildContext& ctx, const char* name, Vec3 at, int points, const char* finishEvent,
+            const char* changed) {
 	SceneObject& o = ctx.CreateObject(name, at);
-	for (int i = 0; i < points; ++i) Child(o, Line::LinePointPrefix + std::to_string(i), {0, 0, -1.2f * static_cast<float>(i)});
+	for (int i = 0; i < points; ++i)
+		Child(o, Line::LinePointPrefix + std::to_string(i), {0, 0, -1.2f * static_cast<float>(i)});
 	auto& line = o.AddComponent<Line>();
 	line.capacity = points;
 	line.finishEvent = finishEvent;
@@ -113,10 +118,12 @@ LayoutGroup3D& MoneyPile(SceneBuildContext& ctx, const char* name, Vec3 at, cons
 }
 
 // A place that gets dirty, with its 1 s cleaning zone at `zoneLocal` (shown only while dirty).
-CleanableObject& DirtyPlace(SceneBuildContext& ctx, SceneObject& parent, std::string name, Vec3 local, Vec3 zoneLocal) {
+CleanableObject& DirtyPlace(SceneBuildContext& ctx, SceneObject& parent, std::string name, Vec3 local,
+                            Vec3 zoneLocal) {
 	SceneObject& place = Child(parent, name, local);
 	auto& cleanable = place.AddComponent<CleanableObject>();
-	SceneObject& stain = Prop(place, "Stain", {0, 0.02f, 0}, {0.5f, 0.02f, 0.5f}, PrimitiveType::Cylinder, {0.42f, 0.3f, 0.15f, 1});
+	SceneObject& stain = Prop(place, "Stain", {0, 0.02f, 0}, {0.5f, 0.02f, 0.5f}, PrimitiveType::Cylinder,
+	                          {0.42f, 0.3f, 0.15f, 1});
 	stain.SetActive(false);
 	cleanable.UnCleaning.AddPersistent(stain.GetHandle(), &SceneObject::SetActive, true);
 	cleanable.CleaningCompleted.AddPersistent(stain.GetHandle(), &SceneObject::SetActive, false);
@@ -125,8 +132,10 @@ CleanableObject& DirtyPlace(SceneBuildContext& ctx, SceneObject& parent, std::st
 	auto& zone = zoneObject.AddComponent<CleanObjectTrigger>();
 	zone.cleanableObject = HandleOf(cleanable);
 	zone.isPlayerMobActive = true;
-	zone.interactionCanvas = HandleOf(BuildFloorMarker(ctx, zoneObject.GetTransform(), {}, 1.2f, CleanYellow).GetTransform());
-	zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 0.1f, -0.8f}, {1.2f, 0.22f}, CleanYellow));
+	zone.interactionCanvas =
+	    HandleOf(BuildFloorMarker(ctx, zoneObject.GetTransform(), {}, 1.2f, CleanYellow).GetTransform());
+	zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 0.1f, -0.8f},
+	                                    {1.2f, 0.22f}, CleanYellow));
 	cleanable.cleanObjectTrigger = HandleOf(zone);
 	return cleanable;
 }
@@ -139,17 +148,20 @@ Bath& BuildBath(SceneBuildContext& ctx, SceneObject& house, int number, Vec3 loc
 	Prop(o, "Tub", {0, 0.3f, 0.4f}, {1.3f, 0.6f, 2.0f}, PrimitiveType::Cube, TowelWhite);
 	Prop(o, "Water", {0, 0.61f, 0.4f}, {1.1f, 0.02f, 1.8f}, PrimitiveType::Cube, {0.4f, 0.7f, 0.95f, 1});
 	auto& bath = o.AddComponent<Bath>();
-	bath.towel = Prop(o, "Towel", {0.5f, 0.7f, -0.45f}, {0.4f, 0.1f, 0.3f}, PrimitiveType::Cube, TowelWhite).GetHandle();
+	bath.towel = Prop(o, "Towel", {0.5f, 0.7f, -0.45f}, {0.4f, 0.1f, 0.3f}, PrimitiveType::Cube, TowelWhite)
+	                 .GetHandle();
 	bath.bathPosition = HandleOf(Child(o, "BathPosition", {0, 0, 0.4f}).GetTransform());
 	bath.towelPosition = HandleOf(Child(o, "TowelPosition", {0.5f, 0.7f, -0.45f}).GetTransform());
-	SceneObject& censor = Prop(o, "Censor", {0, 1.1f, -0.75f}, {1.6f, 2.2f, 0.08f}, PrimitiveType::Cube, {0.3f, 0.55f, 0.7f, 1});
+	SceneObject& censor = Prop(o, "Censor", {0, 1.1f, -0.75f}, {1.6f, 2.2f, 0.08f}, PrimitiveType::Cube,
+	                           {0.3f, 0.55f, 0.7f, 1});
 	censor.SetActive(false);
 	bath.censor = censor.GetHandle();
 	SceneObject& hinge = Child(o, "Door", {-0.8f, 0, -0.75f});
 	hinge.GetTransform().SetLocalRotation(Quat::Euler({0, Bath::DoorOpenYaw, 0}));
 	Prop(hinge, "Panel", {0.8f, 1.1f, 0}, {1.6f, 2.2f, 0.06f}, PrimitiveType::Cube, {0.75f, 0.6f, 0.4f, 1});
 	bath.door = HandleOf(hinge.GetTransform());
-	SceneObject& steam = Prop(o, "Steam", {0, 1.0f, 0.4f}, {0.6f, 0.6f, 0.6f}, PrimitiveType::Sphere, {0.9f, 0.95f, 1.0f, 1});
+	SceneObject& steam =
+	    Prop(o, "Steam", {0, 1.0f, 0.4f}, {0.6f, 0.6f, 0.6f}, PrimitiveType::Sphere, {0.9f, 0.95f, 1.0f, 1});
 	steam.SetActive(false);
 	bath.waterParticle = steam.GetHandle();
 
@@ -169,23 +181,27 @@ Bath& BuildBath(SceneBuildContext& ctx, SceneObject& house, int number, Vec3 loc
 // The towel shelf: standing in its zone fills the hands with towels, one a second.
 void BuildTowelShelf(SceneBuildContext& ctx) {
 	SceneObject& zone = BuildZone(ctx, "TowelShelf", TowelShelfAt, TowelWhite);
-	SceneObject& shelf = Prop(zone, "Shelf", {0, 0.6f, 1.4f}, {1.6f, 1.2f, 0.6f}, PrimitiveType::Cube, {0.6f, 0.45f, 0.3f, 1});
+	SceneObject& shelf =
+	    Prop(zone, "Shelf", {0, 0.6f, 1.4f}, {1.6f, 1.2f, 0.6f}, PrimitiveType::Cube, {0.6f, 0.45f, 0.3f, 1});
 	for (int i = 0; i < 3; ++i)
-		Prop(shelf, "Towels" + std::to_string(i), {-0.3f + 0.3f * static_cast<float>(i), 0.55f, 0}, {0.2f, 0.12f, 0.6f},
-		     PrimitiveType::Cube, TowelWhite);
+		Prop(shelf, "Towels" + std::to_string(i), {-0.3f + 0.3f * static_cast<float>(i), 0.55f, 0},
+		     {0.2f, 0.12f, 0.6f}, PrimitiveType::Cube, TowelWhite);
 	auto& shelfZone = zone.AddComponent<UnlimitedAreaTrigger>();
 	shelfZone.resourceSO = Kind("towel");
-	shelfZone.fillImage = HandleOf(BuildWorldBar(ctx, "TowelBar", zone.GetTransform(), {0, 0.1f, -1.2f}, {1.4f, 0.25f}, TowelWhite));
+	shelfZone.fillImage = HandleOf(
+	    BuildWorldBar(ctx, "TowelBar", zone.GetTransform(), {0, 0.1f, -1.2f}, {1.4f, 0.25f}, TowelWhite));
 }
 
-}  // namespace
+} // namespace
 
 void BuildTrailerParkBathhouse(SceneBuildContext& ctx) {
 	SceneObject& house = ctx.CreateObject("Bathhouse", BathhouseAt);
 	Prop(house, "Floor", {0, 0.01f, 1.5f}, {0.8f, 1, 0.6f}, PrimitiveType::Plane, TileBlue);
 	Prop(house, "BackWall", {0, 1.2f, 4.5f}, {8, 2.4f, 0.15f}, PrimitiveType::Cube, {0.85f, 0.85f, 0.8f, 1});
 	auto& bathroom = house.AddComponent<Bathroom>();
-	for (int i = 0; i < 2; ++i) bathroom.baths.push_back(HandleOf(BuildBath(ctx, house, i + 1, {-1.5f + 3.0f * static_cast<float>(i), 0, 2.5f})));
+	for (int i = 0; i < 2; ++i)
+		bathroom.baths.push_back(
+		    HandleOf(BuildBath(ctx, house, i + 1, {-1.5f + 3.0f * static_cast<float>(i), 0, 2.5f})));
 	Line& line = Queue(ctx, "BathLine", BathLineAt, 3, "BathReady", "OnBathLineChanged");
 	bathroom.line = HandleOf(line);
 	bathroom.cashTemplate = NotePrefab(NoteValue);
@@ -200,7 +216,8 @@ namespace {
 
 // A chair at a table: the guest sits facing the table, the tray goes on the table in front of it;
 // the player delivers by walking up to the chair, and cleans from behind it.
-Chair& BuildChair(SceneBuildContext& ctx, SceneObject& truck, Cafeteria& cafeteria, int number, Vec3 local, float facing) {
+Chair& BuildChair(SceneBuildContext& ctx, SceneObject& truck, Cafeteria& cafeteria, int number, Vec3 local,
+                  float facing) {
 	SceneObject& o = Child(truck, "Chair_" + std::to_string(number), local);
 	o.GetTransform().SetLocalRotation(Quat::Euler({0, facing, 0}));
 	Prop(o, "Seat", {0, 0.25f, 0}, {0.6f, 0.5f, 0.6f}, PrimitiveType::Cube, {0.45f, 0.3f, 0.2f, 1});
@@ -211,15 +228,16 @@ Chair& BuildChair(SceneBuildContext& ctx, SceneObject& truck, Cafeteria& cafeter
 	chair.tabledotSO = Kind("meal_tray");
 	o.AddComponent<ChairTrigger>().chair = HandleOf(chair);
 	chair.cleanableObject = HandleOf(DirtyPlace(ctx, o, "Place", {0, 0.76f, 0.75f}, {0, 0, -1.4f}));
-	SceneObject& bubble = Prop(o, "FoodBubble", {0, 2.3f, 0}, {0.5f, 0.5f, 0.5f}, PrimitiveType::Sphere, TowelWhite);
+	SceneObject& bubble =
+	    Prop(o, "FoodBubble", {0, 2.3f, 0}, {0.5f, 0.5f, 0.5f}, PrimitiveType::Sphere, TowelWhite);
 	Prop(bubble, "Meal", {0, 0, -0.45f}, {0.7f, 0.25f, 0.1f}, PrimitiveType::Cube, CounterRed);
 	chair.needFoodCanvas = bubble.GetHandle();
 	return chair;
 }
 
 void BuildTable(SceneObject& truck, int number, Vec3 local) {
-	Prop(truck, "Table_" + std::to_string(number), local + Vec3{0, 0.37f, 0}, {0.9f, 0.75f, 1.2f}, PrimitiveType::Cube,
-	     {0.9f, 0.9f, 0.85f, 1});
+	Prop(truck, "Table_" + std::to_string(number), local + Vec3{0, 0.37f, 0}, {0.9f, 0.75f, 1.2f},
+	     PrimitiveType::Cube, {0.9f, 0.9f, 0.85f, 1});
 }
 
 // The counter: the truck's serving hatch with the worker's zone behind it.
@@ -230,8 +248,10 @@ void BuildCounter(SceneBuildContext& ctx, SceneObject& truck, Cafeteria& cafeter
 	auto& counter = zone.AddComponent<CafeteriaLineProcessor>();
 	counter.cafeteria = HandleOf(cafeteria);
 	counter.line = HandleOf(line);
-	counter.fill = HandleOf(BuildWorldBar(ctx, "ServeBar", zone.GetTransform(), {-1.6f, 0.1f, 0}, {1.4f, 0.3f}, CounterRed));
-	counter.interactionCanvas = HandleOf(BuildFloorMarker(ctx, zone.GetTransform(), {}, 2.0f, CounterRed).GetTransform());
+	counter.fill = HandleOf(
+	    BuildWorldBar(ctx, "ServeBar", zone.GetTransform(), {-1.6f, 0.1f, 0}, {1.4f, 0.3f}, CounterRed));
+	counter.interactionCanvas =
+	    HandleOf(BuildFloorMarker(ctx, zone.GetTransform(), {}, 2.0f, CounterRed).GetTransform());
 	counter.animator = HandleOf(Child(truck, "Cook", {0, 0, 2.2f}).AddComponent<Animator>());
 }
 
@@ -250,7 +270,7 @@ void BuildKitchen(SceneBuildContext& ctx) {
 	filler.resourceSOs = {Kind("groceries")};
 }
 
-}  // namespace
+} // namespace
 
 void BuildTrailerParkFoodTruck(SceneBuildContext& ctx) {
 	SceneObject& truck = ctx.CreateObject("FoodTruck", FoodTruckAt);
@@ -293,10 +313,12 @@ void WireBathAndFoodUnlocks(SceneBuildContext& ctx) {
 		SceneObject* o = FindBuilt(ctx, u.area);
 		PurchaseArea* area = o ? o->GetComponent<PurchaseArea>() : nullptr;
 		if (!area) continue;
-		area->OnActivated.AddPersistentFn(fsmObject->GetHandle(), [h = HandleOf(*fsm), graph = std::string(u.graph)] {
-			if (FSMManager* m = h.Get()) m->SetFsmAvailable(Graph::GraphLibrary::Get(graph));
-		});
+		area->OnActivated.AddPersistentFn(fsmObject->GetHandle(),
+		                                  [h = HandleOf(*fsm), graph = std::string(u.graph)] {
+			                                  if (FSMManager* m = h.Get())
+				                                  m->SetFsmAvailable(Graph::GraphLibrary::Get(graph));
+		                                  });
 	}
 }
 
-}  // namespace Content
+} // namespace Content

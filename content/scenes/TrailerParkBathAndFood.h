@@ -11,4 +11,4 @@ void BuildTrailerParkBathhouse(Engine::SceneBuildContext& ctx);
 void BuildTrailerParkFoodTruck(Engine::SceneBuildContext& ctx);
 // After the chain: the bath and food needs become available when their areas are bought.
 void WireBathAndFoodUnlocks(Engine::SceneBuildContext& ctx);
-}  // namespace Content
+} // namespace Content

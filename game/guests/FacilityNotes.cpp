@@ -37,7 +37,7 @@ SceneObject* Lay(LayoutGroup3D& pile, const Prefab& note, float delay) {
 	}
 	return o;
 }
-}  // namespace
+} // namespace
 
 void Spawn(LayoutGroup3D& pile, const Prefab& note, float amount) {
 	if (amount <= 0.0f || !note.IsValid()) return;
@@ -54,4 +54,4 @@ void Spawn(LayoutGroup3D& pile, const Prefab& note, float amount) {
 		Lay(pile, note, PopStagger * static_cast<float>(i));
 }
 
-}  // namespace FacilityNotes
+} // namespace FacilityNotes

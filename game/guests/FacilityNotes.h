@@ -22,4 +22,4 @@ int NotesFor(float amount, float noteValue);
 // Lays the notes for `amount` on `pile` from `note` (a Cash note; its money is one note's worth).
 void Spawn(TamrokGame::LayoutSystem::LayoutGroup3D& pile, const Engine::Prefab& note, float amount);
 
-}  // namespace FacilityNotes
+} // namespace FacilityNotes

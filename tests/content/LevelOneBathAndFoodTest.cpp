@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/Assets.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/guests/BathSystem/Bath.h"
 #include "game/guests/BathSystem/Bathroom.h"
@@ -23,15 +24,14 @@
 #include "game/guests/LineSystem/Line.h"
 #include "game/guests/Room.h"
 #include "game/presentation/UIPointer.h"
+#include "game/presentation/UIPointerManager.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
-#include "game/presentation/UIPointerManager.h"
 #include "game/world/MachineSystem/Tray.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/PurchaseManager.h"
-#include "game/world/StorageSystem/Stackpack.h"
-#include "engine/data/Assets.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
+#include "game/world/StorageSystem/Stackpack.h"
 #include "tests/content/LevelSupport.h"
 
 namespace {
@@ -42,7 +42,7 @@ using namespace LevelTest;
 constexpr Vec3 DeskZone{-10, 0, -5.5f};
 constexpr Vec3 Away{0, 0, -14};
 constexpr int ThroughTheFoodTruck = 7;
-constexpr float NoteWorth = 5.0f;  // every pile's note at income level 1
+constexpr float NoteWorth = 5.0f; // every pile's note at income level 1
 constexpr float MealTokens = 15.0f;
 
 // The facilities of the run, found once the scene is up.
@@ -54,7 +54,8 @@ struct Site {
 	      foodLine(*game.Find("FoodLine")->GetComponent<Line>()),
 	      receptionLine(*game.Find("ReceptionLine")->GetComponent<Line>()),
 	      stoveOutput(*game.Find("StoveOutput")->GetComponent<Tray>()) {
-		for (const char* name : {"Trailer_1", "Trailer_2", "Trailer_3"}) rooms.push_back(game.Find(name)->GetComponent<Room>());
+		for (const char* name : {"Trailer_1", "Trailer_2", "Trailer_3"})
+			rooms.push_back(game.Find(name)->GetComponent<Room>());
 	}
 	std::vector<CleanableObject*> Dirty() const {
 		std::vector<CleanableObject*> dirty;
@@ -62,9 +63,12 @@ struct Site {
 			if (c && !c->IsCleaned()) dirty.push_back(c);
 		};
 		for (Room* room : rooms)
-			for (const auto& c : room->Cleanables()) add(c.Get());
-		for (const auto& b : bathroom.baths) add(b->cleanableObject.Get());
-		for (const auto& c : truck.chairs) add(c->cleanableObject.Get());
+			for (const auto& c : room->Cleanables())
+				add(c.Get());
+		for (const auto& b : bathroom.baths)
+			add(b->cleanableObject.Get());
+		for (const auto& c : truck.chairs)
+			add(c->cleanableObject.Get());
 		return dirty;
 	}
 	Bathroom& bathroom;
@@ -110,10 +114,10 @@ public:
 			}
 	}
 
-	std::set<std::string> finished;  // need states some guest has left
+	std::set<std::string> finished; // need states some guest has left
 	double longestStill = 0;
 	int delivered = 0;
-	std::vector<double> sitSince;  // per chair: when its guest sat down (now while nobody sits)
+	std::vector<double> sitSince; // per chair: when its guest sat down (now while nobody sits)
 
 private:
 	struct Seen {
@@ -155,7 +159,8 @@ public:
 
 	void Run(double seconds) {
 		const double end = game.Get().ScaledTime() + seconds;
-		while (game.Get().ScaledTime() < end) Pass();
+		while (game.Get().ScaledTime() < end)
+			Pass();
 	}
 
 private:
@@ -178,7 +183,8 @@ private:
 	Stackpack& Stack() { return *game.ThePlayer().stackpack; }
 	int Carried(const ResourceSO* kind) {
 		int n = 0;
-		for (const auto& h : Stack().ResourceStack()) n += h.IsAlive() && h->data == kind;
+		for (const auto& h : Stack().ResourceStack())
+			n += h.IsAlive() && h->data == kind;
 		return n;
 	}
 
@@ -198,8 +204,10 @@ private:
 				if (c->isSitted && !c->HasTray()) {
 					if (Carried(meal) == 0 && site.stoveOutput.Count() > 0)
 						StepInto(game.Find("StoveOutputZone")->GetTransform().Position(), 50);
-					if (Carried(meal) > 0) StepInto(c->GetTransform().Position(), 15);
-					else Frames(25);
+					if (Carried(meal) > 0)
+						StepInto(c->GetTransform().Position(), 15);
+					else
+						Frames(25);
 					return;
 				}
 		if (site.foodLine.HasCustomer() && site.truck.HasAvailableChair()) {
@@ -208,8 +216,10 @@ private:
 		}
 		if (!game.LooseNotes().empty()) {
 			std::vector<Vec3> spots;
-			for (SceneObject* note : game.LooseNotes()) spots.push_back(note->GetTransform().Position());
-			for (Vec3 at : spots) SetDown(at);
+			for (SceneObject* note : game.LooseNotes())
+				spots.push_back(note->GetTransform().Position());
+			for (Vec3 at : spots)
+				SetDown(at);
 			return;
 		}
 		SetDown(DeskZone);
@@ -239,8 +249,9 @@ bool FoodPointerShown() {
 TEST(LevelOneBathAndFoodTest, GuestsBatheAndEatNobodyIsStuckAndEveryCoinIsAccountedFor) {
 	Launch game("");
 	OpenThroughTheFoodTruck(game);
-	game.Run(0.1f);  // the revealed chairs register at their first frame
-	for (const char* name : {"Bathhouse", "TowelShelf", "BathPile", "FoodTruck", "FoodLine", "Kitchen", "FoodPile"})
+	game.Run(0.1f); // the revealed chairs register at their first frame
+	for (const char* name :
+	     {"Bathhouse", "TowelShelf", "BathPile", "FoodTruck", "FoodLine", "Kitchen", "FoodPile"})
 		ASSERT_TRUE(game.Shown(name)) << name;
 	Site site(game);
 	ASSERT_EQ(site.truck.chairs.size(), 4u);
@@ -250,7 +261,8 @@ TEST(LevelOneBathAndFoodTest, GuestsBatheAndEatNobodyIsStuckAndEveryCoinIsAccoun
 	float rewards = 0;
 	MiniTaskSystem& tasks = MiniTaskSystem::Instance();
 	tasks.OnMiniTaskComplete.AddListener([&](int) {
-		if (MiniTask* task = tasks.ActiveMiniTask(); task && task->miniTaskSO) rewards += static_cast<float>(task->miniTaskSO->reward);
+		if (MiniTask* task = tasks.ActiveMiniTask(); task && task->miniTaskSO)
+			rewards += static_cast<float>(task->miniTaskSO->reward);
 	});
 	Watch watch(game, site);
 	Keeper(game, site, watch, true).Run(600.0);
@@ -262,9 +274,8 @@ TEST(LevelOneBathAndFoodTest, GuestsBatheAndEatNobodyIsStuckAndEveryCoinIsAccoun
 	EXPECT_TRUE(watch.finished.contains("food"));
 	EXPECT_GT(watch.delivered, 0);
 	EXPECT_LT(watch.longestStill, Watch::StuckSeconds);
-	EXPECT_FLOAT_EQ(SaveData::Money(),
-	                startMoney + NoteWorth * static_cast<float>(counter.collected) +
-	                    MealTokens * static_cast<float>(watch.delivered) + rewards);
+	EXPECT_FLOAT_EQ(SaveData::Money(), startMoney + NoteWorth * static_cast<float>(counter.collected) +
+	                                       MealTokens * static_cast<float>(watch.delivered) + rewards);
 	ExpectNoUnexpectedLines(game);
 }
 
@@ -300,4 +311,4 @@ TEST(LevelOneBathAndFoodTest, AGuestWhoseTrayNeverComesLeavesUnpaidAfterAMinuteA
 	ExpectNoUnexpectedLines(game);
 }
 
-}  // namespace
+} // namespace

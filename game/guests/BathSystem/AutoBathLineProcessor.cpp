@@ -3,8 +3,12 @@
 #include "game/guests/BathSystem/Bathroom.h"
 #include "game/guests/LineSystem/Line.h"
 
-void AutoBathLineProcessor::OnEnable() { InvokeRepeating("Check", 0.0f, checkTime); }
-void AutoBathLineProcessor::OnDisable() { CancelInvoke("Check"); }
+void AutoBathLineProcessor::OnEnable() {
+	InvokeRepeating("Check", 0.0f, checkTime);
+}
+void AutoBathLineProcessor::OnDisable() {
+	CancelInvoke("Check");
+}
 
 void AutoBathLineProcessor::Check() {
 	Line* queue = line.Get();

@@ -11,7 +11,7 @@ class Line;
 class AutoBathLineProcessor : public Engine::Component {
 public:
 	// Inspector, in the scene's order.
-	float checkTime = 0.5f;  // seconds, > 0
+	float checkTime = 0.5f; // seconds, > 0
 	Engine::Handle<Line> line;
 	Engine::Handle<Bathroom> bathroom;
 

@@ -11,7 +11,8 @@ using namespace Engine;
 using TamrokGame::EventSystem::EventManager;
 
 void Bath::Start() {
-	if (auto* sound = bathSound.Get()) sound->mute = SaveData::GetSettingState(SettingsManager::SoundKey) == 0;
+	if (auto* sound = bathSound.Get())
+		sound->mute = SaveData::GetSettingState(SettingsManager::SoundKey) == 0;
 	if (SceneObject* model = towel.Get()) {
 		towelScale = model->GetTransform().LocalScale();
 		model->GetTransform().SetLocalScale(Vec3::Zero());
@@ -24,8 +25,12 @@ void Bath::Start() {
 		dirt->CleaningCompleted.AddListener(HandleOf(*this), &Bath::ActivateInteractionArea);
 }
 
-void Bath::OnEnable() { EventManager::StartListening(AudioManager::OnSoundChanged, *this, &Bath::SoundChanged); }
-void Bath::OnDisable() { EventManager::StopListening(AudioManager::OnSoundChanged, *this, &Bath::SoundChanged); }
+void Bath::OnEnable() {
+	EventManager::StartListening(AudioManager::OnSoundChanged, *this, &Bath::SoundChanged);
+}
+void Bath::OnDisable() {
+	EventManager::StopListening(AudioManager::OnSoundChanged, *this, &Bath::SoundChanged);
+}
 
 void Bath::SoundChanged(int state) {
 	if (auto* sound = bathSound.Get()) sound->mute = state == 0;
@@ -83,4 +88,6 @@ void Bath::Show(const Handle<SceneObject>& part, bool shown) const {
 	if (SceneObject* o = part.Get()) o->SetActive(shown);
 }
 
-int Bath::DrawDirt() const { return dirtDraw ? dirtDraw() : Random::Range(0, 2); }
+int Bath::DrawDirt() const {
+	return dirtDraw ? dirtDraw() : Random::Range(0, 2);
+}

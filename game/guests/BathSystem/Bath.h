@@ -23,18 +23,18 @@ public:
 	static constexpr float DoorOpenYaw = 90.0f;
 
 	// Inspector, in the scene's order.
-	Engine::Handle<Engine::SceneObject> prisoner;  // the guest holding the bath
-	Engine::Handle<Engine::SceneObject> towel;     // the towel model
-	Engine::Handle<Engine::Transform> towelPosition, bathPosition;  // for the graphs
+	Engine::Handle<Engine::SceneObject> prisoner;                  // the guest holding the bath
+	Engine::Handle<Engine::SceneObject> towel;                     // the towel model
+	Engine::Handle<Engine::Transform> towelPosition, bathPosition; // for the graphs
 	Engine::Handle<Engine::SceneObject> censor;
 	Engine::Handle<Engine::Transform> door;
 	Engine::Handle<Engine::SceneObject> waterParticle;
-	Engine::Handle<Engine::Transform> interactionArea;  // the towel zone's floor marker
+	Engine::Handle<Engine::Transform> interactionArea; // the towel zone's floor marker
 	Engine::Handle<CleanableObject> cleanableObject;
 	Engine::Handle<Engine::Collider> towelCollider;
-	Engine::Handle<Engine::AudioSource> bathSound;  // switched by enabling the source
+	Engine::Handle<Engine::AudioSource> bathSound; // switched by enabling the source
 	bool hasTowel = false;
-	Engine::Vec3 towelScale{1, 1, 1};  // taken from the towel model at the first frame
+	Engine::Vec3 towelScale{1, 1, 1}; // taken from the towel model at the first frame
 
 	// 0: the bath turns dirty after use; 1: its towel zone opens at once. Uniform by default.
 	std::function<int()> dirtDraw;
@@ -47,7 +47,7 @@ public:
 	void StartBathing();
 	void StopBathing();
 	void ActivateInteractionArea();
-	void SoundChanged(int state);  // 0 mutes, 1 unmutes
+	void SoundChanged(int state); // 0 mutes, 1 unmutes
 
 protected:
 	void Start() override;

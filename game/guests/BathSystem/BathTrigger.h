@@ -22,7 +22,7 @@ public:
 	// Inspector, in the scene's order.
 	Engine::Handle<Bath> bath;
 	const ResourceSO* towelSO = nullptr;
-	Engine::Handle<Stackpack> stackpack;  // the stack of the player inside; null when none
+	Engine::Handle<Stackpack> stackpack; // the stack of the player inside; null when none
 
 protected:
 	void OnTriggerEnter(Engine::Collider& other) override;

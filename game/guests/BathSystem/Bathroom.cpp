@@ -7,7 +7,9 @@
 
 using namespace Engine;
 
-Line* Bathroom::GetLine() const { return line.Get(); }
+Line* Bathroom::GetLine() const {
+	return line.Get();
+}
 
 Bath* Bathroom::GetAvailableBath() const {
 	for (const auto& h : baths)

@@ -11,20 +11,24 @@
 
 using namespace Engine;
 
-Line* Cafeteria::Getline() const { return line.Get(); }
+Line* Cafeteria::Getline() const {
+	return line.Get();
+}
 
 Chair* Cafeteria::ReserveChair(SceneObject& customer) {
 	Chair* chair = GetAvailableChair();
 	if (!chair) return nullptr;
 	chair->SetCustomer(&customer);
-	if (auto* pointers = UIPointerManager::TryInstance()) pointers->ActivateUIPointer(UIPointerManager::FoodPointer);
+	if (auto* pointers = UIPointerManager::TryInstance())
+		pointers->ActivateUIPointer(UIPointerManager::FoodPointer);
 	return chair;
 }
 
 void Cafeteria::ReleaseChair(Chair& chair) {
 	chair.SetCustomer(nullptr);
 	if (!AllIsAvailable()) return;
-	if (auto* pointers = UIPointerManager::TryInstance()) pointers->DeactivateUIPointer(UIPointerManager::FoodPointer);
+	if (auto* pointers = UIPointerManager::TryInstance())
+		pointers->DeactivateUIPointer(UIPointerManager::FoodPointer);
 }
 
 Chair* Cafeteria::GetAvailableChair() const {
@@ -45,7 +49,9 @@ void Cafeteria::AddChair(Chair& chair) {
 	if (std::ranges::find(chairs, h) == chairs.end()) chairs.push_back(h);
 }
 
-void Cafeteria::RemoveChair(Chair& chair) { std::erase(chairs, HandleOf(chair)); }
+void Cafeteria::RemoveChair(Chair& chair) {
+	std::erase(chairs, HandleOf(chair));
+}
 
 void Cafeteria::SpawnMoney(float amount) {
 	if (auto* pile = moneyLayout.Get()) FacilityNotes::Spawn(*pile, cashTemplate, amount);

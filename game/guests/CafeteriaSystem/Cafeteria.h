@@ -20,15 +20,15 @@ public:
 	// Inspector, in the scene's order.
 	Engine::Handle<TamrokGame::LayoutSystem::LayoutGroup3D> moneyLayout;
 	Engine::Handle<Line> line;
-	Engine::Prefab cashTemplate;  // a Cash note; its money is one note's worth
-	std::vector<Engine::Handle<Chair>> chairs;  // filled by the chairs
+	Engine::Prefab cashTemplate;               // a Cash note; its money is one note's worth
+	std::vector<Engine::Handle<Chair>> chairs; // filled by the chairs
 
 	Line* Getline() const;
-	Chair* ReserveChair(Engine::SceneObject& customer);  // null when none is free and clean
+	Chair* ReserveChair(Engine::SceneObject& customer); // null when none is free and clean
 	void ReleaseChair(Chair& chair);
-	Chair* GetAvailableChair() const;  // drawn from a fresh shuffle each time
+	Chair* GetAvailableChair() const; // drawn from a fresh shuffle each time
 	bool HasAvailableChair() const { return GetAvailableChair() != nullptr; }
-	bool AllIsAvailable() const;  // no chair holds a guest
+	bool AllIsAvailable() const; // no chair holds a guest
 	void AddChair(Chair& chair);
 	void RemoveChair(Chair& chair);
 	void SpawnMoney(float amount);

@@ -13,7 +13,8 @@ using namespace Engine;
 using TamrokGame::EventSystem::EventManager;
 
 void CafeteriaLineProcessor::Start() {
-	if (auto* sound = plateSound.Get()) sound->mute = SaveData::GetSettingState(SettingsManager::SoundKey) == 0;
+	if (auto* sound = plateSound.Get())
+		sound->mute = SaveData::GetSettingState(SettingsManager::SoundKey) == 0;
 	if (Transform* marker = interactionCanvas.Get()) interactionCanvasScale = marker->LocalScale();
 }
 
@@ -72,9 +73,11 @@ void CafeteriaLineProcessor::SetFill(float value) const {
 }
 
 void CafeteriaLineProcessor::SetWork(bool working) const {
-	if (auto* look = animator.Get(); look && look->Object().ActiveInHierarchy()) look->SetBool(WorkParameter, working);
+	if (auto* look = animator.Get(); look && look->Object().ActiveInHierarchy())
+		look->SetBool(WorkParameter, working);
 }
 
 void CafeteriaLineProcessor::ScaleMarker(float factor) const {
-	if (Transform* marker = interactionCanvas.Get()) Tw::DOScale(*marker, interactionCanvasScale * factor, MarkerSeconds);
+	if (Transform* marker = interactionCanvas.Get())
+		Tw::DOScale(*marker, interactionCanvasScale * factor, MarkerSeconds);
 }

@@ -30,20 +30,20 @@ public:
 	static constexpr float MarkerGrowth = 1.5f;
 
 	// Inspector, in the scene's order.
-	float processTime = 3.0f;  // seconds per guest, > 0
+	float processTime = 3.0f; // seconds per guest, > 0
 	Engine::Handle<Cafeteria> cafeteria;
 	Engine::Handle<Engine::Ui::Image> fill;
-	Engine::Handle<Engine::Animator> animator;  // bool "Work"; touched only when active
+	Engine::Handle<Engine::Animator> animator; // bool "Work"; touched only when active
 	Engine::Handle<Line> line;
-	Engine::Handle<Engine::AudioSource> plateSound;  // follows the sound setting; never played
+	Engine::Handle<Engine::AudioSource> plateSound; // follows the sound setting; never played
 	Engine::Handle<Engine::Transform> interactionCanvas;
 	Engine::Event<> OnStartProcess, OnEndProcess;
-	Engine::Event<float> OnProcess;  // never raised
+	Engine::Event<float> OnProcess; // never raised
 	bool processStarted = false;
 	float time = 0.0f;
-	Engine::Vec3 interactionCanvasScale{1, 1, 1};  // the marker's scale at the first frame
+	Engine::Vec3 interactionCanvasScale{1, 1, 1}; // the marker's scale at the first frame
 
-	void SoundChanged(int state);  // 0 mutes, 1 unmutes
+	void SoundChanged(int state); // 0 mutes, 1 unmutes
 
 protected:
 	void Start() override;

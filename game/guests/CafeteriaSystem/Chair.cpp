@@ -21,7 +21,9 @@ void Chair::Start() {
 	HideBubble();
 }
 
-Vec3 Chair::Direction() const { return GetTransform().Rotation() * Vec3{0, 0, 1}; }
+Vec3 Chair::Direction() const {
+	return GetTransform().Rotation() * Vec3{0, 0, 1};
+}
 
 void Chair::SetCustomer(SceneObject* guest) {
 	customer = guest ? guest->GetHandle() : Handle<SceneObject>();

@@ -31,13 +31,13 @@ public:
 	// Inspector, in the scene's order.
 	Engine::Handle<Cafeteria> cafeteria;
 	Engine::Handle<Engine::SceneObject> customer;
-	Engine::Handle<CleanableObject> cleanableObject;  // its transform is where the tray goes
+	Engine::Handle<CleanableObject> cleanableObject; // its transform is where the tray goes
 	Engine::Handle<Engine::SceneObject> needFoodCanvas;
 	const ResourceSO* tabledotSO = nullptr;
 	bool isAvailable = true;
 	bool isCleaned = true;
 	bool isSitted = false;
-	Engine::Handle<Engine::SceneObject> resourceTabledot;  // the delivered tray
+	Engine::Handle<Engine::SceneObject> resourceTabledot; // the delivered tray
 
 	bool IsAvailable() const { return isAvailable && isCleaned; }
 	bool HasTray() const { return resourceTabledot.IsAlive(); }

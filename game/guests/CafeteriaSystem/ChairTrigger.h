@@ -8,5 +8,5 @@ class Chair;
 
 class ChairTrigger : public Engine::Component {
 public:
-	Engine::Handle<Chair> chair;  // inspector
+	Engine::Handle<Chair> chair; // inspector
 };

@@ -54,10 +54,10 @@ GraphAsset BuildBathGraph() {
 	GraphBuilder b(BathGraphName);
 	StateRef queue = b.State("BathQueue"), reserve = b.State("ReserveBath"), bathe = b.State("Bathe"),
 	         done = b.State("BathDone");
-	QueueSteps(b, queue, "OnBathLineChanged", [](SceneObject&) {
-		Bathroom* bathroom = TheBathroom();
-		return bathroom ? bathroom->GetLine() : nullptr;
-	});
+	QueueSteps(b, queue, "OnBathLineChanged", CallsOnLine([](SceneObject&) {
+		           Bathroom* bathroom = TheBathroom();
+		           return bathroom ? bathroom->GetLine() : nullptr;
+	           }));
 	b.Transition(queue, reserve, Condition::Event("BathReady"));
 
 	b.Action<Call>(reserve, &Reserve, "ReserveBath");

@@ -69,11 +69,15 @@ GraphAsset BuildFoodGraph() {
 	GraphBuilder b(FoodGraphName);
 	StateRef queue = b.State("FoodQueue"), reserve = b.State("ReserveChair"), seated = b.State("Seated"),
 	         eat = b.State("Eat"), leave = b.State("LeaveChair");
-	QueueSteps(b, queue, "OnFoodLineChanged", [](SceneObject& o) -> Line* {
-		const Customer* guest = o.GetComponent<Customer>();
-		const TrailerPark* park = guest ? guest->GetTrailerPark() : nullptr;
-		return park ? park->cafeteriaLine.Get() : nullptr;
-	});
+	// The guest's own calls: the truck's queue is the site's cafeteria line.
+	QueueSteps(b, queue, "OnFoodLineChanged",
+	           {[](SceneObject& o) {
+		            if (Customer* guest = o.GetComponent<Customer>()) guest->AddCustomerToFoodLine();
+	            },
+	            [](SceneObject& o) -> Transform* {
+		            const Customer* guest = o.GetComponent<Customer>();
+		            return guest ? guest->GetCafeteriaLinePosition() : nullptr;
+	            }});
 	b.Transition(queue, reserve, Condition::Event("FoodServed"));
 
 	b.Action<CallOf<Customer>>(reserve, &Reserve, "ReserveChair");

@@ -16,29 +16,38 @@ constexpr const char* QueuePointVar = "QueuePoint";
 
 // Writes the guest's place in the queue; where it has none (not queued, or past the last point) it
 // stays where it stands.
-bool AskPoint(const QueueOf& queue, SceneObject& guest, Blackboard& bb) {
-	const Line* line = queue(guest);
-	const Transform* point = line ? line->GetNextLinePosition(guest) : nullptr;
+bool AskPoint(const QueueCalls& calls, SceneObject& guest, Blackboard& bb) {
+	const Transform* point = calls.point(guest);
 	bb.SetValue(QueuePointVar, point ? point->Position() : guest.GetTransform().Position());
 	return true;
 }
 } // namespace
 
-void QueueSteps(GraphBuilder& b, StateRef state, std::string lineChanged, QueueOf queue) {
+QueueCalls CallsOnLine(std::function<Line*(SceneObject& guest)> queue) {
+	return {[queue](SceneObject& guest) {
+		        if (Line* line = queue(guest)) line->AddCustomer(guest);
+	        },
+	        [queue](SceneObject& guest) -> Transform* {
+		        const Line* line = queue(guest);
+		        return line ? line->GetNextLinePosition(guest) : nullptr;
+	        }};
+}
+
+void QueueSteps(GraphBuilder& b, StateRef state, std::string lineChanged, QueueCalls calls) {
 	b.Action<Call>(
 	    state,
-	    [queue](SceneObject& guest, Blackboard& bb) {
-		    if (Line* line = queue(guest)) line->AddCustomer(guest);
-		    return AskPoint(queue, guest, bb);
+	    [calls](SceneObject& guest, Blackboard& bb) {
+		    calls.join(guest);
+		    return AskPoint(calls, guest, bb);
 	    },
-	    "AddCustomer");
+	    "Join the queue");
 	b.Action<WalkVector3>(state, Var{QueuePointVar}, Var{"Speed"});
 	ListRef moveTo = b.OnEvent(state, std::string(Customer::MoveToEvent), QueuePointVar);
 	b.Action<WalkVector3>(moveTo, Var{QueuePointVar}, Var{"Speed"});
 	ListRef changed = b.OnEvent(state, std::move(lineChanged));
 	b.Action<Call>(
-	    changed, [queue](SceneObject& guest, Blackboard& bb) { return AskPoint(queue, guest, bb); },
-	    "GetNextLinePosition");
+	    changed, [calls](SceneObject& guest, Blackboard& bb) { return AskPoint(calls, guest, bb); },
+	    "Ask the queue point");
 	b.Action<WalkVector3>(changed, Var{QueuePointVar}, Var{"Speed"});
 }
 

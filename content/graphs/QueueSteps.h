@@ -10,15 +10,22 @@
 class Line;
 namespace Engine {
 class SceneObject;
-}
+class Transform;
+} // namespace Engine
 
 namespace Content {
 
-// The queue of the facility the guest is heading for; null when it is not there.
-using QueueOf = std::function<Line*(Engine::SceneObject& guest)>;
+// How a need reaches its queue: joining it, and the point it hands the guest (null: none yet).
+struct QueueCalls {
+	std::function<void(Engine::SceneObject& guest)> join;
+	std::function<Engine::Transform*(Engine::SceneObject& guest)> point;
+};
+
+// The calls for a queue found by `queue` (null when the facility is not there).
+QueueCalls CallsOnLine(std::function<Line*(Engine::SceneObject& guest)> queue);
 
 // Fills `state` (the guest waits there until served): joins the queue on entry and walks.
 void QueueSteps(Engine::Graph::GraphBuilder& b, Engine::Graph::StateRef state, std::string lineChanged,
-                QueueOf queue);
+                QueueCalls calls);
 
 } // namespace Content

@@ -255,6 +255,14 @@ TEST(LevelOneBathAndFoodTest, GuestsBatheAndEatNobodyIsStuckAndEveryCoinIsAccoun
 		ASSERT_TRUE(game.Shown(name)) << name;
 	Site site(game);
 	ASSERT_EQ(site.truck.chairs.size(), 4u);
+	// The food tasks of the chain wait on the truck, whose chairs count their steps.
+	int foodTasks = 0;
+	for (const MiniTask& task : MiniTaskSystem::Instance().miniTasks)
+		if (task.miniTaskSO && task.miniTaskSO->taskName == Chair::GiveFoodStep) {
+			++foodTasks;
+			EXPECT_TRUE(task.HasStation());
+		}
+	EXPECT_EQ(foodTasks, 2);
 	auto& counter = game.Find("Player")->AddComponent<NoteCounter>();
 	const float startMoney = SaveData::Money();
 	// A finished task is claimed by itself 3 s later and pays its reward in tokens.

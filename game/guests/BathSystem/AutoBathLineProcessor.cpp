@@ -1,9 +1,11 @@
 #include "game/guests/BathSystem/AutoBathLineProcessor.h"
 
+#include "engine/util/Assert.h"
 #include "game/guests/BathSystem/Bathroom.h"
 #include "game/guests/LineSystem/Line.h"
 
 void AutoBathLineProcessor::OnEnable() {
+	CHECK_OR_RETURN(checkTime > 0.0f, "AutoBathLineProcessor needs a checkTime above 0");
 	InvokeRepeating("Check", 0.0f, checkTime);
 }
 void AutoBathLineProcessor::OnDisable() {

@@ -54,7 +54,7 @@ void CafeteriaLineProcessor::Block() {
 
 void CafeteriaLineProcessor::Work(float stepTime) {
 	time += stepTime;
-	SetFill(time / processTime);
+	SetFill(processTime > 0.0f ? time / processTime : 1.0f);
 	SetWork(true);
 	if (!processStarted) {
 		processStarted = true;

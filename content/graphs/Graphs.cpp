@@ -15,6 +15,8 @@ void RegisterGraphs() {
 	    {FinishGraphName, &BuildFinishGraph},
 	    {ToiletGraphName, &BuildToiletGraph},
 	    {LaundryGraphName, &BuildLaundryGraph},
+	    {BathGraphName, &BuildBathGraph},
+	    {FoodGraphName, &BuildFoodGraph},
 	    {GuestGraphName, &BuildGuestGraph},
 	};
 	for (const auto& graph : graphs)

@@ -12,6 +12,8 @@ inline constexpr const char* SleepShortGraphName = "sleep_short";
 inline constexpr const char* FinishGraphName = "finish";
 inline constexpr const char* ToiletGraphName = "toilet";
 inline constexpr const char* LaundryGraphName = "laundry";
+inline constexpr const char* BathGraphName = "bath";
+inline constexpr const char* FoodGraphName = "food";
 
 void RegisterGraphs();
 
@@ -22,5 +24,7 @@ Engine::Graph::GraphAsset BuildSleepShortGraph();
 Engine::Graph::GraphAsset BuildFinishGraph();
 Engine::Graph::GraphAsset BuildToiletGraph();
 Engine::Graph::GraphAsset BuildLaundryGraph();
+Engine::Graph::GraphAsset BuildBathGraph();
+Engine::Graph::GraphAsset BuildFoodGraph();
 
 }  // namespace Content

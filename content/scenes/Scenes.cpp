@@ -6,6 +6,7 @@
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/UiBuild.h"
 #include "content/graphs/Graphs.h"
+#include "content/scenes/TrailerParkBathAndFood.h"
 #include "content/scenes/TrailerParkChain.h"
 #include "content/scenes/TrailerParkFacilities.h"
 #include "content/scenes/TrailerParkGuests.h"
@@ -155,6 +156,11 @@ void WireTrailerParkUnlocks(SceneBuildContext& ctx) {
 			toilets->OnActivated.AddPersistentFn(room->GetHandle(), [h = HandleOf(room->GetTransform())] {
 				if (Transform* t = h.Get()) AimPointers(UIPointerManager::ToiletPointer, *t);
 			});
+	if (PurchaseArea* cafeteria = area("Area_Cafeteria"))
+		if (SceneObject* truck = FindBuilt(ctx, "FoodTruck"))
+			cafeteria->OnActivated.AddPersistentFn(truck->GetHandle(), [h = HandleOf(truck->GetTransform())] {
+				if (Transform* t = h.Get()) AimPointers(UIPointerManager::FoodPointer, *t);
+			});
 	if (SceneObject* desk = FindBuilt(ctx, "Desk"))
 		if (auto* cash = desk->GetComponent<CashSpawner>()) cash->cashTemplate = NotePrefab(5);
 	KeepMoneyPiles(ctx);
@@ -248,8 +254,11 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	BuildHud(ctx, player.GetComponent<Joystick>());
 	BuildTrailerParkGuests(ctx);
 	BuildTrailerParkFacilities(ctx);
+	BuildTrailerParkBathhouse(ctx);
+	BuildTrailerParkFoodTruck(ctx);
 	BuildTrailerParkChain(ctx);
 	WireTrailerParkUnlocks(ctx);
+	WireBathAndFoodUnlocks(ctx);
 	BuildTrailerParkTasks(ctx);
 }
 

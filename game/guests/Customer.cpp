@@ -8,6 +8,7 @@
 #include "engine/util/Assert.h"
 #include "game/framework/ExtensionMethods.h"
 #include "game/framework/SettingsManager.h"
+#include "game/guests/CafeteriaSystem/Cafeteria.h"
 #include "game/guests/FSMManager.h"
 #include "game/guests/LineSystem/Line.h"
 #include "game/guests/Room.h"
@@ -170,6 +171,12 @@ Transform* Customer::GetCafeteriaLinePosition() const {
 	const TrailerPark* park = trailerPark.Get();
 	const Line* line = park ? park->cafeteriaLine.Get() : nullptr;
 	return line ? line->GetNextLinePosition(GetObject()) : nullptr;
+}
+
+Chair* Customer::ReserveChair() {
+	const TrailerPark* park = trailerPark.Get();
+	auto* truck = park ? dynamic_cast<Cafeteria*>(park->GetCafeteria()) : nullptr;
+	return truck ? truck->ReserveChair(GetObject()) : nullptr;
 }
 
 ToiletRoom* Customer::GetClosestToiletRoom() const {

@@ -22,6 +22,7 @@
 #include "engine/graph/GraphOwner.h"
 #include "engine/nav/NavAgent.h"
 
+class Chair;
 class ResourceSO;
 class Room;
 class Stackpack;
@@ -91,6 +92,7 @@ public:
 	Engine::Transform* GetLaundryPoint() const;  // null without a room
 	void AddCustomerToFoodLine();
 	Engine::Transform* GetCafeteriaLinePosition() const;
+	Chair* ReserveChair();  // null when no chair is free and clean, or no food truck
 	void Sit() { SetAnimBool("Sit", true); }
 	void StandUp() { SetAnimBool("Sit", false); }
 	ToiletRoom* GetClosestToiletRoom() const;  // null without a room

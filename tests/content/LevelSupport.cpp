@@ -149,10 +149,9 @@ void TutorialLeftovers() {
 namespace {
 const ResourceSO* KindOf(std::string_view id) { return Assets<ResourceSO>::Find(id); }
 
-// One errand of the facilities, when one is due: clean laundry to the guest waiting for it; dirty
-// laundry into the washer; clean laundry out of it for a waiting guest; a guest's basket taken;
-// paper fetched from the shelf and laid in a toilet that wants it. False when nothing is due.
-bool KeepFacilities(Launch& game, const std::function<void(Vec3, int, const std::function<bool()>&)>& standUntil) {
+}  // namespace
+
+bool KeepFacilities(Launch& game, const StandUntil& standUntil) {
 	Stackpack* stack = game.ThePlayer().stackpack.Get();
 	if (!stack) return false;
 	const ResourceSO *clean = KindOf("clean_laundry"), *dirty = KindOf("dirty_laundry"), *paper = KindOf("toilet_paper");
@@ -197,7 +196,6 @@ bool KeepFacilities(Launch& game, const std::function<void(Vec3, int, const std:
 	}
 	return false;
 }
-}  // namespace
 
 int KeepTheSite(Launch& game, const std::vector<Room*>& rooms, Vec3 desk, double seconds,
                 const std::function<void()>& frame) {

@@ -91,6 +91,13 @@ private:
 // The first launch's store as the tutorial leaves it: the flag set and 100 money.
 void TutorialLeftovers();
 
+// Stands at a point until a condition holds or a number of frames pass.
+using StandUntil = std::function<void(Engine::Vec3, int, const std::function<bool()>&)>;
+// One errand of the facilities, when one is due: clean laundry to the guest waiting for it; dirty
+// laundry into the washer; clean laundry out of it for a waiting guest; a guest's basket taken;
+// paper fetched from the shelf and laid in a toilet that wants it. False when nothing is due.
+bool KeepFacilities(Launch& game, const StandUntil& standUntil);
+
 // The scripted keeper of the site for `seconds`: runs the open facilities' errands (clean laundry
 // back to a waiting guest, dirty laundry into the washer, clean laundry out of it, a guest's
 // basket taken, paper laid in a toilet that wants it), else cleans the dirty objects of `rooms`

@@ -24,6 +24,7 @@
 #include "game/guests/CleanableObject.h"
 #include "game/guests/DeskTrigger.h"
 #include "game/world/Player.h"
+#include "game/world/PurchaseSystem/PurchaseManager.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
 #include "engine/ui/Image.h"
 #include "tests/content/LevelSupport.h"
@@ -231,6 +232,28 @@ TEST_F(SceneScreenshotTest, LevelOneShowsTheToiletRoomWaitingForPaperAndTheLaund
 	Image laundry(Capture("laundry"));
 	ASSERT_TRUE(laundry.Loaded());
 	EXPECT_TRUE(ShowsNear(laundry, corner.Find("Washer")->Position() + Vec3{0, 0.8f, 0}, {0.85f, 0.88f, 0.92f, 1})) << "the washer";
+}
+
+// Bought through the food truck: the bathhouse with its baths waiting for towels, and the truck
+// with its counter, tables and kitchen, each seen from where the player works it.
+TEST_F(SceneScreenshotTest, LevelOneShowsTheBathhouseAndTheFoodTruck) {
+	SaveData::SetIsTutorialFinished(true);
+	SaveData::SetInt(PurchaseManager::IndexKey, 7);
+	rt->LoadScene(Get().BuildIndexOf("TrailerPark"));
+	rt->RunSeconds(0.5f);
+	Transform& house = Get().FindObjectByName("Bathhouse")->GetTransform();
+	Teleport(house.Find("Bath_1/TowelZone")->Position(), 1.5f);
+	Image bath(Capture("bathhouse"));
+	ASSERT_TRUE(bath.Loaded());
+	const Color white{0.95f, 0.95f, 0.97f, 1};
+	EXPECT_TRUE(ShowsNear(bath, house.Find("Bath_1/Tub")->Position(), white)) << "the first tub";
+	EXPECT_TRUE(ShowsNear(bath, Get().FindObjectByName("TowelShelf")->GetTransform().Position(), white)) << "the towel shelf";
+
+	Transform& truck = Get().FindObjectByName("FoodTruck")->GetTransform();
+	Teleport(truck.Find("CounterZone")->Position(), 1.5f);
+	Image food(Capture("foodtruck"));
+	ASSERT_TRUE(food.Loaded());
+	EXPECT_TRUE(ShowsNear(food, truck.Find("Counter")->Position(), {0.9f, 0.35f, 0.3f, 1})) << "the counter";
 }
 
 }  // namespace

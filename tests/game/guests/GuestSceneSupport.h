@@ -40,6 +40,21 @@ public:
 	ENGINE_MESSAGES(Component, ENGINE_MSG("MoveTo", &Recorder::MoveTo), ENGINE_MSG("SendEvent", &Recorder::SendEvent))
 };
 
+// A guest that steps straight onto the point it is sent and notes the events it hears.
+class EventWalker : public Component {
+public:
+	std::vector<std::string> heard;
+	void MoveTo(Vec3 p) { GetTransform().SetPosition(p); }
+	void SendEvent(std::string e) { heard.push_back(std::move(e)); }
+	ENGINE_MESSAGES(Component, ENGINE_MSG("MoveTo", &EventWalker::MoveTo), ENGINE_MSG("SendEvent", &EventWalker::SendEvent))
+};
+
+// Fails the test for every warning or error line logged: a fault that only writes a line is caught.
+inline void ExpectQuietLog(const LogCapture& log) {
+	for (const LogLine& line : log.Lines())
+		EXPECT_LT(line.level, LogLevel::Warning) << line.text;
+}
+
 // An object whose components wake only after `setup` has set their fields, as a scene load does.
 inline SceneObject& Spawn(TestRuntime& rt, std::string name, Vec3 at, const std::function<void(SceneObject&)>& setup) {
 	SceneObject& o = rt.Create(std::move(name), at);

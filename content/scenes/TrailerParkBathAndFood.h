@@ -1,0 +1,14 @@
+#pragma once
+// Level 1's bathhouse and food truck: the content Area_Bathhouse and Area_Cafeteria reveal, built
+// hidden before the chain (which finds them by name), and the unlock calls that open their needs.
+#include "engine/core/Scene.h"
+
+namespace Content {
+// "Bathhouse" (two baths, the bath queue and its processor), "TowelShelf" and "BathPile".
+void BuildTrailerParkBathhouse(Engine::SceneBuildContext& ctx);
+// "FoodTruck" (counter, four chairs, camera zone), "FoodLine", "Kitchen" (crate, chef machine and
+// its trays) and "FoodPile"; the site's TrailerPark is pointed at the truck and its queue.
+void BuildTrailerParkFoodTruck(Engine::SceneBuildContext& ctx);
+// After the chain: the bath and food needs become available when their areas are bought.
+void WireBathAndFoodUnlocks(Engine::SceneBuildContext& ctx);
+} // namespace Content

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/Haptics.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Format.h"
+#include "game/framework/MoneySpawner.h"
 #include "game/framework/SaveData/SaveData.h"
-#include "game/presentation/MoneyPopper/MoneyPopper.h"
 
 int CanvasSuccess::Reward(int level, float score, int multiplierMin, int multiplierMax) {
 	int base = level < 4 ? 100 : level < 8 ? 250 : 500;
@@ -97,7 +98,7 @@ void CanvasSuccess::NoThanksButtonClicked() {
 void CanvasSuccess::OnRewarded(bool success) {
 	int amount = success ? rewardedMoneyAmount * multiplier : rewardedMoneyAmount;
 	Engine::Vec3 from = moneyParent.Get() ? moneyParent.Get()->Position() : Engine::Vec3{};
-	if (auto* popper = MoneyPopper::TryInstance())
+	if (auto* popper = Engine::FindFirstObjectOfType<IMoneySpawner>())
 		popper->Spawn(Tokens, static_cast<float>(amount), from, Scatter, {}, false, 0, true);
 	continuation.Kill();
 	continuation = Engine::Tw::DelayedCall(ContinueSeconds, [h = buttonSuccess] {

@@ -31,8 +31,9 @@ void StoreCashButton::OnEnable() {
 	if (auto* text = cashText.Get()) text->SetText(Evaluate(CashValue()));
 }
 
+// On a site with nothing left to buy the offer is worth nothing, and the gems stay.
 void StoreCashButton::OnClick() {
-	if (SaveData::Gem() < gemCost) return;
+	if (SaveData::Gem() < gemCost || CashValue() <= 0) return;
 	SaveData::SetGem(SaveData::Gem() - gemCost);
 	if (auto* popper = MoneyPopper::TryInstance())
 		popper->Spawn(cashMultiplier, CashValue(), Object().GetTransform().Position(), ScatterRange, {},

@@ -8,6 +8,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/services/Application.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTestInput.h"
@@ -85,6 +86,29 @@ TEST(UpgradeScreensTest, BuyingSpeedAndHandsFromTheScreenShowsAndLasts) {
 	EXPECT_GT(PlayerSpeed(again), speedBefore);
 	EXPECT_EQ(HandCapacity(again), handsBefore + 1);
 	ExpectNoUnexpectedLines(again);
+}
+
+// Each HUD button opens its screen and each screen's close button hides it again; the privacy
+// link opens its page.
+TEST(UpgradeScreensTest, EveryHudButtonOpensItsScreen) {
+	Launch game("");
+	TutorialLeftovers();
+	game.LoadTrailerPark();
+	game.Run(0.2f);
+	const std::pair<const char*, const char*> buttons[] = {
+	    {"Upgrades", "UpgradeScreen"}, {"Skills", "SideUpgradeScreen"}, {"Shop", "ShopScreen"}, {"Settings", "SettingsScreen"}};
+	for (auto [button, screen] : buttons) {
+		TapOn(game, game.Find(button));
+		ASSERT_TRUE(game.Shown(screen)) << button;
+		game.Run(0.1f);
+		if (std::string_view(screen) == "SettingsScreen") {
+			TapOn(game, FindUnder(game, screen, "Privacy"));
+			EXPECT_EQ(Application::OpenedUrls().size(), 1u);
+		}
+		TapOn(game, FindUnder(game, screen, "Close"));
+		EXPECT_FALSE(game.Shown(screen)) << button;
+	}
+	ExpectNoUnexpectedLines(game);
 }
 
 TEST(UpgradeScreensTest, PayingTheLastAreaAndClaimingLandsOnTheNextLevelWithUpgradesReset) {

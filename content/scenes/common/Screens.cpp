@@ -26,6 +26,7 @@
 #include "game/presentation/Menus/SettingsButton.h"
 #include "game/progression/CanvasUpgrade.h"
 #include "game/progression/SliderToUpgrade.h"
+#include "game/progression/StoreCashButton.h"
 #include "game/progression/UpgradeButton.h"
 #include "game/progression/UpgradeGraphics.h"
 #include "game/progression/UpgradePrice.h"
@@ -105,7 +106,7 @@ Screen BuildScreen(SceneBuildContext& ctx, std::string_view name, std::string ti
 
 // The row of bars under an upgrade: one per level up to ten, lit up to the current level.
 void BuildLevelBars(SceneBuildContext& ctx, Transform& row, UpgradeGraphics& graphics, int count) {
-	constexpr float Width = 380, Gap = 6;
+	constexpr float Width = 330, Gap = 6;
 	float bar = (Width - Gap * static_cast<float>(count - 1)) / static_cast<float>(count);
 	for (int i = 0; i < count; ++i) {
 		float x = 210 + static_cast<float>(i) * (bar + Gap);
@@ -291,11 +292,22 @@ void BuildSettingsScreen(SceneBuildContext& ctx) {
 	});
 }
 
-// The store fills this page when it arrives; until then it says so.
+// The store fills this page when it arrives; until then it offers cash for gems and says more
+// is coming.
 void BuildShopScreen(SceneBuildContext& ctx) {
 	Screen s = BuildScreen(ctx, MenuScreens::Shop, "SHOP", {1000, 1000}, ScreenOrder);
-	BuildText(ctx, "Soon", *s.panel, FullRect(), "New outfits and offers\nare on their way.", 56,
-	          {0.8f, 0.82f, 0.88f, 1});
+	BuildText(ctx, "Soon", *s.panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {900, 200}},
+	          "New outfits and offers\nare on their way.", 56, {0.8f, 0.82f, 0.88f, 1});
+	Ui::Button& cash = BuildButton(ctx, "GemsForCash", *s.panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -150}, {600, 200}}, Green, "", 0);
+	Ui::Text& amount = BuildText(ctx, "Cash", cash.GetTransform(), {{0, 0.5f}, {1, 1}, {0, 0}, {0, 0}}, "", 64, Color::White());
+	amount.raycastTarget = false;
+	BuildText(ctx, "Cost", cash.GetTransform(), {{0, 0}, {1, 0.5f}, {0, 0}, {0, 0}}, "cash for 10 gems", 40, Color::White())
+	    .raycastTarget = false;
+	auto& offer = cash.GetObject().AddComponent<StoreCashButton>();
+	offer.cashMultiplier = 3;
+	offer.gemCost = 10;
+	offer.cashText = HandleOf(amount);
+	cash.onClick.AddPersistentCall(HandleOf(offer), &StoreCashButton::OnClick);
 }
 
 // A multiplier strip of five areas the arrow slides over: x2 x3 x4 x3 x2.

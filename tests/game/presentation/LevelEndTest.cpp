@@ -173,6 +173,26 @@ TEST_F(CanvasSuccessTest, ShowingAgainRestartsWithOneArrowTween) {
 	EXPECT_EQ(Tw::Kill(*arrow), 1);
 }
 
+// One level end per showing: whichever button presses first, the other then does nothing; the
+// review moment comes only after level 1.
+TEST_F(CanvasSuccessTest, OneLevelEndPerShowingAndTheReviewMomentAfterLevelOne) {
+	auto* succeed = screen->GetComponent<ButtonSuccess>();
+	auto* fail = &screen->AddComponent<ButtonFail>();
+	int reviews = 0;
+	succeed->OnReviewMoment.AddListener([&] { ++reviews; });
+	succeed->OnClick();
+	fail->OnClick();
+	succeed->OnClick();
+	EXPECT_EQ(SaveData::CurrentLevel(), 2);
+	EXPECT_EQ(SaveData::AttemptCount(), 1);
+	EXPECT_EQ(reviews, 1);
+	screen->SetActive(false);
+	screen->SetActive(true); // shown again, on level 2
+	succeed->OnClick();
+	EXPECT_EQ(SaveData::CurrentLevel(), 3);
+	EXPECT_EQ(reviews, 1);
+}
+
 // The failure screen pays its amount every time it shows; its button counts the attempt once.
 TEST(CanvasFailTest, EachShowingPaysAndTheButtonCountsOneAttempt) {
 	TestRuntime rt;

@@ -121,12 +121,12 @@ void UpgradeButton::Click() {
 	if (!upgrade) return;
 	if (isAd) {
 		if (forceDeactive) return;
-		if (auto* ads = TamrokMediation::TryInstance())
-			ads->ShowRewarded(
-			    [self = Engine::HandleOf(*this)] {
-				    if (auto* b = self.Get()) b->OnRewarded();
-			    },
-			    nullptr, std::string(PlacementPrefix) + upgrade->displayName);
+		// Brought up on demand: a level opened straight from the selector has no facade yet.
+		TamrokMediation::Instance().ShowRewarded(
+		    [self = Engine::HandleOf(*this)] {
+			    if (auto* b = self.Get()) b->OnRewarded();
+		    },
+		    nullptr, std::string(PlacementPrefix) + upgrade->displayName);
 		return;
 	}
 	std::optional<float> cost = CurrentPrice();

@@ -95,8 +95,10 @@ TEST(UpgradeScreensTest, EveryHudButtonOpensItsScreen) {
 	TutorialLeftovers();
 	game.LoadTrailerPark();
 	game.Run(0.2f);
-	const std::pair<const char*, const char*> buttons[] = {
-	    {"Upgrades", "UpgradeScreen"}, {"Skills", "SideUpgradeScreen"}, {"Shop", "ShopScreen"}, {"Settings", "SettingsScreen"}};
+	const std::pair<const char*, const char*> buttons[] = {{"Upgrades", "UpgradeScreen"},
+	                                                       {"Skills", "SideUpgradeScreen"},
+	                                                       {"Shop", "ShopScreen"},
+	                                                       {"Settings", "SettingsScreen"}};
 	for (auto [button, screen] : buttons) {
 		TapOn(game, game.Find(button));
 		ASSERT_TRUE(game.Shown(screen)) << button;
@@ -108,6 +110,21 @@ TEST(UpgradeScreensTest, EveryHudButtonOpensItsScreen) {
 		TapOn(game, FindUnder(game, screen, "Close"));
 		EXPECT_FALSE(game.Shown(screen)) << button;
 	}
+	ExpectNoUnexpectedLines(game);
+}
+
+// The Speed row's ad twin raises Speed for a watched video, money untouched.
+TEST(UpgradeScreensTest, TheAdTwinRaisesSpeedForAVideo) {
+	Launch game("");
+	TutorialLeftovers();
+	game.LoadTrailerPark();
+	game.Run(0.2f);
+	TapOn(game, game.Find("Upgrades"));
+	game.Run(0.1f);
+	TapOn(game, FindUnder(game, "Row_player_speed", "AdButton"));
+	game.Run(0.1f);
+	EXPECT_EQ(SaveData::GetUpgradeLevel("player_speed"), 2);
+	EXPECT_EQ(SaveData::Money(), 100.0f);
 	ExpectNoUnexpectedLines(game);
 }
 

@@ -13,6 +13,7 @@
 #include "game/framework/UpgradeSystem/Upgrade.h"
 #include "game/guests/GuestAssets.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
+#include "game/progression/UpgradePrice.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
 
 namespace Content {
@@ -37,7 +38,7 @@ const std::vector<std::string>& ShippedFiles() {
 	static const std::vector<std::string> files = {
 	    "experience_levels", "item_kinds", "mini_tasks",         "offers",
 	    "rconfig",           "recipes",    "settings",           "upgrade_capacities",
-	    "upgrade_requirements", "upgrades"};
+	    "upgrade_prices",    "upgrade_requirements", "upgrades"};
 	return files;
 }
 
@@ -60,6 +61,7 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	RegisterSettingAssets(assets);
 	RegisterWorldAssets(assets);
 	RegisterProgressionAssets(assets);
+	RegisterUpgradePriceAssets(assets);
 	RegisterGuestAssets(assets);
 	assets.Register<ExperienceLevels>("experience_levels");
 	assets.Register<RConfig>("rconfig");

@@ -2,6 +2,7 @@
 
 #include "content/scenes/common/Hud.h"
 #include "content/scenes/common/Managers.h"
+#include "content/scenes/common/Screens.h"
 #include "content/scenes/common/Stage.h"
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/UiBuild.h"
@@ -30,11 +31,13 @@
 #include "game/world/MachineSystem/LaundryMachine.h"
 #include "game/world/MachineSystem/Tray.h"
 #include "game/world/Player.h"
+#include "game/world/JoystickContoller/JoystickController.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Slider.h"
 #include "game/framework/LevelSystem/LevelManager.h"
+#include "game/framework/UISystem/UIManager.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/framework/SplashScreen/SplashScreen.h"
 #include "game/world/ArcadeIdleTriggers/FilledBarTrigger.h"
@@ -92,7 +95,7 @@ void BuildPracticeExit(SceneBuildContext& ctx, Vec3 at) {
 	bar.time = 1.5f;
 	bar.OnBarCompleted.AddPersistentFn(gate.GetHandle(), [] {
 		SaveData::SetIsTutorialFinished(true);
-		TamrokGame::LevelSystem::LevelManager::Instance().NextLevel();
+		TamrokGame::LevelSystem::LevelManager::Instance().OpenLevel(SaveData::CurrentLevel());
 	});
 	SceneObject& sign = ctx.CreateObject("ExitSign", at + Vec3{0, 1.2f, 1.3f});
 	sign.GetTransform().SetLocalScale({2.0f, 1.2f, 0.15f});
@@ -109,6 +112,7 @@ void BuildTutorial(SceneBuildContext& ctx) {
 	Player& player = BuildPlayer(ctx, {-4, 0, -5});
 	FollowPlayer(BuildOverheadCamera(ctx, "MainFollow", {-4, 0, -5}, 10), player);
 	BuildHud(ctx, player.GetComponent<Joystick>());
+	BuildScreens(ctx, {0.0f, "OnTutorialFinished", player.GetComponent<JoystickController>()});
 }
 
 namespace {
@@ -260,13 +264,30 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	WireTrailerParkUnlocks(ctx);
 	WireBathAndFoodUnlocks(ctx);
 	BuildTrailerParkTasks(ctx);
+	BuildScreens(ctx, {100.0f, nullptr, player.GetComponent<JoystickController>()});
 }
 
+// Until the outfitters' site is built, level 2 is an open lot with the HUD and a gate at its far
+// end that closes the site, so the level loop goes round: its success screen opens the next level,
+// which wraps to the trailer park.
 void BuildTruckStop(SceneBuildContext& ctx) {
 	BuildManagers(ctx);
 	BuildCameraAndLight(ctx, {0.6f, 0.75f, 0.85f, 1});
-	BuildGround(ctx, {50, 50}, {}, {0.5f, 0.62f, 0.36f, 1});
-	BuildOverheadCamera(ctx, "MainFollow", {}, 10);
+	SceneObject& ground = BuildGround(ctx, {50, 50}, {}, {0.5f, 0.62f, 0.36f, 1});
+	MakeWalkable(ground);
+	Player& player = BuildPlayer(ctx, {0, 0, -10});
+	FollowPlayer(BuildOverheadCamera(ctx, "MainFollow", {0, 0, -10}, 10), player);
+	BuildHud(ctx, player.GetComponent<Joystick>());
+	SceneObject& gate = BuildZone(ctx, "GateBack", {0, 0, 8}, {0.95f, 0.85f, 0.3f, 1});
+	auto& bar = gate.AddComponent<FilledBarTrigger>();
+	bar.time = 1.5f;
+	bar.OnBarCompleted.AddPersistentFn(gate.GetHandle(), [] {
+		if (auto* ui = TamrokGame::UISystem::UIManager::TryInstance()) ui->ActivateWithName("LevelComplete");
+	});
+	SceneObject& sign = ctx.CreateObject("GateSign", Vec3{0, 1.2f, 9.3f});
+	sign.GetTransform().SetLocalScale({2.0f, 1.2f, 0.15f});
+	AddPrimitive(sign, PrimitiveType::Cube, {0.95f, 0.85f, 0.3f, 1});
+	BuildScreens(ctx, {100.0f, nullptr, player.GetComponent<JoystickController>()});
 }
 
 }  // namespace Content

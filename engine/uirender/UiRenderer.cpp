@@ -126,8 +126,11 @@ void UiRenderer::DrawGraphic(Renderer2D& renderer, const Graphic& graphic, Rect 
 	// Runs are parsed with an opaque base so tagged colours fade with the label's own alpha.
 	Color base = text->color;
 	base.a = 1;
-	std::vector<TextRun> runs = ParseRichText(text->text, base, text->fontSize * unit, text->richText);
+	// Parsed in canvas units and scaled after, so a <size> tag is in the same units as fontSize
+	// and a tagged word keeps its proportion to the rest of the label on every screen size.
+	std::vector<TextRun> runs = ParseRichText(text->text, base, text->fontSize, text->richText);
 	for (TextRun& run : runs) {
+		run.size *= unit;
 		const float a = run.color.a * color.a;
 		run.color = effect ? color : run.color;
 		run.color.a = a;

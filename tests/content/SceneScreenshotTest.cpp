@@ -20,6 +20,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
 #include "game/framework/SaveData/SaveData.h"
+#include "game/framework/UISystem/UIManager.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/DeskTrigger.h"
@@ -257,3 +258,26 @@ TEST_F(SceneScreenshotTest, LevelOneShowsTheBathhouseAndTheFoodTruck) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every screen a HUD button or the level's end opens, over level 1: its panel covers the centre
+// (dark blue-grey over the dimmed site) and the site shows dimmed round it.
+TEST_F(SceneScreenshotTest, EachScreenShowsItsPanelOverTheDimmedSite) {
+	Shoot("TrailerPark", 3);
+	for (const char* name : {"Upgrade", "SideUpgrade", "Settings", "Shop", "LevelComplete", "LevelFailed"}) {
+		auto* ui = TamrokGame::UISystem::UIManager::TryInstance();
+		ASSERT_NE(ui, nullptr);
+		ui->ActivateWithName(name);
+		rt->RunFrames(2);
+		Image shot(Capture(std::string("screen-") + name));
+		ASSERT_TRUE(shot.Loaded());
+		Pixel panel = shot.At(0.07f, 0.525f); // the panel's margin
+		EXPECT_LT(panel.r, 90) << name;
+		EXPECT_GT(panel.b, panel.r) << name;
+		ui->DeactivateWithName(name);
+		rt->RunFrames(1);
+	}
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "content/scenes/common/Hud.h"
 
 #include "content/scenes/common/Guidance.h"
+#include "content/scenes/common/Screens.h"
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/UiBuild.h"
 #include "engine/core/SceneObject.h"
@@ -189,6 +190,7 @@ void BuildHud(SceneBuildContext& ctx, Joystick* playerStick) {
 	popper.goldenButtonDisplay = HandleOf(buttonDisplay);
 	popper.experienceDisplay = HandleOf(experience);
 
+	BuildMenuButtons(ctx, canvas);
 	if (SceneObject* pointers = FindBuilt(ctx, "UIPointerManager"))
 		BuildGuidePointers(ctx, canvas, *pointers->GetComponent<UIPointerManager>());
 	if (playerStick) {

@@ -10,6 +10,7 @@
 #include "game/framework/SettingsManager.h"
 #include "game/framework/UISystem/UIManager.h"
 #include "game/framework/UpgradeSystem/UpgradeManager.h"
+#include "game/presentation/Menus/BackgroundMusic.h"
 #include "game/presentation/UIPointerManager.h"
 
 namespace Content {
@@ -26,6 +27,7 @@ void BuildAudio(SceneBuildContext& ctx, Transform& parent) {
 	music.clip = AudioClip::Get("music");
 	music.loop = true;
 	music.volume = 0.4f;
+	musicObject.AddComponent<BackgroundMusic>().audioSource = Handle<AudioSource>(&music);
 	SceneObject& cash = ctx.CreateObject("CashRandomizer", &o.GetTransform());
 	cash.AddComponent<AudioSource>().playOnAwake = false;
 	auto& randomizer = cash.AddComponent<AudioRandomizer>();

@@ -30,7 +30,6 @@ void Upgrade::Read(Engine::AssetReader& r) {
 	r.Field("disabledIcon", disabledIcon);
 	r.Field("maxLevel", maxLevel);
 	r.Field("infinite", infinite);
-	r.Ignore("priceFormula");  // read by the upgrade buttons' price asset
 }
 
 void LevelCouple::Read(Engine::AssetReader& r) {

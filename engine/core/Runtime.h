@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/util/Rng.h"
 
@@ -287,13 +288,7 @@ private:
 	std::vector<RuntimeSystem*> orderedSystems;
 	std::vector<std::unique_ptr<RuntimeSystem>> systemOwnership;  // creation order, for teardown
 
-	struct Slot {
-		Object* object = nullptr;
-		uint32_t generation = 1;
-	};
-	std::vector<Slot> slots;
-	std::vector<uint32_t> freeSlots;
-	uint64_t nextCreationId = 1;
+	ObjectRegistry registry;  // slots of every object, live or dying
 
 	std::unique_ptr<Scene> activeScene;
 	std::unique_ptr<Scene> keptScene;

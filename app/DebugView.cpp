@@ -24,7 +24,7 @@ void DottedLine(Renderer2D& r, const Camera& camera, Vec3 a, Vec3 b, RgbaF color
 	}
 }
 
-}  // namespace
+} // namespace
 
 void InstallDebugView(RenderSystem& render) {
 	render.AddOverlay([shown = false](Renderer2D& r, glm::ivec2 size) mutable {
@@ -47,7 +47,8 @@ void InstallDebugView(RenderSystem& render) {
 		}
 		if (Spl::SplineSystem* roads = rt.Find<Spl::SplineSystem>())
 			for (const auto& line : roads->DebugPolylines())
-				for (size_t i = 1; i < line.size(); ++i) DottedLine(r, *camera, line[i - 1], line[i], {1.0f, 0.3f, 0.8f, 1.0f});
+				for (size_t i = 1; i < line.size(); ++i)
+					DottedLine(r, *camera, line[i - 1], line[i], {1.0f, 0.3f, 0.8f, 1.0f});
 		r.End();
 	});
 }

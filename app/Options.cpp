@@ -13,8 +13,7 @@ namespace {
 constexpr int MaxFrames = std::numeric_limits<int>::max();
 constexpr int MaxSide = 8192;
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
+template <class T> bool ParseNumber(const std::string& text, T& out) {
 	const char* end = text.data() + text.size();
 	auto [ptr, ec] = std::from_chars(text.data(), end, out);
 	return ec == std::errc() && ptr == end;
@@ -44,11 +43,12 @@ bool CheckSeconds(const AppOptions& o, std::string& error) {
 	return false;
 }
 
-}  // namespace
+} // namespace
 
 const char* Usage() {
 	return "usage: wayside [--headless] [--frames N] [--seconds S] [--dt SECONDS] [--scene NAME|INDEX]\n"
-	       "               [--screenshot FILE.png] [--data-dir DIR] [--seed N] [--culture NAME] [--size WxH]\n"
+	       "               [--screenshot FILE.png] [--data-dir DIR] [--seed N] [--culture NAME] [--size "
+	       "WxH]\n"
 	       "               [--offline] [--fail-on-error] [--tools] [--help]\n";
 }
 
@@ -127,7 +127,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
 			return std::nullopt;
 		}
 	}
-	if (o.headless && !o.screenshot.empty()) return error = "--screenshot needs a window; it cannot be used with --headless", std::nullopt;
+	if (o.headless && !o.screenshot.empty())
+		return error = "--screenshot needs a window; it cannot be used with --headless", std::nullopt;
 	if (!CheckSeconds(o, error)) return std::nullopt;
 	return o;
 }

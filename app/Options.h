@@ -8,10 +8,10 @@
 struct AppOptions {
 	bool headless = false;
 	std::optional<int> frames;
-	std::optional<double> seconds;     // >= 0; with dt, at most the int range of frames
-	std::string secondsText;           // as typed, for the error line
-	float dt = 0.02f;                  // (0, 1]
-	std::optional<std::string> scene;  // name or build index
+	std::optional<double> seconds;    // >= 0; with dt, at most the int range of frames
+	std::string secondsText;          // as typed, for the error line
+	float dt = 0.02f;                 // (0, 1]
+	std::optional<std::string> scene; // name or build index
 	std::string screenshot;
 	std::string dataDir;
 	std::optional<unsigned long long> seed;

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <memory>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,16 +17,16 @@
 #include "content/GameAssets.h"
 #include "content/WorldTaps.h"
 #include "content/scenes/BuildList.h"
-#include "engine/data/AssetSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/AssetSystem.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/uirender/UiRenderer.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/prefs/PrefsSystem.h"
 #include "engine/util/Culture.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
@@ -90,7 +90,8 @@ void RunGame(Engine::Runtime& rt, const AppOptions& app, const Engine::Window* w
 		             : app.seconds ? SecondsToFrames(*app.seconds, app.dt).value_or(0)
 		                           : 600;
 		for (int i = 0; i < frames && !rt.QuitRequested(); ++i) {
-			if (i == frames - 1 && !app.screenshot.empty()) rt.Get<Engine::RenderSystem>().RequestScreenshot(app.screenshot);
+			if (i == frames - 1 && !app.screenshot.empty())
+				rt.Get<Engine::RenderSystem>().RequestScreenshot(app.screenshot);
 			StepOnce(rt, app.dt);
 		}
 		return;
@@ -110,7 +111,7 @@ void RunGame(Engine::Runtime& rt, const AppOptions& app, const Engine::Window* w
 	}
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
 	std::string error;
@@ -130,7 +131,9 @@ int main(int argc, char** argv) {
 	options.seed = app.seed.value_or(app.headless ? 1 : static_cast<unsigned long long>(std::time(nullptr)));
 	options.culture = app.culture.empty() ? Engine::Culture::FromEnvironment().Name() : app.culture;
 	std::string scratch = app.dataDir.empty() && app.headless ? ScratchDataDir() : std::string();
-	options.dataDir = !app.dataDir.empty() ? app.dataDir : !scratch.empty() ? scratch : Engine::Prefs::DefaultDataDir();
+	options.dataDir = !app.dataDir.empty() ? app.dataDir
+	                  : !scratch.empty()   ? scratch
+	                                       : Engine::Prefs::DefaultDataDir();
 	options.screenWidth = app.width;
 	options.screenHeight = app.height;
 	options.buildList = Content::BuildList();
@@ -151,7 +154,10 @@ int main(int argc, char** argv) {
 				if (!app.sizeGiven) window->FitToDisplay();
 				Engine::RenderSystem& render = rt.Get<Engine::RenderSystem>();
 				if (render.Attach(*window)) {
-					render.AddOverlay([](Engine::Renderer2D& r, glm::ivec2) { Engine::Ui::UiRenderer(Engine::Runtime::Current().Get<Engine::Ui::UiSystem>()).Draw(r); });
+					render.AddOverlay([](Engine::Renderer2D& r, glm::ivec2) {
+						Engine::Ui::UiRenderer(Engine::Runtime::Current().Get<Engine::Ui::UiSystem>())
+						    .Draw(r);
+					});
 					InstallDebugView(render);
 				}
 			} else {
@@ -160,8 +166,8 @@ int main(int argc, char** argv) {
 				if (!app.screenshot.empty()) exitCode = 1;
 			}
 		}
-		rt.Get<Engine::InputSystem>();  // after the window, so it reads the window's events
-		rt.Get<Engine::SaveSystem>();   // before the first scene, so its records reach it
+		rt.Get<Engine::InputSystem>(); // after the window, so it reads the window's events
+		rt.Get<Engine::SaveSystem>();  // before the first scene, so its records reach it
 		Content::LoadGameAssets(Engine::AssetSystem::Current(), Content::AssetsFolder());
 		Content::InstallWorldTaps();
 		int first = app.scene ? SceneIndex(rt, *app.scene) : 0;

@@ -25,7 +25,7 @@ public:
 	std::vector<int> levelExpList;
 	void Read(Engine::AssetReader& reader) override { reader.Field("levelExpList", levelExpList); }
 };
-}  // namespace
+} // namespace
 
 std::vector<int> ExperienceThresholds() {
 	auto* levels = Engine::Assets<ExperienceLevels>::Find("experience_levels");
@@ -36,9 +36,9 @@ const std::vector<std::string>& ShippedFiles() {
 	// Crime types and prisoner cards are bound for levels that do not ship yet, so their files are
 	// not expected.
 	static const std::vector<std::string> files = {
-	    "experience_levels", "item_kinds", "mini_tasks",         "offers",
-	    "rconfig",           "recipes",    "settings",           "upgrade_capacities",
-	    "upgrade_prices",    "upgrade_requirements", "upgrades"};
+	    "experience_levels", "item_kinds", "mini_tasks",         "offers",         "rconfig",
+	    "recipes",           "settings",   "upgrade_capacities", "upgrade_prices", "upgrade_requirements",
+	    "upgrades"};
 	return files;
 }
 
@@ -69,4 +69,4 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	assets.LoadFolder(folder, ShippedFiles());
 }
 
-}  // namespace Content
+} // namespace Content

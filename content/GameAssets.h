@@ -21,4 +21,4 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder);
 // The cumulative experience thresholds of the levels ("experience_levels.json"); empty when unloaded.
 std::vector<int> ExperienceThresholds();
 
-}  // namespace Content
+} // namespace Content

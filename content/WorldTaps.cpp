@@ -9,11 +9,12 @@
 namespace Content {
 
 void InstallWorldTaps() {
-	Engine::Runtime::Current().Get<Engine::Ui::UiSystem>().worldRaycast = [](Engine::Ray ray) -> Engine::Ui::EventTrigger* {
+	Engine::Runtime::Current().Get<Engine::Ui::UiSystem>().worldRaycast =
+	    [](Engine::Ray ray) -> Engine::Ui::EventTrigger* {
 		auto hit = Engine::Physics::Raycast(ray);
 		if (!hit || !hit->collider) return nullptr;
 		return hit->collider->GetObject().GetComponentInParent<Engine::Ui::EventTrigger>();
 	};
 }
 
-}  // namespace Content
+} // namespace Content

@@ -6,4 +6,4 @@ namespace Content {
 
 void InstallWorldTaps();
 
-}  // namespace Content
+} // namespace Content

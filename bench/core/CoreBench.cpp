@@ -32,7 +32,8 @@ void RaiseToHundredListeners(benchmark::State& state) {
 		auto& l = rt.CreateObject("L" + std::to_string(i)).AddComponent<Listener>();
 		EventManager::StartListening("OnMoneyChanged", l, &Listener::Hear);
 	}
-	for (auto _ : state) EventManager::TriggerEvent("OnMoneyChanged", 1.0f);
+	for (auto _ : state)
+		EventManager::TriggerEvent("OnMoneyChanged", 1.0f);
 	state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(RaiseToHundredListeners);
@@ -42,14 +43,16 @@ void FrameWithIdleComponents(benchmark::State& state) {
 	Runtime rt;
 	const int count = static_cast<int>(state.range(0));
 	rt.LoadSceneNow("Bench", [count](SceneBuildContext& ctx) {
-		for (int i = 0; i < count; ++i) ctx.CreateObject("Idle").AddComponent<Idle>();
+		for (int i = 0; i < count; ++i)
+			ctx.CreateObject("Idle").AddComponent<Idle>();
 	});
 	rt.Step(0.02f);
-	for (auto _ : state) rt.Step(0.02f);
+	for (auto _ : state)
+		rt.Step(0.02f);
 	state.counters["components"] = static_cast<double>(count);
 }
 BENCHMARK(FrameWithIdleComponents)->Arg(0)->Arg(1000);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

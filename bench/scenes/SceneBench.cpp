@@ -2,8 +2,8 @@
 // loop that only clears and swaps, in the same run. Run with SDL_VIDEODRIVER=offscreen for Mesa's
 // software renderer.
 
-#include <benchmark/benchmark.h>
 #include <GL/gl.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
@@ -39,7 +39,9 @@ struct Stage {
 		window.SetVSync(false);
 		RenderSystem& render = rt->Get<RenderSystem>();
 		if (!render.Attach(window)) return;
-		render.AddOverlay([](Renderer2D& r, glm::ivec2) { Ui::UiRenderer(Runtime::Current().Get<Ui::UiSystem>()).Draw(r); });
+		render.AddOverlay([](Renderer2D& r, glm::ivec2) {
+			Ui::UiRenderer(Runtime::Current().Get<Ui::UiSystem>()).Draw(r);
+		});
 		Content::LoadGameAssets(AssetSystem::Current(), std::string(WAYSIDE_SOURCE_DIR) + "/content/assets");
 		ok = true;
 	}
@@ -59,7 +61,8 @@ void LevelFrame(benchmark::State& state) {
 		stage.rt->Step(1.0f / 60.0f);
 		glFinish();
 	}
-	state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+	state.counters["fps"] =
+	    benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(LevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
@@ -75,10 +78,11 @@ void ClearAndSwap(benchmark::State& state) {
 		stage.window.Swap();
 		glFinish();
 	}
-	state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+	state.counters["fps"] =
+	    benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(ClearAndSwap)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -27,4 +27,4 @@ GraphAsset BuildFinishGraph() {
 	return b.Build();
 }
 
-}  // namespace Content
+} // namespace Content

@@ -10,17 +10,13 @@ void RegisterGraphs() {
 		const char* name;
 		GraphLibrary::BuildFunction build;
 	} graphs[] = {
-	    {SleepGraphName, &BuildSleepGraph},
-	    {SleepShortGraphName, &BuildSleepShortGraph},
-	    {FinishGraphName, &BuildFinishGraph},
-	    {ToiletGraphName, &BuildToiletGraph},
-	    {LaundryGraphName, &BuildLaundryGraph},
-	    {BathGraphName, &BuildBathGraph},
-	    {FoodGraphName, &BuildFoodGraph},
-	    {GuestGraphName, &BuildGuestGraph},
+	    {SleepGraphName, &BuildSleepGraph},     {SleepShortGraphName, &BuildSleepShortGraph},
+	    {FinishGraphName, &BuildFinishGraph},   {ToiletGraphName, &BuildToiletGraph},
+	    {LaundryGraphName, &BuildLaundryGraph}, {BathGraphName, &BuildBathGraph},
+	    {FoodGraphName, &BuildFoodGraph},       {GuestGraphName, &BuildGuestGraph},
 	};
 	for (const auto& graph : graphs)
 		if (!GraphLibrary::Has(graph.name)) GraphLibrary::Register(graph.name, graph.build);
 }
 
-}  // namespace Content
+} // namespace Content

@@ -27,4 +27,4 @@ Engine::Graph::GraphAsset BuildLaundryGraph();
 Engine::Graph::GraphAsset BuildBathGraph();
 Engine::Graph::GraphAsset BuildFoodGraph();
 
-}  // namespace Content
+} // namespace Content

@@ -16,7 +16,7 @@ constexpr float GuestSpeed = 4.0f;
 // The need graphs a guest may be dealt, one state each, named as the graph. A need whose graph
 // is not registered yet has no state, and the guest skips it.
 constexpr const char* NeedGraphs[] = {"sleep", "laundry", "toilet", "bath", "food"};
-}  // namespace
+} // namespace
 
 // Queue: walk to each point the queue sends. CheckIn: once the desk's check-in has run, start the
 // first need (or, with none, the finishing graph).
@@ -41,4 +41,4 @@ GraphAsset BuildGuestGraph() {
 	return b.Build();
 }
 
-}  // namespace Content
+} // namespace Content

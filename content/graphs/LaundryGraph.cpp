@@ -12,17 +12,20 @@ using namespace Engine::Graph::Tasks;
 
 namespace {
 constexpr const char* LaundryPointVar = "LaundryPoint";
-}  // namespace
+} // namespace
 
 // Out to the room's laundry spot, hold out the basket and wait there until the clean laundry has
 // come back. A failed walk still hands the basket over where the guest stands.
 GraphAsset BuildLaundryGraph() {
 	GraphBuilder b(LaundryGraphName);
 	StateRef walk = b.State("ToLaundryPoint"), wait = b.State("WaitForLaundry"), done = b.State("Done");
-	b.Action<CallOf<Customer>>(walk, [](Customer& guest, Blackboard& bb) {
-		const Transform* point = guest.GetLaundryPoint();
-		bb.SetValue(LaundryPointVar, point ? point->GetObject().GetHandle() : Handle<SceneObject>());
-	}, "GetLaundryPoint");
+	b.Action<CallOf<Customer>>(
+	    walk,
+	    [](Customer& guest, Blackboard& bb) {
+		    const Transform* point = guest.GetLaundryPoint();
+		    bb.SetValue(LaundryPointVar, point ? point->GetObject().GetHandle() : Handle<SceneObject>());
+	    },
+	    "GetLaundryPoint");
 	b.Action<Walk>(walk, Var{LaundryPointVar}, Var{"Speed"});
 	b.Transition(walk, wait, Condition::Finished());
 	b.Action<CallOf<Customer>>(wait, &Customer::CreateLaundryBasket, "CreateLaundryBasket");
@@ -36,4 +39,4 @@ GraphAsset BuildLaundryGraph() {
 	return b.Build();
 }
 
-}  // namespace Content
+} // namespace Content

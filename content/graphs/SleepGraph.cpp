@@ -18,7 +18,7 @@ namespace {
 void OnRoom(Customer& guest, void (Room::*call)()) {
 	if (Room* room = guest.room.Get()) (room->*call)();
 }
-}  // namespace
+} // namespace
 
 // To the bed's foot, behind the cover, onto the bed, sleep; then up and out to the look-at point;
 // then the place is given back and the next need starts. The agent is off while the guest lies
@@ -29,8 +29,10 @@ GraphAsset BuildSleepGraphWith(std::string name, float waitMin, float waitMax) {
 	GraphBuilder b(std::move(name));
 	StateRef sleep = b.State("Sleep"), rise = b.State("Rise"), done = b.State("Done");
 	b.Action<Walk>(sleep, Var{Customer::SleepStartPointVar}, Var{"Speed"});
-	b.Action<CallOf<Customer>>(sleep, [](Customer& c) { OnRoom(c, &Room::OpenCensotPivot); }, "OpenCensotPivot");
-	b.Action<CallOf<Customer>>(sleep, [](Customer& c) { c.SetNavigationAgent(false); }, "SetNavigationAgent false");
+	b.Action<CallOf<Customer>>(
+	    sleep, [](Customer& c) { OnRoom(c, &Room::OpenCensotPivot); }, "OpenCensotPivot");
+	b.Action<CallOf<Customer>>(
+	    sleep, [](Customer& c) { c.SetNavigationAgent(false); }, "SetNavigationAgent false");
 	b.Action<DOMoveAndRotate>(sleep, Var{Customer::SleepPointVar});
 	b.Action<WaitRandom>(sleep, waitMin, waitMax);
 	b.Transition(sleep, rise, Condition::Finished());
@@ -46,6 +48,8 @@ GraphAsset BuildSleepGraphWith(std::string name, float waitMin, float waitMax) {
 	return b.Build();
 }
 
-GraphAsset BuildSleepGraph() { return BuildSleepGraphWith(SleepGraphName, 12.0f, 18.0f); }
+GraphAsset BuildSleepGraph() {
+	return BuildSleepGraphWith(SleepGraphName, 12.0f, 18.0f);
+}
 
-}  // namespace Content
+} // namespace Content

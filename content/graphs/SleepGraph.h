@@ -9,4 +9,4 @@ namespace Content {
 
 Engine::Graph::GraphAsset BuildSleepGraphWith(std::string name, float waitMin, float waitMax);
 
-}  // namespace Content
+} // namespace Content

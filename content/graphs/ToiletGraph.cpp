@@ -15,9 +15,9 @@ using namespace Engine::Graph;
 using namespace Engine::Graph::Tasks;
 
 namespace {
-constexpr const char* RoomVar = "ToiletRoom";    // the room the guest queues at
-constexpr const char* ToiletVar = "Toilet";      // the toilet it holds
-constexpr const char* SeatVar = "ToiletSeat";    // where it walks to use it
+constexpr const char* RoomVar = "ToiletRoom"; // the room the guest queues at
+constexpr const char* ToiletVar = "Toilet";   // the toilet it holds
+constexpr const char* SeatVar = "ToiletSeat"; // where it walks to use it
 constexpr float UseSeconds = 5.0f;
 
 ToiletRoom* RoomOf(const Blackboard& bb) {
@@ -58,41 +58,48 @@ void Release(Customer& guest, Blackboard& bb) {
 	}
 	if (ToiletRoom* room = RoomOf(bb)) room->ReleaseToilet(guest.GetObject());
 }
-}  // namespace
+} // namespace
 
 // Queue at the nearest toilet room, walking to each point the queue sends (and re-asking it when
 // the queue changes); at the head with a toilet free, take it, sit 5 s, flush and leave. A guest
 // with no room open, or whose walk to the seat fails, still ends the need.
 GraphAsset BuildToiletGraph() {
 	GraphBuilder b(ToiletGraphName);
-	StateRef queue = b.State("ToiletQueue"), walk = b.State("ToSeat"), use = b.State("Use"), done = b.State("Done");
+	StateRef queue = b.State("ToiletQueue"), walk = b.State("ToSeat"), use = b.State("Use"),
+	         done = b.State("Done");
 	b.Action<CallOf<Customer>>(queue, &Join, "Join toilet line");
 	ListRef moveTo = b.OnEvent(queue, std::string(Customer::MoveToEvent), "QueuePoint");
 	b.Action<WalkVector3>(moveTo, Var{"QueuePoint"}, Var{"Speed"});
 	ListRef changed = b.OnEvent(queue, "OnToiletLineChanged");
-	b.Action<CallOf<Customer>>(changed, [](Customer& guest, Blackboard& bb) {
-		const Line* line = LineOf(bb);
-		const Transform* point = line ? line->GetNextLinePosition(guest.GetObject()) : nullptr;
-		if (point) bb.SetValue("QueuePoint", point->Position());
-		return point != nullptr;
-	}, "GetNextLinePosition");
+	b.Action<CallOf<Customer>>(
+	    changed,
+	    [](Customer& guest, Blackboard& bb) {
+		    const Line* line = LineOf(bb);
+		    const Transform* point = line ? line->GetNextLinePosition(guest.GetObject()) : nullptr;
+		    if (point) bb.SetValue("QueuePoint", point->Position());
+		    return point != nullptr;
+	    },
+	    "GetNextLinePosition");
 	b.Action<WalkVector3>(changed, Var{"QueuePoint"}, Var{"Speed"});
 	b.Transition(queue, done, Condition::When([](SceneObject&, Blackboard& bb) { return !LineOf(bb); }));
 	b.Transition(queue, walk, Condition::When([](SceneObject& o, Blackboard& bb) {
-		const Line* line = LineOf(bb);
-		const ToiletRoom* room = RoomOf(bb);
-		return line && room && line->IsFirstElementOfLine(o) && room->HasAvailableToilet();
-	}));
+		             const Line* line = LineOf(bb);
+		             const ToiletRoom* room = RoomOf(bb);
+		             return line && room && line->IsFirstElementOfLine(o) && room->HasAvailableToilet();
+	             }));
 	b.Action<CallOf<Customer>>(walk, &Take, "ReserveToilet");
 	b.Action<Walk>(walk, Var{SeatVar}, Var{"Speed"});
 	b.Transition(walk, use, Condition::Finished());
-	b.Action<CallOf<Customer>>(use, [](Customer& guest, Blackboard& bb) {
-		Toilet* toilet = ToiletOf(bb);
-		if (!toilet) return false;
-		toilet->AddPrisoner(guest.GetObject());
-		toilet->StartUsing();
-		return true;
-	}, "StartUsing");
+	b.Action<CallOf<Customer>>(
+	    use,
+	    [](Customer& guest, Blackboard& bb) {
+		    Toilet* toilet = ToiletOf(bb);
+		    if (!toilet) return false;
+		    toilet->AddPrisoner(guest.GetObject());
+		    toilet->StartUsing();
+		    return true;
+	    },
+	    "StartUsing");
 	b.Action<Engine::Graph::Wait>(use, UseSeconds);
 	b.Transition(use, done, Condition::Finished());
 	b.Action<CallOf<Customer>>(done, &Release, "StopUsing");
@@ -101,4 +108,4 @@ GraphAsset BuildToiletGraph() {
 	return b.Build();
 }
 
-}  // namespace Content
+} // namespace Content

@@ -4,9 +4,10 @@ namespace Content {
 
 std::vector<Engine::SceneEntry> BuildList() {
 	return {
-	    {"SplashScreen", BuildSplashScreen}, {"LevelSelector", BuildLevelSelector}, {"Tutorial", BuildTutorial},
-	    {"TrailerPark", BuildTrailerPark},   {"TruckStop", BuildTruckStop},
+	    {"SplashScreen", BuildSplashScreen}, {"LevelSelector", BuildLevelSelector},
+	    {"Tutorial", BuildTutorial},         {"TrailerPark", BuildTrailerPark},
+	    {"TruckStop", BuildTruckStop},
 	};
 }
 
-}  // namespace Content
+} // namespace Content

@@ -15,4 +15,4 @@ void BuildTutorial(Engine::SceneBuildContext& ctx);
 void BuildTrailerPark(Engine::SceneBuildContext& ctx);
 void BuildTruckStop(Engine::SceneBuildContext& ctx);
 
-}  // namespace Content
+} // namespace Content

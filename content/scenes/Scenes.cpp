@@ -1,46 +1,46 @@
 #include "content/scenes/BuildList.h"
 
+#include "content/graphs/Graphs.h"
+#include "content/scenes/TrailerParkBathAndFood.h"
+#include "content/scenes/TrailerParkChain.h"
+#include "content/scenes/TrailerParkFacilities.h"
+#include "content/scenes/TrailerParkGuests.h"
 #include "content/scenes/common/Hud.h"
 #include "content/scenes/common/Managers.h"
 #include "content/scenes/common/Screens.h"
 #include "content/scenes/common/Stage.h"
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/UiBuild.h"
-#include "content/graphs/Graphs.h"
-#include "content/scenes/TrailerParkBathAndFood.h"
-#include "content/scenes/TrailerParkChain.h"
-#include "content/scenes/TrailerParkFacilities.h"
-#include "content/scenes/TrailerParkGuests.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/Assets.h"
 #include "engine/graph/GraphLibrary.h"
+#include "engine/input/Joystick.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Slider.h"
+#include "game/framework/CameraSystem/CameraObject.h"
+#include "game/framework/LevelSystem/LevelManager.h"
+#include "game/framework/SaveData/SaveData.h"
+#include "game/framework/SplashScreen/SplashScreen.h"
+#include "game/framework/UISystem/UIManager.h"
 #include "game/guests/FSMManager.h"
 #include "game/guests/LineSystem/PrisonerCaller.h"
 #include "game/guests/Room.h"
-#include "game/world/CashSpawner.h"
-#include "game/framework/CameraSystem/CameraObject.h"
 #include "game/presentation/MoneyPopper/MoneyPopper.h"
 #include "game/presentation/UIPointerManager.h"
 #include "game/progression/MiniTaskSystem/MiniTaskCompleted.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
 #include "game/progression/MiniTaskSystem/MiniTaskUI.h"
-#include "game/world/PurchaseSystem/PurchaseArea.h"
-#include "engine/camera/VirtualCamera.h"
-#include "engine/core/SceneObject.h"
-#include "engine/data/Assets.h"
-#include "engine/input/Joystick.h"
+#include "game/world/ArcadeIdleTriggers/FilledBarTrigger.h"
+#include "game/world/CashSpawner.h"
+#include "game/world/JoystickContoller/JoystickController.h"
 #include "game/world/MachineSystem/LaundryMachine.h"
 #include "game/world/MachineSystem/Tray.h"
 #include "game/world/Player.h"
-#include "game/world/JoystickContoller/JoystickController.h"
+#include "game/world/PurchaseSystem/PurchaseArea.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/ui/Slider.h"
-#include "game/framework/LevelSystem/LevelManager.h"
-#include "game/framework/UISystem/UIManager.h"
-#include "game/framework/SaveData/SaveData.h"
-#include "game/framework/SplashScreen/SplashScreen.h"
-#include "game/world/ArcadeIdleTriggers/FilledBarTrigger.h"
 
 // Each builder places objects and wires them, nothing more.
 namespace Content {
@@ -52,8 +52,8 @@ void BuildSplashScreen(SceneBuildContext& ctx) {
 	SceneObject& canvas = BuildCanvas(ctx, "SplashCanvas", 0);
 	Transform& root = canvas.GetTransform();
 	BuildImage(ctx, "Backdrop", root, FullRect(), {0.13f, 0.17f, 0.22f, 1});
-	BuildText(ctx, "Title", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 260}, {1000, 300}}, "Lucky Stop\nTrailer Park", 120,
-	          {1.0f, 0.86f, 0.45f, 1});
+	BuildText(ctx, "Title", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 260}, {1000, 300}},
+	          "Lucky Stop\nTrailer Park", 120, {1.0f, 0.86f, 0.45f, 1});
 	// The loading bar: a grey track filling with green as the next scene loads.
 	SceneObject& bar = BuildRect(ctx, "LoadingBar", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -300}, {800, 60}});
 	BuildImage(ctx, "Track", bar.GetTransform(), FullRect(), {0.35f, 0.37f, 0.4f, 1});
@@ -61,17 +61,21 @@ void BuildSplashScreen(SceneBuildContext& ctx) {
 	auto& slider = bar.AddComponent<Ui::Slider>();
 	slider.fillRect = Handle<Ui::RectTransform>(fill.GetComponent<Ui::RectTransform>());
 	slider.interactable = false;
-	ctx.CreateObject("LoadScreen").AddComponent<TamrokGame::LoadScreen>().slider = Handle<Ui::Slider>(&slider);
+	ctx.CreateObject("LoadScreen").AddComponent<TamrokGame::LoadScreen>().slider =
+	    Handle<Ui::Slider>(&slider);
 }
 
 void BuildLevelSelector(SceneBuildContext& ctx) {
 	BuildCameraAndLight(ctx, Color::Black());
-	BuildImage(ctx, "Black", BuildCanvas(ctx, "SelectorCanvas", 0).GetTransform(), FullRect(), Color::Black());
+	BuildImage(ctx, "Black", BuildCanvas(ctx, "SelectorCanvas", 0).GetTransform(), FullRect(),
+	           Color::Black());
 	ctx.CreateObject("LevelSelector").AddComponent<TamrokGame::LevelSystem::LevelSelector>();
 }
 
 namespace {
-const ResourceSO* Kind(std::string_view id) { return Assets<ResourceSO>::Find(id); }
+const ResourceSO* Kind(std::string_view id) {
+	return Assets<ResourceSO>::Find(id);
+}
 
 // The washer corner of the practice lot: dirty linen from the crate into the washer, clean towels out.
 void BuildWasherCorner(SceneBuildContext& ctx, Vec3 at) {
@@ -84,8 +88,10 @@ void BuildWasherCorner(SceneBuildContext& ctx, Vec3 at) {
 	BuildTrayZones(ctx, input, output, &t);
 }
 
-void FollowPlayer(VirtualCamera& camera, Player& player) { camera.follow = HandleOf(player.GetTransform()); }
-}  // namespace
+void FollowPlayer(VirtualCamera& camera, Player& player) {
+	camera.follow = HandleOf(player.GetTransform());
+}
+} // namespace
 
 // Until the practice lot's guided steps exist, a gate zone at its edge closes the practice (the
 // flag the guided steps would set) and moves on to level 1, so a new player is never held here.
@@ -132,7 +138,8 @@ void WireTrailerParkUnlocks(SceneBuildContext& ctx) {
 	};
 	if (PurchaseArea* reception = area("Area_Reception")) {
 		if (SceneObject* caller = FindBuilt(ctx, "PrisonerCaller"))
-			reception->OnActivated.AddPersistentCall(HandleOf(*caller->GetComponent<PrisonerCaller>()), &PrisonerCaller::StartCustomerCalling);
+			reception->OnActivated.AddPersistentCall(HandleOf(*caller->GetComponent<PrisonerCaller>()),
+			                                         &PrisonerCaller::StartCustomerCalling);
 		if (SceneObject* desk = FindBuilt(ctx, "Desk"))
 			reception->OnActivated.AddPersistentFn(desk->GetHandle(), [h = HandleOf(desk->GetTransform())] {
 				if (Transform* t = h.Get()) AimPointers(UIPointerManager::DeskPointer, *t);
@@ -141,20 +148,26 @@ void WireTrailerParkUnlocks(SceneBuildContext& ctx) {
 	for (int i = 1; i <= 5; ++i) {
 		PurchaseArea* a = area("Area_Trailer_" + std::to_string(i));
 		SceneObject* trailer = FindBuilt(ctx, "Trailer_" + std::to_string(i));
-		if (a && trailer) a->OnActivated.AddPersistentCall(HandleOf(*trailer->GetComponent<Room>()), &Room::AddRoomList);
+		if (a && trailer)
+			a->OnActivated.AddPersistentCall(HandleOf(*trailer->GetComponent<Room>()), &Room::AddRoomList);
 	}
 	if (PurchaseArea* first = area("Area_Trailer_1"))
 		if (SceneObject* fsm = FindBuilt(ctx, "FSMManager"))
-			first->OnActivated.AddPersistentFn(fsm->GetHandle(), [h = HandleOf(*fsm->GetComponent<FSMManager>())] {
-				if (FSMManager* m = h.Get()) m->SetFsmAvailable(Engine::Graph::GraphLibrary::Get(SleepGraphName));
-			});
+			first->OnActivated.AddPersistentFn(
+			    fsm->GetHandle(), [h = HandleOf(*fsm->GetComponent<FSMManager>())] {
+				    if (FSMManager* m = h.Get())
+					    m->SetFsmAvailable(Engine::Graph::GraphLibrary::Get(SleepGraphName));
+			    });
 	// The toilets and the laundry corner: their needs are dealt from the purchase on.
-	for (auto [areaName, graph] : {std::pair{"Area_Toilets", ToiletGraphName}, std::pair{"Area_Laundry", LaundryGraphName}})
+	for (auto [areaName, graph] :
+	     {std::pair{"Area_Toilets", ToiletGraphName}, std::pair{"Area_Laundry", LaundryGraphName}})
 		if (PurchaseArea* a = area(areaName))
 			if (SceneObject* fsm = FindBuilt(ctx, "FSMManager"))
-				a->OnActivated.AddPersistentFn(fsm->GetHandle(), [h = HandleOf(*fsm->GetComponent<FSMManager>()), graph] {
-					if (FSMManager* m = h.Get()) m->SetFsmAvailable(Engine::Graph::GraphLibrary::Get(graph));
-				});
+				a->OnActivated.AddPersistentFn(
+				    fsm->GetHandle(), [h = HandleOf(*fsm->GetComponent<FSMManager>()), graph] {
+					    if (FSMManager* m = h.Get())
+						    m->SetFsmAvailable(Engine::Graph::GraphLibrary::Get(graph));
+				    });
 	if (PurchaseArea* toilets = area("Area_Toilets"))
 		if (SceneObject* room = FindBuilt(ctx, "ToiletRoom"))
 			toilets->OnActivated.AddPersistentFn(room->GetHandle(), [h = HandleOf(room->GetTransform())] {
@@ -173,7 +186,8 @@ void WireTrailerParkUnlocks(SceneBuildContext& ctx) {
 // The site's fence: along the road on the south, with the guests' gate at its west end (a barrier
 // arm walkers pass under and the player cannot), and round the other three sides.
 void BuildSiteFence(SceneBuildContext& ctx) {
-	const Vec3 southWest{-30, 0, -14.5f}, southEast{30, 0, -14.5f}, northEast{30, 0, 20}, northWest{-30, 0, 20};
+	const Vec3 southWest{-30, 0, -14.5f}, southEast{30, 0, -14.5f}, northEast{30, 0, 20},
+	    northWest{-30, 0, 20};
 	const Vec3 gateWest{-29.5f, 0, -14.5f}, gateEast{-26, 0, -14.5f};
 	BuildFence(ctx, southWest, gateWest);
 	BuildFence(ctx, gateEast, southEast);
@@ -185,7 +199,7 @@ void BuildSiteFence(SceneBuildContext& ctx) {
 	AddPrimitive(arm, PrimitiveType::Cube, {0.9f, 0.2f, 0.2f, 1});
 	arm.AddComponent<BoxCollider>().size = {1, 12, 5};
 }
-}  // namespace
+} // namespace
 
 // The mini-task chain of level 1. Each task points at the content holding the station that sends
 // its key (the desk for check-ins; the toilets, laundry, food truck, car park and mower for the
@@ -197,9 +211,15 @@ void BuildTrailerParkTasks(SceneBuildContext& ctx) {
 		bool focus;
 	};
 	const Entry mainList[] = {
-	    {"mt_checkin_3", "Desk", false},       {"mt_paper_2", "ToiletRoom", true},   {"mt_clean_toilet_2", "ToiletRoom", false},
-	    {"mt_laundry_2", "LaundryCorner", true}, {"mt_checkin_3", "Desk", false},    {"mt_food_4", "FoodTruck", true},
-	    {"mt_steal_2", "CarPark_1", false},    {"mt_grass_3", "MowerStand", false}, {"mt_food_4", "FoodTruck", false},
+	    {"mt_checkin_3", "Desk", false},
+	    {"mt_paper_2", "ToiletRoom", true},
+	    {"mt_clean_toilet_2", "ToiletRoom", false},
+	    {"mt_laundry_2", "LaundryCorner", true},
+	    {"mt_checkin_3", "Desk", false},
+	    {"mt_food_4", "FoodTruck", true},
+	    {"mt_steal_2", "CarPark_1", false},
+	    {"mt_grass_3", "MowerStand", false},
+	    {"mt_food_4", "FoodTruck", false},
 	    {"mt_steal_2", "CarPark_1", false},
 	};
 	auto& tasks = ctx.CreateObject("MiniTaskSystem").AddComponent<MiniTaskSystem>();
@@ -290,4 +310,4 @@ void BuildTruckStop(SceneBuildContext& ctx) {
 	BuildScreens(ctx, {100.0f, nullptr, player.GetComponent<JoystickController>()});
 }
 
-}  // namespace Content
+} // namespace Content

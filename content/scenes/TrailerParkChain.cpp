@@ -4,11 +4,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "content/scenes/common/Stations.h"
+#include "content/scenes/common/WorldUi.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "content/scenes/common/Stations.h"
-#include "content/scenes/common/WorldUi.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Image.h"
@@ -78,7 +78,8 @@ int MoneyPerNote(int price) {
 // A placeholder behind the zone, named for what it will hold: three to a row, 1.8 m apart, rows
 // from 4 m behind the zone, so a purchase's camera shot holds them all.
 SceneObject& Placeholder(SceneBuildContext& ctx, const char* name, Vec3 zone, int slot) {
-	const float across = static_cast<float>(slot % 3 - 1) * 1.8f, back = 4.0f + static_cast<float>(slot / 3) * 1.8f;
+	const float across = static_cast<float>(slot % 3 - 1) * 1.8f,
+	            back = 4.0f + static_cast<float>(slot / 3) * 1.8f;
 	SceneObject& o = ctx.CreateObject(name, zone + Vec3{across, 0.5f, back});
 	AddPrimitive(o, PrimitiveType::Cube, {0.7f, 0.7f, 0.72f, 1});
 	return o;
@@ -132,7 +133,8 @@ void BuildStep(SceneBuildContext& ctx, const ChainStep& step) {
 	area.borders = borders.GetHandle();
 	// The price still owed over a pill that fills as it is paid, at the zone's near edge, so the
 	// player standing in the zone never hides it.
-	Ui::Image& fill = BuildWorldBar(ctx, "Price", o.GetTransform(), {0, 0.1f, -1.6f}, {2.0f, 0.8f}, AreaGreen);
+	Ui::Image& fill =
+	    BuildWorldBar(ctx, "Price", o.GetTransform(), {0, 0.1f, -1.6f}, {2.0f, 0.8f}, AreaGreen);
 	area.fillImage = HandleOf(fill);
 	area.priceText = HandleOf(BuildWorldLabel(ctx, fill, std::to_string(step.price), SpriteAtlas::Coin));
 

@@ -45,7 +45,9 @@ constexpr Color WallBlue{0.55f, 0.7f, 0.85f, 1};
 constexpr Color PaperWhite{0.97f, 0.97f, 1.0f, 1};
 constexpr Color CleanYellow{0.98f, 0.8f, 0.25f, 1};
 
-const ResourceSO* Kind(std::string_view id) { return Assets<ResourceSO>::Find(id); }
+const ResourceSO* Kind(std::string_view id) {
+	return Assets<ResourceSO>::Find(id);
+}
 
 SceneObject& Child(SceneBuildContext& ctx, SceneObject& parent, std::string name, Vec3 local) {
 	SceneObject& o = ctx.CreateObject(std::move(name), &parent.GetTransform());
@@ -53,8 +55,8 @@ SceneObject& Child(SceneBuildContext& ctx, SceneObject& parent, std::string name
 	return o;
 }
 
-MeshRenderer& Prop(SceneBuildContext& ctx, SceneObject& parent, std::string name, Vec3 local, Vec3 scale, PrimitiveType type,
-                   Color color) {
+MeshRenderer& Prop(SceneBuildContext& ctx, SceneObject& parent, std::string name, Vec3 local, Vec3 scale,
+                   PrimitiveType type, Color color) {
 	SceneObject& o = Child(ctx, parent, std::move(name), local);
 	o.GetTransform().SetLocalScale(scale);
 	return AddPrimitive(o, type, color);
@@ -70,7 +72,8 @@ BoxCollider& TriggerBox(SceneObject& o, Vec3 size) {
 // The toilets' banknotes: a 2 × 3 grid on a low table outside the east wall, further notes in layers.
 CashSpawner& ToiletPile(SceneBuildContext& ctx, SceneObject& room) {
 	SceneObject& pileObject = Child(ctx, room, "ToiletPile", {4.2f, 0, -1.0f});
-	Prop(ctx, pileObject, "Table", {0, 0.25f, 0}, {1.4f, 0.5f, 1.2f}, PrimitiveType::Cube, {0.55f, 0.4f, 0.25f, 1});
+	Prop(ctx, pileObject, "Table", {0, 0.25f, 0}, {1.4f, 0.5f, 1.2f}, PrimitiveType::Cube,
+	     {0.55f, 0.4f, 0.25f, 1});
 	SceneObject& slots = Child(ctx, pileObject, "Slots", {-0.3f, 0.52f, -0.35f});
 	auto& pile = slots.AddComponent<LayoutGroup3D>();
 	pile.Style = LayoutStyle::Euclidean;
@@ -86,11 +89,13 @@ CashSpawner& ToiletPile(SceneBuildContext& ctx, SceneObject& room) {
 }
 
 // The toilet's 1 s cleaning zone beside its stall, with stains on the bowl while it is dirty.
-CleanableObject& ToiletDirt(SceneBuildContext& ctx, SceneObject& room, SceneObject& bowl, const std::string& name, float x) {
+CleanableObject& ToiletDirt(SceneBuildContext& ctx, SceneObject& room, SceneObject& bowl,
+                            const std::string& name, float x) {
 	auto& dirt = bowl.AddComponent<CleanableObject>();
 	SceneObject& stains = Child(ctx, bowl, "Stains", {0, 0.55f, 0});
 	for (int i = 0; i < 3; ++i)
-		Prop(ctx, stains, "Stain" + std::to_string(i), {-0.25f + 0.25f * static_cast<float>(i), 0, 0.1f * static_cast<float>(i % 2)},
+		Prop(ctx, stains, "Stain" + std::to_string(i),
+		     {-0.25f + 0.25f * static_cast<float>(i), 0, 0.1f * static_cast<float>(i % 2)},
 		     {0.3f, 0.04f, 0.3f}, PrimitiveType::Cylinder, {0.42f, 0.3f, 0.15f, 1});
 	stains.SetActive(false);
 	dirt.UnCleaning.AddPersistent(stains.GetHandle(), &SceneObject::SetActive, true);
@@ -100,9 +105,11 @@ CleanableObject& ToiletDirt(SceneBuildContext& ctx, SceneObject& room, SceneObje
 	auto& zone = zoneObject.AddComponent<CleanObjectTrigger>();
 	zone.cleanableObject = HandleOf(dirt);
 	zone.isPlayerMobActive = true;
-	zone.interactionCanvas = HandleOf(BuildFloorMarker(ctx, zoneObject.GetTransform(), {}, 1.0f, CleanYellow).GetTransform());
+	zone.interactionCanvas =
+	    HandleOf(BuildFloorMarker(ctx, zoneObject.GetTransform(), {}, 1.0f, CleanYellow).GetTransform());
 	zone.interactionCanvasScale = Vec3::One();
-	zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 0.1f, -0.8f}, {1.0f, 0.2f}, CleanYellow));
+	zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 0.1f, -0.8f},
+	                                    {1.0f, 0.2f}, CleanYellow));
 	dirt.cleanObjectTrigger = HandleOf(zone);
 	return dirt;
 }
@@ -124,7 +131,8 @@ Toilet& BuildToilet(SceneBuildContext& ctx, SceneObject& room, int index, CashSp
 	cover.SetActive(false);
 	toilet.censor = cover.GetHandle();
 	SceneObject& hinge = Child(ctx, stall, "Door", {-0.8f, 0, -0.8f});
-	Prop(ctx, hinge, "Panel", {0.75f, 1.0f, 0}, {1.5f, 2.0f, 0.06f}, PrimitiveType::Cube, {0.45f, 0.3f, 0.2f, 1});
+	Prop(ctx, hinge, "Panel", {0.75f, 1.0f, 0}, {1.5f, 2.0f, 0.06f}, PrimitiveType::Cube,
+	     {0.45f, 0.3f, 0.2f, 1});
 	hinge.GetTransform().SetLocalRotation(Quat::Euler({0, Toilet::DoorOpenYaw, 0}));
 	toilet.door = HandleOf(hinge.GetTransform());
 	toilet.cleanableObject = HandleOf(ToiletDirt(ctx, room, bowl, name, x + (index == 0 ? -1.3f : 1.3f)));
@@ -151,7 +159,8 @@ void Walls(SceneBuildContext& ctx, SceneObject& o, ToiletRoom& room) {
 	             {"WestWall", {-3, 1.2f, 2}, {0.15f, 2.4f, 5}},
 	             {"EastWall", {3, 1.2f, 2}, {0.15f, 2.4f, 5}},
 	             {"Partition", {0, 1.0f, 3.2f}, {0.1f, 2.0f, 2.4f}}};
-	for (const auto& w : walls) room.materials.push_back(HandleOf(Prop(ctx, o, w.name, w.at, w.size, PrimitiveType::Cube, WallBlue)));
+	for (const auto& w : walls)
+		room.materials.push_back(HandleOf(Prop(ctx, o, w.name, w.at, w.size, PrimitiveType::Cube, WallBlue)));
 }
 
 void BuildToiletRoom(SceneBuildContext& ctx) {
@@ -160,18 +169,21 @@ void BuildToiletRoom(SceneBuildContext& ctx) {
 	Walls(ctx, o, room);
 	// The queue waits in front of the open side, head at the doorway, so guests walk straight in.
 	SceneObject& lineObject = Child(ctx, o, "ToiletLine", {0, 0, -1.0f});
-	for (int i = 0; i < 3; ++i) Child(ctx, lineObject, "Line Point " + std::to_string(i), {0, 0, -1.2f * static_cast<float>(i)});
+	for (int i = 0; i < 3; ++i)
+		Child(ctx, lineObject, "Line Point " + std::to_string(i), {0, 0, -1.2f * static_cast<float>(i)});
 	auto& line = lineObject.AddComponent<Line>();
 	line.lineChanged = "OnToiletLineChanged";
 	room.line = HandleOf(line);
 	CashSpawner& pile = ToiletPile(ctx, o);
-	for (int i = 0; i < 2; ++i) room.toilets.push_back(HandleOf(BuildToilet(ctx, o, i, pile)));
+	for (int i = 0; i < 2; ++i)
+		room.toilets.push_back(HandleOf(BuildToilet(ctx, o, i, pile)));
 	// Inside the room the player's camera swings aside and the walls fade.
 	SceneObject& zone = Child(ctx, o, "ToiletZone", {0, 1, 2});
 	zone.SetTag("Toilet");
 	TriggerBox(zone, {5.6f, 2, 4.6f});
 	if (SceneObject* park = FindBuilt(ctx, "TrailerPark"))
-		if (auto* site = park->GetComponent<TrailerPark>()) site->toiletRooms.push_back(HandleOf(static_cast<Component&>(room)));
+		if (auto* site = park->GetComponent<TrailerPark>())
+			site->toiletRooms.push_back(HandleOf(static_cast<Component&>(room)));
 }
 
 // The endless paper shelf: stand in it to take rolls onto the stack, one a second.
@@ -180,11 +192,12 @@ void BuildPaperShelf(SceneBuildContext& ctx) {
 	SceneObject& rack = Child(ctx, shelf, "Rack", {0, 0.6f, 1.4f});
 	Prop(ctx, rack, "Board", {}, {1.6f, 1.2f, 0.5f}, PrimitiveType::Cube, {0.6f, 0.45f, 0.3f, 1});
 	for (int i = 0; i < 3; ++i)
-		Prop(ctx, rack, "Roll" + std::to_string(i), {-0.5f + 0.5f * static_cast<float>(i), 0.7f, 0}, {0.25f, 0.12f, 0.25f},
-		     PrimitiveType::Cylinder, PaperWhite);
+		Prop(ctx, rack, "Roll" + std::to_string(i), {-0.5f + 0.5f * static_cast<float>(i), 0.7f, 0},
+		     {0.25f, 0.12f, 0.25f}, PrimitiveType::Cylinder, PaperWhite);
 	auto& trigger = shelf.AddComponent<UnlimitedAreaTrigger>();
 	trigger.resourceSO = Kind("toilet_paper");
-	trigger.fillImage = HandleOf(BuildWorldBar(ctx, "PaperBar", shelf.GetTransform(), {0, 0.1f, -1.3f}, {1.4f, 0.25f}, PaperWhite));
+	trigger.fillImage = HandleOf(
+	    BuildWorldBar(ctx, "PaperBar", shelf.GetTransform(), {0, 0.1f, -1.3f}, {1.4f, 0.25f}, PaperWhite));
 }
 
 // Dirty laundry into the washer's input tray, clean laundry out of its output tray, and a bin for
@@ -198,13 +211,14 @@ void BuildLaundryCorner(SceneBuildContext& ctx) {
 	BuildTrayZones(ctx, input, output, &t);
 
 	SceneObject& bin = BuildZone(ctx, "TrashBin", TrashAt, {0.5f, 0.5f, 0.55f, 1});
-	Prop(ctx, bin, "Can", {0, 0.5f, 1.4f}, {0.8f, 1.0f, 0.8f}, PrimitiveType::Cylinder, {0.3f, 0.32f, 0.35f, 1});
+	Prop(ctx, bin, "Can", {0, 0.5f, 1.4f}, {0.8f, 1.0f, 0.8f}, PrimitiveType::Cylinder,
+	     {0.3f, 0.32f, 0.35f, 1});
 	auto& area = bin.AddComponent<TrashArea>();
 	area.dropPoint = HandleOf(Child(ctx, bin, "DropPoint", {0, 1.1f, 1.4f}).GetTransform());
 	bin.AddComponent<TrashAreaTrigger>().trashArea = HandleOf(area);
 }
 
-}  // namespace
+} // namespace
 
 void BuildTrailerParkFacilities(SceneBuildContext& ctx) {
 	BuildToiletRoom(ctx);
@@ -212,4 +226,4 @@ void BuildTrailerParkFacilities(SceneBuildContext& ctx) {
 	BuildLaundryCorner(ctx);
 }
 
-}  // namespace Content
+} // namespace Content

@@ -12,4 +12,4 @@ namespace Content {
 
 void BuildTrailerParkFacilities(Engine::SceneBuildContext& ctx);
 
-}  // namespace Content
+} // namespace Content

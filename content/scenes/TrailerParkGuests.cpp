@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/data/Assets.h"
 #include "engine/graph/GraphLibrary.h"
 #include "engine/graph/GraphOwner.h"
 #include "engine/nav/NavAgent.h"
@@ -32,7 +33,6 @@
 #include "game/guests/TrailerPark.h"
 #include "game/world/CashSpawner.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
-#include "engine/data/Assets.h"
 
 namespace Content {
 
@@ -57,7 +57,8 @@ SceneObject& Child(SceneObject& parent, std::string name, Vec3 local) {
 	return o;
 }
 
-SceneObject& Prop(SceneObject& parent, std::string name, Vec3 local, Vec3 scale, PrimitiveType type, Color color) {
+SceneObject& Prop(SceneObject& parent, std::string name, Vec3 local, Vec3 scale, PrimitiveType type,
+                  Color color) {
 	SceneObject& o = Child(parent, std::move(name), local);
 	o.GetTransform().SetLocalScale(scale);
 	AddPrimitive(o, type, color);
@@ -76,7 +77,8 @@ Prefab LaundryBasketTemplate() {
 
 // The light-blue bubble over a guest waiting for its laundry, hidden and shrunk until then.
 SceneObject& LaundryBubble(SceneObject& root) {
-	SceneObject& bubble = Prop(root, "LaundryBubble", {0, 2.5f, 0}, {0.5f, 0.5f, 0.5f}, PrimitiveType::Sphere, {0.6f, 0.85f, 1.0f, 1});
+	SceneObject& bubble = Prop(root, "LaundryBubble", {0, 2.5f, 0}, {0.5f, 0.5f, 0.5f}, PrimitiveType::Sphere,
+	                           {0.6f, 0.85f, 1.0f, 1});
 	bubble.GetTransform().SetLocalScale(Vec3::Zero());
 	bubble.SetActive(false);
 	return bubble;
@@ -99,7 +101,8 @@ Prefab GuestTemplate(int index) {
 		              owner.graph = GraphLibrary::Get(GuestGraphName);
 		              owner.blackboard.SetValue("Speed", 4.0f);
 		              owner.SetEnabled(false);
-		              SceneObject& look = Prop(root, "Look", {0, 1, 0}, {0.7f, 1, 0.7f}, PrimitiveType::Capsule, colour);
+		              SceneObject& look =
+		                  Prop(root, "Look", {0, 1, 0}, {0.7f, 1, 0.7f}, PrimitiveType::Capsule, colour);
 		              look.AddComponent<Animator>();
 		              BuildGuestOutfit(root, look);
 		              SceneObject& hand = Child(root, "HandPoint", {0, 1.1f, 0.45f});
@@ -121,8 +124,8 @@ SceneObject& Stains(SceneObject& trailer, const std::string& name, Vec3 top, Vec
 	const Vec3 spots[] = {{-0.25f, 0, 0.3f}, {0.2f, 0, -0.2f}, {0.05f, 0, 0.55f}};
 	for (int i = 0; i < 3; ++i) {
 		const float d = 0.35f + 0.12f * static_cast<float>(i);
-		Prop(stains, "Stain" + std::to_string(i), {spots[i].x * size.x, 0, spots[i].z * size.z}, {d, 0.02f, d},
-		     PrimitiveType::Cylinder, {0.42f, 0.3f, 0.15f, 1});
+		Prop(stains, "Stain" + std::to_string(i), {spots[i].x * size.x, 0, spots[i].z * size.z},
+		     {d, 0.02f, d}, PrimitiveType::Cylinder, {0.42f, 0.3f, 0.15f, 1});
 	}
 	stains.SetActive(false);
 	return stains;
@@ -130,7 +133,8 @@ SceneObject& Stains(SceneObject& trailer, const std::string& name, Vec3 top, Vec
 
 // A bed or rug with its 1 s cleaning zone in front of it: a floor marker that grows while someone
 // cleans, a bar filling with the cleaning, and stains on the object while it is dirty.
-void Cleanable(SceneBuildContext& ctx, SceneObject& trailer, std::string name, Vec3 local, Vec3 size, Color color) {
+void Cleanable(SceneBuildContext& ctx, SceneObject& trailer, std::string name, Vec3 local, Vec3 size,
+               Color color) {
 	SceneObject& object = Prop(trailer, name, local, size, PrimitiveType::Cube, color);
 	auto& cleanable = object.AddComponent<CleanableObject>();
 	SceneObject& stains = Stains(trailer, name, local + Vec3{0, size.y * 0.5f + 0.01f, 0}, size);
@@ -144,9 +148,11 @@ void Cleanable(SceneBuildContext& ctx, SceneObject& trailer, std::string name, V
 	auto& zone = zoneObject.AddComponent<CleanObjectTrigger>();
 	zone.cleanableObject = HandleOf(cleanable);
 	zone.isPlayerMobActive = true;
-	zone.interactionCanvas = HandleOf(BuildFloorMarker(ctx, zoneObject.GetTransform(), {}, 1.2f, CleanYellow).GetTransform());
+	zone.interactionCanvas =
+	    HandleOf(BuildFloorMarker(ctx, zoneObject.GetTransform(), {}, 1.2f, CleanYellow).GetTransform());
 	zone.interactionCanvasScale = Vec3::One();
-	zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 0.1f, -0.9f}, {1.2f, 0.22f}, CleanYellow));
+	zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 0.1f, -0.9f},
+	                                    {1.2f, 0.22f}, CleanYellow));
 	cleanable.cleanObjectTrigger = HandleOf(zone);
 }
 
@@ -158,13 +164,16 @@ void RoomLevels(SceneObject& trailer, Room& room) {
 	Prop(bare, "Crate", {0, 0.25f, 4.4f}, {0.6f, 0.5f, 0.6f}, PrimitiveType::Cube, {0.62f, 0.5f, 0.3f, 1});
 	SceneObject& furnished = Child(trailer, "Level_Furnished", {});
 	Prop(furnished, "Table", {0, 0.35f, 4.4f}, {0.9f, 0.7f, 0.6f}, PrimitiveType::Cube, wood);
-	Prop(furnished, "Lamp", {0, 0.95f, 4.4f}, {0.25f, 0.5f, 0.25f}, PrimitiveType::Cylinder, {1.0f, 0.9f, 0.55f, 1});
+	Prop(furnished, "Lamp", {0, 0.95f, 4.4f}, {0.25f, 0.5f, 0.25f}, PrimitiveType::Cylinder,
+	     {1.0f, 0.9f, 0.55f, 1});
 	Prop(furnished, "Plant", {2.5f, 0.4f, 4.5f}, {0.5f, 0.8f, 0.5f}, PrimitiveType::Sphere, leaf);
 	SceneObject& deluxe = Child(trailer, "Level_Deluxe", {});
 	Prop(deluxe, "Sofa", {0, 0.3f, 4.5f}, {1.2f, 0.6f, 0.6f}, PrimitiveType::Cube, {0.55f, 0.25f, 0.5f, 1});
-	Prop(deluxe, "Television", {2.5f, 0.8f, 4.7f}, {0.9f, 0.6f, 0.1f}, PrimitiveType::Cube, {0.1f, 0.1f, 0.12f, 1});
+	Prop(deluxe, "Television", {2.5f, 0.8f, 4.7f}, {0.9f, 0.6f, 0.1f}, PrimitiveType::Cube,
+	     {0.1f, 0.1f, 0.12f, 1});
 	Prop(deluxe, "BigPlant", {-2.6f, 0.6f, 0.5f}, {0.7f, 1.2f, 0.7f}, PrimitiveType::Sphere, leaf);
-	for (SceneObject* level : {&bare, &furnished, &deluxe}) room.roomLevels.push_back(RoomLevel{{RoomLevelObject{level->GetHandle(), false}}});
+	for (SceneObject* level : {&bare, &furnished, &deluxe})
+		room.roomLevels.push_back(RoomLevel{{RoomLevelObject{level->GetHandle(), false}}});
 	furnished.SetActive(false);
 	deluxe.SetActive(false);
 }
@@ -178,7 +187,9 @@ void Trailer(SceneBuildContext& ctx, int number, Vec3 at) {
 	for (int place = 0; place < 2; ++place) {
 		const float x = place == 0 ? -1.5f : 1.5f;
 		RoomPart part;
-		auto point = [&](const char* what, Vec3 local) { return HandleOf(Child(trailer, what + std::to_string(place), local).GetTransform()); };
+		auto point = [&](const char* what, Vec3 local) {
+			return HandleOf(Child(trailer, what + std::to_string(place), local).GetTransform());
+		};
 		part.idlePoint = point("Idle", {x, 0, 1});
 		part.sitPoint = point("Sit", {x, 0, 1.5f});
 		part.sleepStartPoint = point("SleepStart", {x, 0, 2.5f});
@@ -189,14 +200,19 @@ void Trailer(SceneBuildContext& ctx, int number, Vec3 at) {
 		part.lookAtPoint = point("LookAt", {x, 0, 1.5f});
 		room.roomParts.push_back(part);
 	}
-	for (int i = 0; i < 3; ++i) room.wanderPoints.push_back(HandleOf(Child(trailer, "Wander" + std::to_string(i), {-2.0f + 2.0f * i, 0, 2}).GetTransform()));
+	for (int i = 0; i < 3; ++i)
+		room.wanderPoints.push_back(
+		    HandleOf(Child(trailer, "Wander" + std::to_string(i), {-2.0f + 2.0f * i, 0, 2}).GetTransform()));
 	Cleanable(ctx, trailer, "Bed", {-1.5f, 0.25f, 4}, {1.2f, 0.5f, 2}, {0.9f, 0.9f, 0.95f, 1});
 	Cleanable(ctx, trailer, "Rug", {1.5f, 0.02f, 3}, {1.5f, 0.04f, 1.2f}, {0.6f, 0.3f, 0.3f, 1});
-	SceneObject& censor = Prop(trailer, "CensorPivot", {0, 1.2f, 4}, {5, 2.4f, 0.1f}, PrimitiveType::Cube, {0.3f, 0.3f, 0.35f, 1});
+	SceneObject& censor = Prop(trailer, "CensorPivot", {0, 1.2f, 4}, {5, 2.4f, 0.1f}, PrimitiveType::Cube,
+	                           {0.3f, 0.3f, 0.35f, 1});
 	censor.SetActive(false);
 	room.censorPivot = censor.GetHandle();
 	RoomLevels(trailer, room);
-	room.lockedDoor = Prop(trailer, "LockedDoor", {0, 1, -1}, {2, 2, 0.1f}, PrimitiveType::Cube, {0.4f, 0.25f, 0.15f, 1}).GetHandle();
+	room.lockedDoor =
+	    Prop(trailer, "LockedDoor", {0, 1, -1}, {2, 2, 0.1f}, PrimitiveType::Cube, {0.4f, 0.25f, 0.15f, 1})
+	        .GetHandle();
 	BuildDoor(ctx, {0, 0, -1.05f}, trailer);
 }
 
@@ -228,14 +244,16 @@ AudioSource& PaperSound(SceneObject& desk) {
 
 void Reception(SceneBuildContext& ctx) {
 	SceneObject& lineObject = ctx.CreateObject("ReceptionLine", LineAt);
-	for (int i = 0; i < 3; ++i) Child(lineObject, "Line Point " + std::to_string(i), {0, 0, -1.2f * i});
+	for (int i = 0; i < 3; ++i)
+		Child(lineObject, "Line Point " + std::to_string(i), {0, 0, -1.2f * i});
 	auto& line = lineObject.AddComponent<Line>();
 	line.lineChanged = "OnReceptionLineChanged";
 
 	SceneObject& deskObject = ctx.CreateObject("Desk", LineAt + Vec3{0, 0, 2.5f});
 	// The counter between the guest at the head of the queue and the player behind it, long
 	// enough to hold the banknote pile at its east end.
-	Prop(deskObject, "Counter", {0.8f, 0.5f, -1.1f}, {3.6f, 1, 1.4f}, PrimitiveType::Cube, {0.55f, 0.4f, 0.25f, 1});
+	Prop(deskObject, "Counter", {0.8f, 0.5f, -1.1f}, {3.6f, 1, 1.4f}, PrimitiveType::Cube,
+	     {0.55f, 0.4f, 0.25f, 1});
 	auto& box = deskObject.AddComponent<BoxCollider>();
 	box.isTrigger = true;
 	box.size = {2, 0.2f, 2};
@@ -244,20 +262,23 @@ void Reception(SceneBuildContext& ctx) {
 	auto& desk = deskObject.AddComponent<DeskTrigger>();
 	desk.line = HandleOf(line);
 	desk.cashSpawner = HandleOf(cash);
-	desk.interactionCanvas = HandleOf(BuildFloorMarker(ctx, deskObject.GetTransform(), {}, 2.0f, DeskBlue).GetTransform());
-	desk.fill = HandleOf(BuildWorldBar(ctx, "CheckInBar", deskObject.GetTransform(), {-2.0f, 0.1f, 0.3f}, {1.4f, 0.3f}, DeskBlue));
+	desk.interactionCanvas =
+	    HandleOf(BuildFloorMarker(ctx, deskObject.GetTransform(), {}, 2.0f, DeskBlue).GetTransform());
+	desk.fill = HandleOf(BuildWorldBar(ctx, "CheckInBar", deskObject.GetTransform(), {-2.0f, 0.1f, 0.3f},
+	                                   {1.4f, 0.3f}, DeskBlue));
 	desk.paperSound = HandleOf(PaperSound(deskObject));
 
 	SceneObject& gate = ctx.CreateObject("GuestGate", Gate);
 	SceneObject& callerObject = ctx.CreateObject("PrisonerCaller", Gate);
 	auto& caller = callerObject.AddComponent<PrisonerCaller>();
-	for (int i = 0; i < 3; ++i) caller.prisonerTemplates.push_back(GuestTemplate(i));
+	for (int i = 0; i < 3; ++i)
+		caller.prisonerTemplates.push_back(GuestTemplate(i));
 	caller.spawnPoint = HandleOf(gate.GetTransform());
 	caller.processLine = HandleOf(line);
 	caller.exitPoint = HandleOf(ctx.CreateObject("GuestExit", Exit).GetTransform());
 }
 
-}  // namespace
+} // namespace
 
 void BuildTrailerParkGuests(SceneBuildContext& ctx) {
 	RegisterGraphs();
@@ -268,7 +289,8 @@ void BuildTrailerParkGuests(SceneBuildContext& ctx) {
 	ctx.CreateObject("TrailerPark").AddComponent<TrailerPark>();
 	ctx.CreateObject("CleanAreaManager").AddComponent<CleanAreaManager>();
 	Reception(ctx);
-	for (int i = 0; i < 5; ++i) Trailer(ctx, i + 1, TrailerSpots[i]);
+	for (int i = 0; i < 5; ++i)
+		Trailer(ctx, i + 1, TrailerSpots[i]);
 }
 
-}  // namespace Content
+} // namespace Content

@@ -12,4 +12,4 @@ namespace Content {
 
 void BuildTrailerParkGuests(Engine::SceneBuildContext& ctx);
 
-}  // namespace Content
+} // namespace Content

@@ -14,7 +14,7 @@ namespace {
 struct CameraRegistry : RuntimeSystem {
 	std::vector<Handle<Camera>> cameras;
 };
-}  // namespace
+} // namespace
 
 Camera* Camera::Main() {
 	CameraRegistry* registry = Runtime::Current().Find<CameraRegistry>();
@@ -29,16 +29,21 @@ Camera* Camera::Main() {
 	return first;
 }
 
-void Camera::OnEnable() { Runtime::Current().Get<CameraRegistry>().cameras.emplace_back(this); }
+void Camera::OnEnable() {
+	Runtime::Current().Get<CameraRegistry>().cameras.emplace_back(this);
+}
 
 void Camera::OnDisable() {
 	Handle<Camera> self(this);
-	std::erase_if(Runtime::Current().Get<CameraRegistry>().cameras, [&](const auto& h) { return h == self || !h.IsAlive(); });
+	std::erase_if(Runtime::Current().Get<CameraRegistry>().cameras,
+	              [&](const auto& h) { return h == self || !h.IsAlive(); });
 }
 
 float Camera::Aspect() const {
 	Runtime& rt = Runtime::Current();
-	return rt.ScreenHeight() > 0 ? static_cast<float>(rt.ScreenWidth()) / static_cast<float>(rt.ScreenHeight()) : 1.0f;
+	return rt.ScreenHeight() > 0
+	           ? static_cast<float>(rt.ScreenWidth()) / static_cast<float>(rt.ScreenHeight())
+	           : 1.0f;
 }
 
 glm::mat4 Camera::ViewMatrix() const {
@@ -79,4 +84,4 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 	return {t.Position(), (t.Rotation() * local).Normalized()};
 }
 
-}  // namespace Engine
+} // namespace Engine

@@ -14,8 +14,8 @@ class Camera : public Component {
 public:
 	static constexpr std::string_view MainCameraTag = "MainCamera";
 
-	float fieldOfView = 60.0f;  // vertical, degrees
-	float nearClip = 0.3f;      // metres, > 0
+	float fieldOfView = 60.0f; // vertical, degrees
+	float nearClip = 0.3f;     // metres, > 0
 	float farClip = 1000.0f;
 	Color backgroundColor{0.53f, 0.74f, 0.9f, 1.0f};
 
@@ -23,11 +23,11 @@ public:
 	static Camera* Main();
 
 	Vec3 WorldToScreenPoint(Vec3 world) const;
-	Vec3 ScreenToWorldPoint(Vec3 screen) const;  // screen.z = distance along forward
+	Vec3 ScreenToWorldPoint(Vec3 screen) const; // screen.z = distance along forward
 	Ray ScreenPointToRay(Vec2 screen) const;
 
-	glm::mat4 ViewMatrix() const;        // world to camera (camera space keeps +z forward)
-	glm::mat4 ProjectionMatrix() const;  // camera space to clip space
+	glm::mat4 ViewMatrix() const;       // world to camera (camera space keeps +z forward)
+	glm::mat4 ProjectionMatrix() const; // camera space to clip space
 	float Aspect() const;
 
 protected:
@@ -35,4 +35,4 @@ protected:
 	void OnDisable() override;
 };
 
-}  // namespace Engine
+} // namespace Engine

@@ -6,7 +6,7 @@
 namespace Engine {
 
 void CameraBrainSystem::LateUpdate(float dt) {
-	std::vector<Handle<CameraBrain>> snapshot = brains;  // a brain may disable another
+	std::vector<Handle<CameraBrain>> snapshot = brains; // a brain may disable another
 	for (const auto& h : snapshot)
 		if (CameraBrain* brain = h.Get(); brain && brain->IsActiveAndEnabled()) brain->Tick(dt);
 }
@@ -21,8 +21,12 @@ void CameraBrainSystem::Remove(CameraBrain& brain) {
 	std::erase_if(brains, [&](const auto& b) { return b == h || !b.IsAlive(); });
 }
 
-void CameraBrain::OnEnable() { Runtime::Current().Get<CameraBrainSystem>().Add(*this); }
-void CameraBrain::OnDisable() { Runtime::Current().Get<CameraBrainSystem>().Remove(*this); }
+void CameraBrain::OnEnable() {
+	Runtime::Current().Get<CameraBrainSystem>().Add(*this);
+}
+void CameraBrain::OnDisable() {
+	Runtime::Current().Get<CameraBrainSystem>().Remove(*this);
+}
 
 static float Ease(BlendStyle style, float t) {
 	if (style == BlendStyle::EaseInOut) return t * t * (3.0f - 2.0f * t);
@@ -65,4 +69,4 @@ void CameraBrain::Tick(float dt) {
 	if (camera) camera->fieldOfView = Lerp(fromFov, best->fieldOfView, t);
 }
 
-}  // namespace Engine
+} // namespace Engine

@@ -15,7 +15,7 @@ enum class BlendStyle { Cut, EaseInOut, Linear };
 
 struct BlendDefinition {
 	BlendStyle style = BlendStyle::EaseInOut;
-	float time = 2.0f;  // seconds, scaled
+	float time = 2.0f; // seconds, scaled
 };
 
 class CameraBrain : public Component {
@@ -26,7 +26,7 @@ public:
 	bool IsBlending() const { return blendElapsed < blendTime; }
 	float BlendProgress() const { return blendTime > 0 ? Clamp01(blendElapsed / blendTime) : 1.0f; }
 
-	void Tick(float dt);  // called by the brain system in the LateUpdate phase
+	void Tick(float dt); // called by the brain system in the LateUpdate phase
 
 protected:
 	void OnEnable() override;
@@ -60,4 +60,4 @@ private:
 	std::vector<Handle<CameraBrain>> brains;
 };
 
-}  // namespace Engine
+} // namespace Engine

@@ -14,7 +14,7 @@ float Wobble(float t, float seed) {
 	return (std::sin(t * 1.7f + seed) * 0.5f + std::sin(t * 3.1f + seed * 2.3f) * 0.3f +
 	        std::sin(t * 7.3f + seed * 0.7f) * 0.2f);
 }
-}  // namespace
+} // namespace
 
 void VirtualCamera::OnEnable() {
 	CameraBrainSystem& brains = Runtime::Current().Get<CameraBrainSystem>();
@@ -23,14 +23,17 @@ void VirtualCamera::OnEnable() {
 	brains.Add(*this);
 }
 
-void VirtualCamera::OnDisable() { Runtime::Current().Get<CameraBrainSystem>().Remove(*this); }
+void VirtualCamera::OnDisable() {
+	Runtime::Current().Get<CameraBrainSystem>().Remove(*this);
+}
 
 void VirtualCamera::UpdatePose(float dt, bool snap) {
 	Vec3 target = GetTransform().Position();
 	if (Transform* f = follow.Get()) {
 		Vec3 followed = f->Position();
 		if (confineFollow)
-			followed = {std::clamp(followed.x, followMin.x, followMax.x), std::clamp(followed.y, followMin.y, followMax.y),
+			followed = {std::clamp(followed.x, followMin.x, followMax.x),
+			            std::clamp(followed.y, followMin.y, followMax.y),
 			            std::clamp(followed.z, followMin.z, followMax.z)};
 		target = followed + followOffset;
 	}
@@ -54,4 +57,4 @@ void VirtualCamera::UpdatePose(float dt, bool snap) {
 	}
 }
 
-}  // namespace Engine
+} // namespace Engine

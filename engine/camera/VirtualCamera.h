@@ -13,7 +13,7 @@ namespace Engine {
 
 // Perlin-style shake; an amplitude of 0 is still.
 struct CameraNoise {
-	float amplitudeGain = 0.0f;  // metres and degrees of shake at full gain
+	float amplitudeGain = 0.0f; // metres and degrees of shake at full gain
 	float frequencyGain = 1.0f;
 };
 
@@ -22,12 +22,12 @@ public:
 	int priority = 10;
 	Handle<Transform> follow;
 	Handle<Transform> lookAt;
-	Vec3 followOffset{0, 10, -8};  // world offset from the follow target
+	Vec3 followOffset{0, 10, -8}; // world offset from the follow target
 	// When set, the point followed is held inside this box (world metres, min ≤ max per axis), so a
 	// site's edge stops the camera while the player walks on toward it.
 	bool confineFollow = false;
 	Vec3 followMin, followMax;
-	float damping = 1.0f;          // seconds to close most of the gap; 0 snaps
+	float damping = 1.0f; // seconds to close most of the gap; 0 snaps
 	float fieldOfView = 60.0f;
 	bool hasNoise = false;
 	CameraNoise noise;
@@ -52,4 +52,4 @@ private:
 	bool placed = false;
 };
 
-}  // namespace Engine
+} // namespace Engine

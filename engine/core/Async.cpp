@@ -26,4 +26,4 @@ void CaptureException(AsyncState& state) {
 	}
 }
 
-}  // namespace Engine::Detail
+} // namespace Engine::Detail

@@ -20,23 +20,18 @@ struct AsyncState {
 	bool faulted = false;
 	bool observed = false;
 	std::string exception;
-	std::coroutine_handle<> continuation;  // an Async awaiting this one
+	std::coroutine_handle<> continuation; // an Async awaiting this one
 	~AsyncState();
 };
 
-template <class T>
-struct AsyncValueState : AsyncState {
-	std::optional<T> value;
-};
-template <>
-struct AsyncValueState<void> : AsyncState {};
+template <class T> struct AsyncValueState : AsyncState { std::optional<T> value; };
+template <> struct AsyncValueState<void> : AsyncState {};
 
-void ScheduleResume(std::coroutine_handle<> h, double realSeconds);  // resume in phase 8
+void ScheduleResume(std::coroutine_handle<> h, double realSeconds); // resume in phase 8
 void CaptureException(AsyncState& state);
-}  // namespace Detail
+} // namespace Detail
 
-template <class T = void>
-class Async {
+template <class T = void> class Async {
 public:
 	using State = Detail::AsyncValueState<T>;
 
@@ -65,8 +60,7 @@ public:
 		void return_void() {}
 	};
 	struct ValuePromise : PromiseBase {
-		template <class U>
-		void return_value(U&& v) { this->state->value = std::forward<U>(v); }
+		template <class U> void return_value(U&& v) { this->state->value = std::forward<U>(v); }
 	};
 	using promise_type = std::conditional_t<std::is_void_v<T>, VoidPromise, ValuePromise>;
 
@@ -83,10 +77,8 @@ public:
 	}
 	// The result once done (a default value before, or after a fault).
 	template <class U = T>
-		requires(!std::is_void_v<U>)
-	U Result() const {
-		return state && state->value ? *state->value : U{};
-	}
+	requires(!std::is_void_v<U>) U Result()
+	const { return state && state->value ? *state->value : U{}; }
 
 	bool await_ready() const noexcept { return !state || state->done; }
 	void await_suspend(std::coroutine_handle<> h) noexcept { state->continuation = h; }
@@ -108,4 +100,4 @@ struct Delay {
 	double seconds;
 };
 
-}  // namespace Engine
+} // namespace Engine

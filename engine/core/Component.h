@@ -37,8 +37,7 @@ public:
 	bool IsActiveAndEnabled() const;
 	bool HasStarted() const { return started; }
 
-	template <class T>
-	T* GetComponent() const;
+	template <class T> T* GetComponent() const;
 	bool CompareTag(std::string_view tag) const;
 
 	// Calls by name through this class's message table, after `delay` seconds of scaled time (0:
@@ -67,7 +66,7 @@ protected:
 	virtual void OnEnable() {}
 	virtual void OnDisable() {}
 	virtual void Start() {}
-	virtual void Update(float /*deltaTime*/) {}  // scaled seconds
+	virtual void Update(float /*deltaTime*/) {} // scaled seconds
 	virtual void FixedUpdate(float /*stepTime*/) {}
 	virtual void LateUpdate(float /*deltaTime*/) {}
 	virtual void OnTriggerEnter(Collider&) {}
@@ -88,12 +87,12 @@ private:
 	friend class Runtime;
 	friend class SceneObject;
 	friend class ComponentHooks;
-	SceneObject* owner = nullptr;  // outlives its components
+	SceneObject* owner = nullptr; // outlives its components
 	bool enabled = true;
 	bool awoken = false;
 	bool started = false;
 	bool pendingStart = false;
-	bool enabledCalled = false;  // OnEnable ran without a matching OnDisable yet
+	bool enabledCalled = false; // OnEnable ran without a matching OnDisable yet
 };
 
 // Lets engine modules (physics, UI, navigation) call the protected hooks.
@@ -109,4 +108,4 @@ public:
 	static void ChildrenChanged(Component& c) { c.OnTransformChildrenChanged(); }
 };
 
-}  // namespace Engine
+} // namespace Engine

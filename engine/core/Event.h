@@ -18,12 +18,13 @@ namespace Engine {
 
 // What tells one listener of an owner from another: for member bindings the member pointer's bytes.
 struct ListenerTag {
-	unsigned char bytes[sizeof(void (Object::*)()) * 2] = {};
+	unsigned char bytes[sizeof(void(Object::*)()) * 2] = {};
 	size_t size = 0;
-	bool operator==(const ListenerTag& o) const { return size == o.size && std::memcmp(bytes, o.bytes, size) == 0; }
+	bool operator==(const ListenerTag& o) const {
+		return size == o.size && std::memcmp(bytes, o.bytes, size) == 0;
+	}
 
-	template <class M>
-	static ListenerTag Of(M member) {
+	template <class M> static ListenerTag Of(M member) {
 		static_assert(sizeof(M) <= sizeof(bytes), "member pointer too large");
 		ListenerTag t;
 		std::memcpy(t.bytes, &member, sizeof(M));
@@ -35,28 +36,24 @@ struct ListenerTag {
 
 using ListenerId = uint64_t;
 
-template <class... A>
-class Event {
+template <class... A> class Event {
 public:
 	using Fn = std::function<void(A...)>;
 
 	// A binding authored in a scene builder: `target.Method(args...)`.
-	template <class T>
-	void AddPersistent(Handle<T> target, void (T::*method)(A...)) {
+	template <class T> void AddPersistent(Handle<T> target, void (T::*method)(A...)) {
 		persistent.push_back(Make(target, ListenerTag::Of(method), [target, method](A... a) {
 			if (T* t = target.Get()) (t->*method)(a...);
 		}));
 	}
 	// A binding with a fixed argument, ignoring the event's own: `target.Method(arg)`.
-	template <class T, class P, class V>
-	void AddPersistent(Handle<T> target, void (T::*method)(P), V arg) {
+	template <class T, class P, class V> void AddPersistent(Handle<T> target, void (T::*method)(P), V arg) {
 		persistent.push_back(Make(target, ListenerTag::Of(method), [target, method, arg](A...) {
 			if (T* t = target.Get()) (t->*method)(arg);
 		}));
 	}
 	// A persistent binding to a no-argument method of an event that carries arguments.
-	template <class T>
-	void AddPersistentCall(Handle<T> target, void (T::*method)()) {
+	template <class T> void AddPersistentCall(Handle<T> target, void (T::*method)()) {
 		persistent.push_back(Make(target, ListenerTag::Of(method), [target, method](A...) {
 			if (T* t = target.Get()) (t->*method)();
 		}));
@@ -72,11 +69,13 @@ public:
 	}
 	// A listener with no owner lives until removed.
 	ListenerId AddListener(Fn fn) { return AddListener(AnyHandle(), std::move(fn)); }
-	template <class T>
-	ListenerId AddListener(Handle<T> target, void (T::*method)(A...)) {
-		return AddListener(target, [target, method](A... a) {
-			if (T* t = target.Get()) (t->*method)(a...);
-		}, ListenerTag::Of(method));
+	template <class T> ListenerId AddListener(Handle<T> target, void (T::*method)(A...)) {
+		return AddListener(
+		    target,
+		    [target, method](A... a) {
+			    if (T* t = target.Get()) (t->*method)(a...);
+		    },
+		    ListenerTag::Of(method));
 	}
 
 	void RemoveListener(ListenerId id) {
@@ -85,8 +84,7 @@ public:
 	void RemoveListener(AnyHandle owner, ListenerTag tag) {
 		Erase(runtime, [&](const Listener& l) { return l.owner == owner && l.tag == tag; });
 	}
-	template <class T>
-	void RemoveListener(Handle<T> target, void (T::*method)(A...)) {
+	template <class T> void RemoveListener(Handle<T> target, void (T::*method)(A...)) {
 		RemoveListener(AnyHandle(target), ListenerTag::Of(method));
 	}
 	void RemoveAllListeners() { runtime.clear(); }
@@ -124,11 +122,11 @@ private:
 		static ListenerId nextId = 1;
 		return std::make_shared<Listener>(Listener{nextId++, owner, !owner.IsNull(), tag, std::move(fn)});
 	}
-	template <class P>
-	static void Erase(std::vector<std::shared_ptr<Listener>>& list, P pred) {
+	template <class P> static void Erase(std::vector<std::shared_ptr<Listener>>& list, P pred) {
 		for (auto& l : list)
 			if (pred(*l)) l->removed = true;
-		list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& l) { return l->removed; }), list.end());
+		list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& l) { return l->removed; }),
+		           list.end());
 	}
 	void Prune() const {
 		auto dead = [](const auto& l) { return l->hasOwner && !l->owner.IsAlive(); };
@@ -140,4 +138,4 @@ private:
 	mutable std::vector<std::shared_ptr<Listener>> runtime;
 };
 
-}  // namespace Engine
+} // namespace Engine

@@ -16,10 +16,18 @@ Vec3 Vec3::Normalized() const {
 	return m > Epsilon ? *this / m : Vec3{};
 }
 
-glm::vec3 ToGlm(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 FromGlm(glm::vec3 v) { return {v.x, v.y, v.z}; }
-glm::quat ToGlm(Quat q) { return glm::quat(q.w, q.x, q.y, q.z); }
-Quat FromGlm(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+glm::vec3 ToGlm(Vec3 v) {
+	return {v.x, v.y, v.z};
+}
+Vec3 FromGlm(glm::vec3 v) {
+	return {v.x, v.y, v.z};
+}
+glm::quat ToGlm(Quat q) {
+	return glm::quat(q.w, q.x, q.y, q.z);
+}
+Quat FromGlm(glm::quat q) {
+	return {q.x, q.y, q.z, q.w};
+}
 
 Quat Quat::AngleAxis(float degrees, Vec3 axis) {
 	Vec3 n = axis.Normalized();
@@ -32,9 +40,13 @@ Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
 	return AngleAxis(yDeg, Vec3::Up()) * AngleAxis(xDeg, Vec3::Right()) * AngleAxis(zDeg, Vec3::Forward());
 }
 
-Quat Quat::operator*(Quat o) const { return FromGlm(ToGlm(*this) * ToGlm(o)); }
+Quat Quat::operator*(Quat o) const {
+	return FromGlm(ToGlm(*this) * ToGlm(o));
+}
 
-Vec3 Quat::operator*(Vec3 v) const { return FromGlm(ToGlm(*this) * ToGlm(v)); }
+Vec3 Quat::operator*(Vec3 v) const {
+	return FromGlm(ToGlm(*this) * ToGlm(v));
+}
 
 static float Wrap360(float degrees) {
 	float d = std::fmod(degrees, 360.0f);
@@ -48,7 +60,7 @@ Vec3 Quat::EulerAngles() const {
 	// Inverse of q = qy * qx * qz: read the rotation matrix of the quaternion.
 	glm::mat3 m = glm::mat3_cast(ToGlm(*this));
 	// m[col][row]. Forward axis column 2, up axis column 1, right column 0.
-	float sx = -m[2][1];  // -m21 (row 1, col 2)
+	float sx = -m[2][1]; // -m21 (row 1, col 2)
 	sx = std::clamp(sx, -1.0f, 1.0f);
 	float x = std::asin(sx);
 	float y, z;
@@ -100,9 +112,10 @@ Color Color::FromHex(std::string_view hex, bool* ok) {
 		unsigned byte = 0;
 		for (int k = 0; k < 2; ++k) {
 			char c = hex[i * 2 + k];
-			int d = (c >= '0' && c <= '9') ? c - '0'
+			int d = (c >= '0' && c <= '9')   ? c - '0'
 			        : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-			        : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+			        : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+			                                 : -1;
 			if (d < 0) return White();
 			byte = byte * 16 + static_cast<unsigned>(d);
 		}
@@ -130,15 +143,33 @@ void Bounds::Encapsulate(Vec3 p) {
 	extents = (hi - lo) * 0.5f;
 }
 
-float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-float Distance(Vec3 a, Vec3 b) { return (a - b).Magnitude(); }
-float Distance(Vec2 a, Vec2 b) { return (a - b).Magnitude(); }
-Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
-Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Clamp01(t); }
-Color Lerp(Color a, Color b, float t) { return a + (b - a) * Clamp01(t); }
-Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+float Dot(Vec3 a, Vec3 b) {
+	return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+Vec3 Cross(Vec3 a, Vec3 b) {
+	return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+float Distance(Vec3 a, Vec3 b) {
+	return (a - b).Magnitude();
+}
+float Distance(Vec2 a, Vec2 b) {
+	return (a - b).Magnitude();
+}
+Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t) {
+	return a + (b - a) * t;
+}
+Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+	return LerpUnclamped(a, b, Clamp01(t));
+}
+Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+	return a + (b - a) * Clamp01(t);
+}
+Color Lerp(Color a, Color b, float t) {
+	return a + (b - a) * Clamp01(t);
+}
+Vec3 Scale(Vec3 a, Vec3 b) {
+	return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
 	Vec3 d = target - current;
@@ -171,7 +202,9 @@ float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
 	return a * s;
 }
 
-float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+float Dot(Quat a, Quat b) {
+	return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 
 float Angle(Quat a, Quat b) {
 	float d = std::min(std::fabs(Dot(a, b)), 1.0f);
@@ -184,12 +217,15 @@ Quat Normalize(Quat q) {
 	return {q.x / m, q.y / m, q.z / m, q.w / m};
 }
 
-Quat Slerp(Quat a, Quat b, float t) { return FromGlm(glm::slerp(ToGlm(a), ToGlm(b), Clamp01(t))); }
+Quat Slerp(Quat a, Quat b, float t) {
+	return FromGlm(glm::slerp(ToGlm(a), ToGlm(b), Clamp01(t)));
+}
 
 Quat Nlerp(Quat a, Quat b, float t) {
 	t = Clamp01(t);
 	if (Dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
-	return Normalize({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t});
+	return Normalize(
+	    {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t});
 }
 
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
@@ -198,19 +234,33 @@ Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
 	return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
-float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
-float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
+float Clamp(float v, float lo, float hi) {
+	return v < lo ? lo : (v > hi ? hi : v);
+}
+float Clamp01(float v) {
+	return Clamp(v, 0.0f, 1.0f);
+}
+int Clamp(int v, int lo, int hi) {
+	return v < lo ? lo : (v > hi ? hi : v);
+}
+float LerpUnclamped(float a, float b, float t) {
+	return a + (b - a) * t;
+}
+float Lerp(float a, float b, float t) {
+	return LerpUnclamped(a, b, Clamp01(t));
+}
+float InverseLerp(float a, float b, float v) {
+	return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
 	if (std::fabs(target - current) <= maxDelta) return target;
 	return current + (target > current ? maxDelta : -maxDelta);
 }
 
-float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float Repeat(float t, float length) {
+	return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 
 float PingPong(float t, float length) {
 	t = Repeat(t, length * 2.0f);
@@ -223,7 +273,9 @@ float DeltaAngle(float current, float target) {
 	return d;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+	return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 bool Approximately(float a, float b) {
 	return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
@@ -247,4 +299,4 @@ std::string ToString(Vec2 v) {
 	return buf;
 }
 
-}  // namespace Engine
+} // namespace Engine

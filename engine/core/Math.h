@@ -36,7 +36,9 @@ struct Vec2 {
 	float SqrMagnitude() const { return x * x + y * y; }
 	Vec2 Normalized() const;
 };
-inline constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+inline constexpr Vec2 operator*(float s, Vec2 v) {
+	return v * s;
+}
 
 struct Vec3 {
 	float x = 0, y = 0, z = 0;
@@ -68,7 +70,9 @@ struct Vec3 {
 	constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
 	Vec3 Normalized() const;
 };
-inline constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+inline constexpr Vec3 operator*(float s, Vec3 v) {
+	return v * s;
+}
 
 struct Vec4 {
 	float x = 0, y = 0, z = 0, w = 0;
@@ -83,10 +87,10 @@ struct Quat {
 	static Quat Euler(float xDeg, float yDeg, float zDeg);
 	static Quat Euler(Vec3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
 	static Quat AngleAxis(float degrees, Vec3 axis);
-	static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());  // identity for a zero forward
+	static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up()); // identity for a zero forward
 	static Quat FromToRotation(Vec3 from, Vec3 to);
 
-	Vec3 EulerAngles() const;  // degrees, each in [0, 360)
+	Vec3 EulerAngles() const; // degrees, each in [0, 360)
 	Quat Inverse() const { return {-x, -y, -z, w}; }
 	Quat operator*(Quat o) const;
 	Vec3 operator*(Vec3 v) const;
@@ -127,7 +131,7 @@ struct Bounds {
 
 struct Ray {
 	Vec3 origin;
-	Vec3 direction;  // unit length
+	Vec3 direction; // unit length
 	Vec3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
@@ -137,20 +141,20 @@ float Dot(Vec3 a, Vec3 b);
 Vec3 Cross(Vec3 a, Vec3 b);
 float Distance(Vec3 a, Vec3 b);
 float Distance(Vec2 a, Vec2 b);
-Vec3 Lerp(Vec3 a, Vec3 b, float t);             // t clamped to [0, 1]
+Vec3 Lerp(Vec3 a, Vec3 b, float t); // t clamped to [0, 1]
 Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t);
 Vec2 Lerp(Vec2 a, Vec2 b, float t);
 Color Lerp(Color a, Color b, float t);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta);
-Vec3 Scale(Vec3 a, Vec3 b);                     // component-wise product
+Vec3 Scale(Vec3 a, Vec3 b); // component-wise product
 Vec3 ClampMagnitude(Vec3 v, float maxLength);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 planeNormal);
-float Angle(Vec3 from, Vec3 to);                // degrees, [0, 180]
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);  // degrees, (-180, 180]
+float Angle(Vec3 from, Vec3 to);                  // degrees, [0, 180]
+float SignedAngle(Vec3 from, Vec3 to, Vec3 axis); // degrees, (-180, 180]
 
 float Dot(Quat a, Quat b);
-float Angle(Quat a, Quat b);                    // degrees
-Quat Slerp(Quat a, Quat b, float t);            // t clamped
+float Angle(Quat a, Quat b);         // degrees
+Quat Slerp(Quat a, Quat b, float t); // t clamped
 Quat Nlerp(Quat a, Quat b, float t);
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 Quat Normalize(Quat q);
@@ -158,13 +162,13 @@ Quat Normalize(Quat q);
 float Clamp(float v, float lo, float hi);
 float Clamp01(float v);
 int Clamp(int v, int lo, int hi);
-float Lerp(float a, float b, float t);          // t clamped
+float Lerp(float a, float b, float t); // t clamped
 float LerpUnclamped(float a, float b, float t);
-float InverseLerp(float a, float b, float v);   // clamped; 0 when a == b
+float InverseLerp(float a, float b, float v); // clamped; 0 when a == b
 float MoveTowards(float current, float target, float maxDelta);
 float Repeat(float t, float length);
 float PingPong(float t, float length);
-float DeltaAngle(float current, float target);  // degrees, shortest signed difference
+float DeltaAngle(float current, float target); // degrees, shortest signed difference
 float LerpAngle(float a, float b, float t);
 bool Approximately(float a, float b);
 
@@ -176,7 +180,7 @@ Quat FromGlm(glm::quat q);
 // Translation, rotation and scale as a column-major matrix (for rendering and transform chains).
 glm::mat4 TRS(Vec3 position, Quat rotation, Vec3 scale);
 
-std::string ToString(Vec3 v);  // "(1.00, 2.00, 3.00)", always '.'
-std::string ToString(Vec2 v);  // "(1.00, 2.00)"
+std::string ToString(Vec3 v); // "(1.00, 2.00, 3.00)", always '.'
+std::string ToString(Vec2 v); // "(1.00, 2.00)"
 
-}  // namespace Engine
+} // namespace Engine

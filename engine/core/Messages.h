@@ -29,8 +29,7 @@ using MessageArg = std::variant<std::monostate, int, float, std::string, Vec3, H
 
 enum class SendOptions { DontRequireReceiver, RequireReceiver };
 
-template <class Self>
-class MessageTable {
+template <class Self> class MessageTable {
 public:
 	struct Entry {
 		std::string_view name;
@@ -58,8 +57,7 @@ private:
 };
 
 namespace Detail {
-template <class Arg>
-using Bare = std::remove_cvref_t<Arg>;
+template <class Arg> using Bare = std::remove_cvref_t<Arg>;
 
 template <class Self, class Class>
 typename MessageTable<Self>::Entry MakeMessage(std::string_view name, void (Class::*method)()) {
@@ -80,16 +78,16 @@ typename MessageTable<Self>::Entry MakeMessage(std::string_view name, void (Clas
 		        return false;
 	        }};
 }
-}  // namespace Detail
+} // namespace Detail
 
-}  // namespace Engine
+} // namespace Engine
 
 #define ENGINE_MSG(name, method) ::Engine::Detail::MakeMessage<Self>(name, method)
 
 // Declares the class's message table. `Base` is the direct base class whose names come next.
-#define ENGINE_MESSAGES(Base, ...) \
-	bool DispatchMessage(std::string_view messageName, const ::Engine::MessageArg& messageArg) override { \
-		using Self = std::remove_reference_t<decltype(*this)>; \
-		static const ::Engine::MessageTable<Self> table{__VA_ARGS__}; \
+#define ENGINE_MESSAGES(Base, ...)                                                                           \
+	bool DispatchMessage(std::string_view messageName, const ::Engine::MessageArg& messageArg) override {    \
+		using Self = std::remove_reference_t<decltype(*this)>;                                               \
+		static const ::Engine::MessageTable<Self> table{__VA_ARGS__};                                        \
 		return table.Call(*this, messageName, messageArg) || Base::DispatchMessage(messageName, messageArg); \
 	}

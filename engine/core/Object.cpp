@@ -19,8 +19,8 @@ Object::~Object() = default;
 
 std::string DottedTypeName(const std::type_info& type) {
 	int status = 0;
-	std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-	                                                 std::free);
+	std::unique_ptr<char, void (*)(void*)> demangled(
+	    abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
 	std::string_view raw = status == 0 && demangled ? demangled.get() : type.name();
 	std::string dotted;
 	for (size_t i = 0; i < raw.size(); ++i) {
@@ -46,6 +46,6 @@ Object* ResolveHandle(uint32_t slot, uint32_t generation) {
 	Runtime* rt = Runtime::TryCurrent();
 	return rt ? rt->Resolve(slot, generation) : nullptr;
 }
-}  // namespace Detail
+} // namespace Detail
 
-}  // namespace Engine
+} // namespace Engine

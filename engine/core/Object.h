@@ -32,17 +32,16 @@ protected:
 private:
 	friend class Runtime;
 	friend class ObjectRegistry;
-	uint32_t slot = 0;        // registry index + 1; 0 while unregistered
-	uint32_t generation = 0;  // the slot's generation when this object took it
+	uint32_t slot = 0;       // registry index + 1; 0 while unregistered
+	uint32_t generation = 0; // the slot's generation when this object took it
 	uint64_t creationId = 0;
 	bool alive = true;
 };
 
 // The same dotted name for a type, without an instance ("TamrokGame.LevelSystem.LevelManager").
 std::string DottedTypeName(const std::type_info& type);
-template <class T>
-std::string TypeNameOf() {
+template <class T> std::string TypeNameOf() {
 	return DottedTypeName(typeid(T));
 }
 
-}  // namespace Engine
+} // namespace Engine

@@ -23,6 +23,8 @@ void ObjectRegistry::Retire(const Object& object) {
 	++s.generation;
 }
 
-void ObjectRegistry::Release(const Object& object) { freeSlots.push_back(object.slot - 1); }
+void ObjectRegistry::Release(const Object& object) {
+	freeSlots.push_back(object.slot - 1);
+}
 
-}  // namespace Engine
+} // namespace Engine

@@ -36,4 +36,4 @@ private:
 	uint64_t nextCreationId = 1;
 };
 
-}  // namespace Engine
+} // namespace Engine

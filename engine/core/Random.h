@@ -9,8 +9,8 @@ namespace Engine::Random {
 void InitState(uint32_t seed);
 int Range(int min, int maxExclusive);
 float Range(float min, float maxInclusive);
-float Value();  // [0, 1]
+float Value(); // [0, 1]
 Vec2 InsideUnitCircle();
 Vec3 InsideUnitSphere();
 Vec3 OnUnitSphere();
-}  // namespace Engine::Random
+} // namespace Engine::Random

@@ -28,15 +28,21 @@ static bool WaitOver(const RoutineWait& wait, bool endOfFrame) {
 	Runtime& rt = Runtime::Current();
 	if (wait.kind == WaitKind::EndOfFrame) return endOfFrame;
 	if (endOfFrame) return false;
-	if (rt.FrameCount() <= wait.frame) return false;  // every wait yields at least one frame
+	if (rt.FrameCount() <= wait.frame) return false; // every wait yields at least one frame
 	switch (wait.kind) {
 	case WaitKind::None:
-	case WaitKind::NextFrame: return true;
-	case WaitKind::Seconds: return rt.ScaledTime() - wait.start >= wait.seconds - 1e-7;
-	case WaitKind::SecondsRealtime: return rt.UnscaledTime() - wait.start >= wait.seconds - 1e-7;
-	case WaitKind::Until: return wait.predicate();
-	case WaitKind::While: return !wait.predicate();
-	default: return false;
+	case WaitKind::NextFrame:
+		return true;
+	case WaitKind::Seconds:
+		return rt.ScaledTime() - wait.start >= wait.seconds - 1e-7;
+	case WaitKind::SecondsRealtime:
+		return rt.UnscaledTime() - wait.start >= wait.seconds - 1e-7;
+	case WaitKind::Until:
+		return wait.predicate();
+	case WaitKind::While:
+		return !wait.predicate();
+	default:
+		return false;
 	}
 }
 
@@ -72,7 +78,7 @@ void RoutineAwaiter::await_suspend(Routine::Handle h) noexcept {
 	w.start = w.kind == WaitKind::SecondsRealtime ? rt.UnscaledTime() : rt.ScaledTime();
 	h.promise().wait = std::move(w);
 }
-}  // namespace Detail
+} // namespace Detail
 
 static Detail::RoutineAwaiter Make(WaitKind kind, float seconds = 0, std::function<bool()> pred = {}) {
 	RoutineWait w;
@@ -82,11 +88,23 @@ static Detail::RoutineAwaiter Make(WaitKind kind, float seconds = 0, std::functi
 	return {std::move(w)};
 }
 
-Detail::RoutineAwaiter NextFrame() { return Make(WaitKind::NextFrame); }
-Detail::RoutineAwaiter WaitForSeconds(float seconds) { return Make(WaitKind::Seconds, seconds); }
-Detail::RoutineAwaiter WaitForSecondsRealtime(float seconds) { return Make(WaitKind::SecondsRealtime, seconds); }
-Detail::RoutineAwaiter WaitUntil(std::function<bool()> p) { return Make(WaitKind::Until, 0, std::move(p)); }
-Detail::RoutineAwaiter WaitWhile(std::function<bool()> p) { return Make(WaitKind::While, 0, std::move(p)); }
-Detail::RoutineAwaiter EndOfFrame() { return Make(WaitKind::EndOfFrame); }
+Detail::RoutineAwaiter NextFrame() {
+	return Make(WaitKind::NextFrame);
+}
+Detail::RoutineAwaiter WaitForSeconds(float seconds) {
+	return Make(WaitKind::Seconds, seconds);
+}
+Detail::RoutineAwaiter WaitForSecondsRealtime(float seconds) {
+	return Make(WaitKind::SecondsRealtime, seconds);
+}
+Detail::RoutineAwaiter WaitUntil(std::function<bool()> p) {
+	return Make(WaitKind::Until, 0, std::move(p));
+}
+Detail::RoutineAwaiter WaitWhile(std::function<bool()> p) {
+	return Make(WaitKind::While, 0, std::move(p));
+}
+Detail::RoutineAwaiter EndOfFrame() {
+	return Make(WaitKind::EndOfFrame);
+}
 
-}  // namespace Engine
+} // namespace Engine

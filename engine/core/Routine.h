@@ -22,9 +22,9 @@ enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, Until, While, E
 
 struct RoutineWait {
 	WaitKind kind = WaitKind::None;
-	double start = 0;       // clock reading when the wait began
-	float seconds = 0;      // for Seconds and SecondsRealtime
-	uint64_t frame = 0;     // frame in which the wait began
+	double start = 0;   // clock reading when the wait began
+	float seconds = 0;  // for Seconds and SecondsRealtime
+	uint64_t frame = 0; // frame in which the wait began
 	std::function<bool()> predicate;
 };
 
@@ -32,9 +32,11 @@ class Routine {
 public:
 	struct promise_type {
 		RoutineWait wait;
-		std::coroutine_handle<promise_type> inner;  // a routine this one is awaiting
+		std::coroutine_handle<promise_type> inner; // a routine this one is awaiting
 
-		Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+		Routine get_return_object() {
+			return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+		}
 		std::suspend_never initial_suspend() noexcept { return {}; }
 		std::suspend_always final_suspend() noexcept { return {}; }
 		void return_void() {}
@@ -65,7 +67,7 @@ public:
 	// Resumes the routine (and first any routine it awaits) when its wait is over. Returns true
 	// when the routine is finished. Used by the runtime's scheduler.
 	static bool Advance(Handle h, bool endOfFrame);
-	static void DestroyChain(Handle h);  // frees the routine and every routine it awaits
+	static void DestroyChain(Handle h); // frees the routine and every routine it awaits
 
 private:
 	void Reset() {
@@ -88,13 +90,13 @@ struct RoutineAwaiter {
 	void await_suspend(Routine::Handle h) noexcept;
 	void await_resume() const noexcept {}
 };
-}  // namespace Detail
+} // namespace Detail
 
 Detail::RoutineAwaiter NextFrame();
-Detail::RoutineAwaiter WaitForSeconds(float seconds);          // scaled time
-Detail::RoutineAwaiter WaitForSecondsRealtime(float seconds);  // unscaled time
+Detail::RoutineAwaiter WaitForSeconds(float seconds);         // scaled time
+Detail::RoutineAwaiter WaitForSecondsRealtime(float seconds); // unscaled time
 Detail::RoutineAwaiter WaitUntil(std::function<bool()> predicate);
 Detail::RoutineAwaiter WaitWhile(std::function<bool()> predicate);
 Detail::RoutineAwaiter EndOfFrame();
 
-}  // namespace Engine
+} // namespace Engine

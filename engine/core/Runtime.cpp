@@ -11,14 +11,16 @@ namespace Engine {
 namespace {
 Runtime* current = nullptr;
 constexpr int MaxFixedStepsPerFrame = 8;
-}  // namespace
+} // namespace
 
 Runtime& Runtime::Current() {
 	ENGINE_ASSERT(current, "no Engine::Runtime exists");
 	return *current;
 }
 
-Runtime* Runtime::TryCurrent() { return current; }
+Runtime* Runtime::TryCurrent() {
+	return current;
+}
 
 Runtime::Runtime(RuntimeOptions opts) : options(std::move(opts)), previous(current), rng(options.seed) {
 	ENGINE_ASSERT(options.fixedStep > 0, "fixed step must be positive");
@@ -45,15 +47,19 @@ Runtime::~Runtime() {
 	inTeardown = true;
 	// Tear the scenes down as a load would, so OnDisable/OnDestroy run once for everything.
 	for (Scene* scene : {activeScene.get(), keptScene.get()})
-		for (SceneObject* root : scene->RootObjects()) MarkDestroyed(*root);
+		for (SceneObject* root : scene->RootObjects())
+			MarkDestroyed(*root);
 	RunDestroys();
-	for (auto& r : routines) Routine::DestroyChain(r.handle);
+	for (auto& r : routines)
+		Routine::DestroyChain(r.handle);
 	routines.clear();
-	for (auto& a : asyncResumes) a.handle.destroy();
+	for (auto& a : asyncResumes)
+		a.handle.destroy();
 	asyncResumes.clear();
 	if (asyncLoad && asyncLoad->staging) asyncLoad->staging.reset();
 	orderedSystems.clear();
-	while (!systemOwnership.empty()) systemOwnership.pop_back();
+	while (!systemOwnership.empty())
+		systemOwnership.pop_back();
 	systems.clear();
 	activeScene.reset();
 	keptScene.reset();
@@ -93,7 +99,7 @@ void Runtime::Step(float dt) {
 		RunFixedStep();
 	}
 	if (steps == MaxFixedStepsPerFrame && fixedAccumulator >= step)
-		fixedAccumulator = std::fmod(fixedAccumulator, step);  // a long hitch drops time, not the game
+		fixedAccumulator = std::fmod(fixedAccumulator, step); // a long hitch drops time, not the game
 	FlushStarts();
 
 	ForEachLiveComponent([&](Component& c) { c.Update(deltaTime); });
@@ -111,7 +117,8 @@ void Runtime::Step(float dt) {
 }
 
 void Runtime::RunFrames(int frames, float dt) {
-	for (int i = 0; i < frames; ++i) Step(dt);
+	for (int i = 0; i < frames; ++i)
+		Step(dt);
 }
 
 void Runtime::RunSeconds(float seconds, float dt) {
@@ -124,8 +131,7 @@ void Runtime::SetTimeScale(float value) {
 	timeScale = value;
 }
 
-template <class F>
-void Runtime::ForEachLiveComponent(F&& f) {
+template <class F> void Runtime::ForEachLiveComponent(F&& f) {
 	std::vector<Component*> snapshot = components;
 	for (Component* c : snapshot)
 		if (c->IsAlive() && c->started && c->IsActiveAndEnabled()) f(*c);
@@ -138,7 +144,7 @@ void Runtime::FlushStarts() {
 		for (Component* c : batch) {
 			c->pendingStart = false;
 			if (!c->IsAlive() || c->started) continue;
-			if (!c->IsActiveAndEnabled()) continue;  // re-queued when it is enabled again
+			if (!c->IsActiveAndEnabled()) continue; // re-queued when it is enabled again
 			c->started = true;
 			c->Start();
 		}
@@ -155,10 +161,10 @@ void Runtime::RunFixedStep() {
 }
 
 void Runtime::ApplicationPause(bool paused) {
-	if (paused == applicationPaused) return;  // focus lost, then minimised, is one pause
+	if (paused == applicationPaused) return; // focus lost, then minimised, is one pause
 	applicationPaused = paused;
 	ForEachLiveComponent([&](Component& c) { ComponentHooks::ApplicationPause(c, paused); });
 	ForSystems([&](RuntimeSystem& s) { s.ApplicationPause(paused); });
 }
 
-}  // namespace Engine
+} // namespace Engine

@@ -46,10 +46,10 @@ struct RuntimeOptions {
 	Backend backend = Backend::Headless;
 	uint64_t seed = 1;
 	std::string culture = "en-US";
-	std::string dataDir;          // empty: in-memory preferences and records (tests)
+	std::string dataDir; // empty: in-memory preferences and records (tests)
 	int screenWidth = 540;
 	int screenHeight = 1170;
-	float fixedStep = 0.02f;      // seconds, > 0
+	float fixedStep = 0.02f; // seconds, > 0
 	std::vector<SceneEntry> buildList;
 };
 
@@ -77,7 +77,7 @@ public:
 	virtual void Shutdown() {}
 	// When the application is paused or resumed, after the components heard it (a save on pause).
 	virtual void ApplicationPause(bool /*paused*/) {}
-	int order = 0;  // lower runs first within a phase
+	int order = 0; // lower runs first within a phase
 };
 
 class AsyncLoad {
@@ -101,12 +101,11 @@ public:
 	Runtime(const Runtime&) = delete;
 	Runtime& operator=(const Runtime&) = delete;
 
-	static Runtime& Current();   // asserts that one exists
+	static Runtime& Current(); // asserts that one exists
 	static Runtime* TryCurrent();
 	const RuntimeOptions& Options() const { return options; }
 
-	template <class T>
-	T& Get() {
+	template <class T> T& Get() {
 		auto it = systems.find(std::type_index(typeid(T)));
 		if (it != systems.end()) return static_cast<T&>(*it->second);
 		auto owned = std::make_unique<T>();
@@ -114,8 +113,7 @@ public:
 		AddSystem(std::type_index(typeid(T)), std::move(owned));
 		return ref;
 	}
-	template <class T>
-	T* Find() {
+	template <class T> T* Find() {
 		auto it = systems.find(std::type_index(typeid(T)));
 		return it == systems.end() ? nullptr : static_cast<T*>(it->second);
 	}
@@ -141,7 +139,8 @@ public:
 
 	// --- objects -------------------------------------------------------------------------
 	SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
-	Handle<SceneObject> Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent = nullptr);
+	Handle<SceneObject> Instantiate(const Prefab& prefab, Vec3 position, Quat rotation,
+	                                Transform* parent = nullptr);
 	Handle<SceneObject> Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 	void Destroy(SceneObject& object, float delay = 0.0f);
 	void Destroy(Component& component, float delay = 0.0f);
@@ -149,8 +148,7 @@ public:
 	Object* Resolve(uint32_t slot, uint32_t generation) const;
 
 	// Finds: active scene roots in sibling order, pre-order, then kept roots; derived types count.
-	template <class T>
-	T* FindFirstObjectOfType() {
+	template <class T> T* FindFirstObjectOfType() {
 		T* found = nullptr;
 		VisitObjects(false, [&](SceneObject& o) {
 			if (!found) found = o.GetComponent<T>();
@@ -158,11 +156,11 @@ public:
 		});
 		return found;
 	}
-	template <class T>
-	std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+	template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 		std::vector<T*> out;
 		VisitObjects(includeInactive, [&](SceneObject& o) {
-			for (T* c : o.GetComponents<T>()) out.push_back(c);
+			for (T* c : o.GetComponents<T>())
+				out.push_back(c);
 			return true;
 		});
 		return out;
@@ -177,7 +175,7 @@ public:
 	Scene& KeptScene() { return *keptScene; }
 	int SceneCount() const { return static_cast<int>(options.buildList.size()); }
 	const SceneEntry* BuildEntry(int index) const;
-	int BuildIndexOf(std::string_view name) const;  // -1 when absent
+	int BuildIndexOf(std::string_view name) const; // -1 when absent
 	// Loads take effect at the end of the frame (phase 13); a later request replaces an earlier one.
 	void LoadScene(int buildIndex);
 	void LoadScene(std::string_view name);
@@ -189,7 +187,7 @@ public:
 	void AfterFirstSceneLoad(std::function<void()> hook);
 
 	// --- screen --------------------------------------------------------------------------------
-	int ScreenWidth() const { return screenWidth; }   // pixels of the drawable area
+	int ScreenWidth() const { return screenWidth; } // pixels of the drawable area
 	int ScreenHeight() const { return screenHeight; }
 	void SetScreenSize(int width, int height);
 
@@ -204,7 +202,7 @@ public:
 
 	// --- invokes and routines (used by Component) -------------------------------------------
 	void ScheduleInvoke(Component& owner, std::string method, float delay, float period);
-	void CancelInvokes(const Component& owner, std::string_view method);  // "" cancels all
+	void CancelInvokes(const Component& owner, std::string_view method); // "" cancels all
 	bool HasInvoke(const Component& owner, std::string_view method) const;
 	RoutineHandle StartRoutine(Component& owner, Routine routine);
 	void StopRoutine(RoutineHandle handle);
@@ -230,7 +228,7 @@ private:
 		Handle<Component> owner;
 		std::string method;
 		double due;
-		float period;  // < 0: once
+		float period; // < 0: once
 		uint64_t madeFrame;
 		bool cancelled = false;
 	};
@@ -246,17 +244,17 @@ private:
 		uint64_t madeFrame;
 	};
 	struct PendingDestroy {
-		Handle<Object> delayed;  // for delayed destroys: the target (may die first)
+		Handle<Object> delayed; // for delayed destroys: the target (may die first)
 		double due;
 	};
 
 	void AddSystem(std::type_index type, std::unique_ptr<RuntimeSystem> system);
-	template <class F>
-	void ForSystems(F&& f) {
+	template <class F> void ForSystems(F&& f) {
 		// A snapshot: a system made during a phase (a collider's first OnEnable inside a tween
 		// callback, a save in Shutdown) joins from the next phase instead of invalidating this walk.
 		std::vector<RuntimeSystem*> snapshot = orderedSystems;
-		for (RuntimeSystem* s : snapshot) f(*s);
+		for (RuntimeSystem* s : snapshot)
+			f(*s);
 	}
 
 	void FlushStarts();
@@ -264,11 +262,11 @@ private:
 	void RunTimers();
 	void RunEndOfFrame();
 	void AdvanceRoutines(bool endOfFrame);
-	Handle<SceneObject> InstantiateAt(const Prefab& prefab, const std::optional<std::pair<Vec3, Quat>>& pose, Transform* parent);
+	Handle<SceneObject> InstantiateAt(const Prefab& prefab, const std::optional<std::pair<Vec3, Quat>>& pose,
+	                                  Transform* parent);
 	void RunDestroys();
 	void RunLoads();
-	template <class F>
-	void ForEachLiveComponent(F&& f);
+	template <class F> void ForEachLiveComponent(F&& f);
 
 	void ActivationBatch(SceneObject& root);
 	void CollectActive(SceneObject& root, std::vector<SceneObject*>& out);
@@ -284,19 +282,19 @@ private:
 	RuntimeOptions options;
 	Runtime* previous = nullptr;
 
-	std::unordered_map<std::type_index, RuntimeSystem*> systems;  // owned by systemOwnership
+	std::unordered_map<std::type_index, RuntimeSystem*> systems; // owned by systemOwnership
 	std::vector<RuntimeSystem*> orderedSystems;
-	std::vector<std::unique_ptr<RuntimeSystem>> systemOwnership;  // creation order, for teardown
+	std::vector<std::unique_ptr<RuntimeSystem>> systemOwnership; // creation order, for teardown
 
-	ObjectRegistry registry;  // slots of every object, live or dying
+	ObjectRegistry registry; // slots of every object, live or dying
 
 	std::unique_ptr<Scene> activeScene;
 	std::unique_ptr<Scene> keptScene;
-	Scene* targetScene = nullptr;            // where new root objects go (a staging scene while building one)
+	Scene* targetScene = nullptr; // where new root objects go (a staging scene while building one)
 	std::vector<Handle<Transform>> destroyedParents;
-	std::vector<Component*> components;      // live and dying, creation order
+	std::vector<Component*> components; // live and dying, creation order
 	std::vector<Component*> pendingStart;
-	std::vector<Object*> destroyQueue;       // destroyed this frame, in destroy order
+	std::vector<Object*> destroyQueue; // destroyed this frame, in destroy order
 	std::vector<PendingDestroy> delayedDestroys;
 	std::vector<Invoke> invokes;
 	std::vector<RoutineEntry> routines;
@@ -323,19 +321,18 @@ private:
 
 // Free functions for the calls game code makes everywhere.
 SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
-Handle<SceneObject> Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent = nullptr);
+Handle<SceneObject> Instantiate(const Prefab& prefab, Vec3 position, Quat rotation,
+                                Transform* parent = nullptr);
 Handle<SceneObject> Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 void Destroy(SceneObject& object, float delay = 0.0f);
 void Destroy(Component& component, float delay = 0.0f);
-void Destroy(Handle<SceneObject> object, float delay = 0.0f);  // ignored when already gone
+void Destroy(Handle<SceneObject> object, float delay = 0.0f); // ignored when already gone
 void KeepAcrossLoads(SceneObject& object);
-template <class T>
-T* FindFirstObjectOfType() {
+template <class T> T* FindFirstObjectOfType() {
 	return Runtime::Current().FindFirstObjectOfType<T>();
 }
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 	return Runtime::Current().FindObjectsOfType<T>(includeInactive);
 }
 
-}  // namespace Engine
+} // namespace Engine

@@ -29,7 +29,8 @@ void Runtime::CallDisable(Component& c) {
 void Runtime::CollectActive(SceneObject& root, std::vector<SceneObject*>& out) {
 	if (!root.IsAlive() || !root.activeSelf) return;
 	out.push_back(&root);
-	for (Transform* child : std::vector<Transform*>(root.transform->children)) CollectActive(child->GetObject(), out);
+	for (Transform* child : std::vector<Transform*>(root.transform->children))
+		CollectActive(child->GetObject(), out);
 }
 
 void Runtime::ActivationBatch(SceneObject& root) {
@@ -62,7 +63,8 @@ void Runtime::DisableBelow(SceneObject& root) {
 		Component* c = root.components[i].get();
 		if (c->enabledCalled && !c->IsActiveAndEnabled()) CallDisable(*c);
 	}
-	for (Transform* child : std::vector<Transform*>(root.transform->children)) DisableBelow(child->GetObject());
+	for (Transform* child : std::vector<Transform*>(root.transform->children))
+		DisableBelow(child->GetObject());
 }
 
 void Runtime::RefreshActivation(SceneObject& root) {
@@ -92,4 +94,4 @@ void Runtime::SetComponentEnabled(Component& c, bool value) {
 	}
 }
 
-}  // namespace Engine
+} // namespace Engine

@@ -21,8 +21,10 @@ void Runtime::MarkComponentDestroyed(Component& c) {
 void Runtime::MarkDestroyed(SceneObject& object) {
 	if (!object.alive) return;
 	// Children first into the queue, so their OnDestroy runs before their parents'.
-	for (Transform* child : object.transform->children) MarkDestroyed(child->GetObject());
-	for (auto& c : object.components) MarkComponentDestroyed(*c);
+	for (Transform* child : object.transform->children)
+		MarkDestroyed(child->GetObject());
+	for (auto& c : object.components)
+		MarkComponentDestroyed(*c);
 	object.alive = false;
 	registry.Retire(object);
 	destroyQueue.push_back(&object);
@@ -115,7 +117,8 @@ void Runtime::FreeDestroyed(const std::vector<Object*>& batch) {
 	// One sweep per scene rather than a search per object, so tearing down a big scene stays linear.
 	std::vector<Scene*> scenes;
 	for (SceneObject* o : deadObjects) {
-		for (auto& c : o->components) registry.Release(*c);
+		for (auto& c : o->components)
+			registry.Release(*c);
 		registry.Release(*o);
 		if (std::find(scenes.begin(), scenes.end(), o->scene) == scenes.end()) scenes.push_back(o->scene);
 	}
@@ -125,11 +128,13 @@ void Runtime::FreeDestroyed(const std::vector<Object*>& batch) {
 	for (Scene* scene : scenes) {
 		std::erase_if(scene->roots, [&](const SceneObject* r) { return batchSet.count(r) > 0; });
 		auto& owned = scene->owned;
-		auto keep = std::stable_partition(owned.begin(), owned.end(), [&](const auto& p) { return batchSet.count(p.get()) == 0; });
+		auto keep = std::stable_partition(owned.begin(), owned.end(),
+		                                  [&](const auto& p) { return batchSet.count(p.get()) == 0; });
 		std::move(keep, owned.end(), std::back_inserter(doomed));
 		owned.erase(keep, owned.end());
 	}
-	for (auto& o : doomed) o->components.clear();
+	for (auto& o : doomed)
+		o->components.clear();
 }
 
-}  // namespace Engine
+} // namespace Engine

@@ -38,4 +38,4 @@ std::vector<SceneObject*> Runtime::FindObjectsWithTag(std::string_view tag) {
 	return out;
 }
 
-}  // namespace Engine
+} // namespace Engine

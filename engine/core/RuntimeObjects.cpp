@@ -9,9 +9,13 @@ namespace Engine {
 
 // --- objects -----------------------------------------------------------------------------------
 
-void Runtime::RegisterObject(Object& object) { registry.Register(object); }
+void Runtime::RegisterObject(Object& object) {
+	registry.Register(object);
+}
 
-Object* Runtime::Resolve(uint32_t slot, uint32_t generation) const { return registry.Resolve(slot, generation); }
+Object* Runtime::Resolve(uint32_t slot, uint32_t generation) const {
+	return registry.Resolve(slot, generation);
+}
 
 SceneObject& Runtime::CreateObject(std::string name, Transform* parent) {
 	Scene& scene = parent ? parent->GetObject().GetScene() : *targetScene;
@@ -19,7 +23,7 @@ SceneObject& Runtime::CreateObject(std::string name, Transform* parent) {
 	SceneObject& object = *owned;
 	object.fromSceneBuild = IsBuildingScene();
 	scene.owned.push_back(std::move(owned));
-	++suspendActivation;  // the Transform alone must not run a batch
+	++suspendActivation; // the Transform alone must not run a batch
 	object.AddComponent<Transform>();
 	--suspendActivation;
 	if (parent) {
@@ -33,7 +37,8 @@ SceneObject& Runtime::CreateObject(std::string name, Transform* parent) {
 	return object;
 }
 
-Handle<SceneObject> Runtime::InstantiateAt(const Prefab& prefab, const std::optional<std::pair<Vec3, Quat>>& pose,
+Handle<SceneObject> Runtime::InstantiateAt(const Prefab& prefab,
+                                           const std::optional<std::pair<Vec3, Quat>>& pose,
                                            Transform* parent) {
 	CHECK_OR_RETURN_VALUE(prefab.IsValid(), {}, "Instantiate: prefab " + prefab.name + " has no builder");
 	++suspendActivation;
@@ -46,7 +51,8 @@ Handle<SceneObject> Runtime::InstantiateAt(const Prefab& prefab, const std::opti
 	return root.GetHandle();
 }
 
-Handle<SceneObject> Runtime::Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent) {
+Handle<SceneObject> Runtime::Instantiate(const Prefab& prefab, Vec3 position, Quat rotation,
+                                         Transform* parent) {
 	return InstantiateAt(prefab, std::pair{position, rotation}, parent);
 }
 
@@ -72,11 +78,13 @@ void Runtime::MoveToScene(SceneObject& root, Scene& scene) {
 	std::vector<SceneObject*> subtree;
 	std::function<void(SceneObject&)> collect = [&](SceneObject& o) {
 		subtree.push_back(&o);
-		for (Transform* c : o.transform->children) collect(c->GetObject());
+		for (Transform* c : o.transform->children)
+			collect(c->GetObject());
 	};
 	collect(root);
 	for (SceneObject* o : subtree) {
-		auto it = std::find_if(from.owned.begin(), from.owned.end(), [o](const auto& p) { return p.get() == o; });
+		auto it =
+		    std::find_if(from.owned.begin(), from.owned.end(), [o](const auto& p) { return p.get() == o; });
 		if (it != from.owned.end()) {
 			scene.owned.push_back(std::move(*it));
 			from.owned.erase(it);
@@ -85,4 +93,4 @@ void Runtime::MoveToScene(SceneObject& root, Scene& scene) {
 	}
 }
 
-}  // namespace Engine
+} // namespace Engine

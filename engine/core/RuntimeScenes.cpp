@@ -25,7 +25,8 @@ void Runtime::LoadScene(int buildIndex) {
 
 void Runtime::LoadScene(std::string_view name) {
 	int index = BuildIndexOf(name);
-	CHECK_OR_RETURN(index >= 0, "Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build list");
+	CHECK_OR_RETURN(index >= 0, "Scene '" + std::string(name) +
+	                                "' couldn't be loaded because it is not in the build list");
 	requestedLoad = index;
 }
 
@@ -33,19 +34,22 @@ AsyncLoad& Runtime::LoadSceneAsync(int buildIndex) {
 	asyncLoad = std::make_unique<AsyncLoad>();
 	asyncLoad->buildIndex = buildIndex;
 	if (!BuildEntry(buildIndex)) {
-		Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded asynchronously");
+		Log::Error("Scene with build index " + std::to_string(buildIndex) +
+		           " couldn't be loaded asynchronously");
 		asyncLoad->buildIndex = -1;
 	}
 	return *asyncLoad;
 }
 
-void Runtime::AfterFirstSceneLoad(std::function<void()> hook) { firstLoadHooks.push_back(std::move(hook)); }
+void Runtime::AfterFirstSceneLoad(std::function<void()> hook) {
+	firstLoadHooks.push_back(std::move(hook));
+}
 
 void Runtime::RunLoads() {
 	if (requestedLoad) {
 		int index = *requestedLoad;
 		requestedLoad.reset();
-		if (asyncLoad) asyncLoad.reset();  // a plain load discards a held background load
+		if (asyncLoad) asyncLoad.reset(); // a plain load discards a held background load
 		const SceneEntry* entry = BuildEntry(index);
 		UnloadAndBuild(std::make_unique<Scene>(entry->name, index), &entry->build);
 		return;
@@ -85,7 +89,8 @@ void Runtime::UnloadAndBuild(std::unique_ptr<Scene> next, const SceneBuilder* bu
 	std::unique_ptr<Scene> outgoing = std::move(activeScene);
 	activeScene = std::move(next);
 	targetScene = activeScene.get();
-	for (SceneObject* root : outgoing->RootObjects()) MarkDestroyed(*root);
+	for (SceneObject* root : outgoing->RootObjects())
+		MarkDestroyed(*root);
 	RunDestroys();
 	// Invokes and routines of the old scene died with their owners; the lists prune lazily.
 	if (build) {
@@ -103,13 +108,15 @@ void Runtime::UnloadAndBuild(std::unique_ptr<Scene> next, const SceneBuilder* bu
 void Runtime::FinishLoad(Scene& scene) {
 	ForSystems([&](RuntimeSystem& s) { s.SceneBuilt(scene); });
 	scene.loaded = true;
-	for (SceneObject* root : scene.RootObjects()) ActivationBatch(*root);
+	for (SceneObject* root : scene.RootObjects())
+		ActivationBatch(*root);
 	if (!firstLoadDone) {
 		firstLoadDone = true;
 		auto hooks = firstLoadHooks;
-		for (auto& hook : hooks) hook();
+		for (auto& hook : hooks)
+			hook();
 	}
 	sceneLoaded.Invoke(scene, LoadSceneMode::Single);
 }
 
-}  // namespace Engine
+} // namespace Engine

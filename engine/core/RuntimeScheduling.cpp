@@ -9,7 +9,8 @@ namespace Engine {
 // --- invokes, routines, async ----------------------------------------------------------------
 
 void Runtime::ScheduleInvoke(Component& owner, std::string method, float delay, float period) {
-	invokes.push_back({Handle<Component>(&owner), std::move(method), scaledTime + std::max(0.0f, delay), period, frameCount});
+	invokes.push_back({Handle<Component>(&owner), std::move(method), scaledTime + std::max(0.0f, delay),
+	                   period, frameCount});
 }
 
 void Runtime::CancelInvokes(const Component& owner, std::string_view method) {
@@ -91,8 +92,10 @@ void Runtime::RunTimers() {
 			++it;
 		}
 	}
-	std::stable_sort(due.begin(), due.end(), [](const AsyncResume& a, const AsyncResume& b) { return a.due < b.due; });
-	for (auto& a : due) a.handle.resume();
+	std::stable_sort(due.begin(), due.end(),
+	                 [](const AsyncResume& a, const AsyncResume& b) { return a.due < b.due; });
+	for (auto& a : due)
+		a.handle.resume();
 
 	AdvanceRoutines(false);
 	std::vector<Routine::Handle> finished;
@@ -102,10 +105,13 @@ void Runtime::RunTimers() {
 		                              return r.stopped;
 	                              }),
 	               routines.end());
-	for (auto h : finished) Routine::DestroyChain(h);
+	for (auto h : finished)
+		Routine::DestroyChain(h);
 }
 
-void Runtime::RunEndOfFrame() { AdvanceRoutines(true); }
+void Runtime::RunEndOfFrame() {
+	AdvanceRoutines(true);
+}
 
 // Routines in start order; ones started meanwhile wait for the next pass. A resumed routine may
 // start others (growing the list), so entries are re-read by index after each resume.
@@ -122,4 +128,4 @@ void Runtime::AdvanceRoutines(bool endOfFrame) {
 	}
 }
 
-}  // namespace Engine
+} // namespace Engine

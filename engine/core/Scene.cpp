@@ -24,7 +24,9 @@ void Scene::AddRoot(SceneObject& object, int index) {
 		roots.insert(roots.begin() + index, &object);
 }
 
-void Scene::RemoveRoot(SceneObject& object) { roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end()); }
+void Scene::RemoveRoot(SceneObject& object) {
+	roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+}
 
 SceneObject& SceneBuildContext::CreateObject(std::string name, Transform* parent) const {
 	return Runtime::Current().CreateObject(std::move(name), parent);
@@ -36,4 +38,4 @@ SceneObject& SceneBuildContext::CreateObject(std::string name, Vec3 position, Tr
 	return o;
 }
 
-}  // namespace Engine
+} // namespace Engine

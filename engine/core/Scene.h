@@ -20,9 +20,9 @@ public:
 	Scene& operator=(const Scene&) = delete;
 
 	const std::string& Name() const { return name; }
-	int BuildIndex() const { return buildIndex; }  // -1 for scenes outside the build list
+	int BuildIndex() const { return buildIndex; } // -1 for scenes outside the build list
 	bool IsLoaded() const { return loaded; }
-	std::vector<SceneObject*> RootObjects() const;  // live roots in sibling order
+	std::vector<SceneObject*> RootObjects() const; // live roots in sibling order
 
 	// Settings a scene builder may set for the whole scene.
 	Color ambientColor{0.45f, 0.45f, 0.5f, 1.0f};
@@ -38,7 +38,7 @@ private:
 	std::string name;
 	int buildIndex = -1;
 	bool loaded = false;
-	std::vector<std::unique_ptr<SceneObject>> owned;  // creation order
+	std::vector<std::unique_ptr<SceneObject>> owned; // creation order
 	std::vector<SceneObject*> roots;
 };
 
@@ -71,4 +71,4 @@ struct Prefab {
 	bool IsValid() const { return static_cast<bool>(build); }
 };
 
-}  // namespace Engine
+} // namespace Engine

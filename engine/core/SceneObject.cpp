@@ -24,7 +24,9 @@ bool SceneObject::ActiveInHierarchy() const {
 	return IsAlive();
 }
 
-void SceneObject::SetActive(bool value) { Runtime::Current().SetObjectActive(*this, value); }
+void SceneObject::SetActive(bool value) {
+	Runtime::Current().SetObjectActive(*this, value);
+}
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
 	Component& c = *component;
@@ -50,4 +52,4 @@ bool SceneObject::SendMessage(std::string_view method, MessageArg arg, SendOptio
 	return answered;
 }
 
-}  // namespace Engine
+} // namespace Engine

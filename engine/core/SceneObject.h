@@ -27,7 +27,7 @@ public:
 	void SetTag(std::string value) { tag = std::move(value); }
 	bool CompareTag(std::string_view value) const { return tag == value; }
 	int Layer() const { return layer; }
-	void SetLayer(int value);  // 0..31
+	void SetLayer(int value); // 0..31
 	bool ActiveSelf() const { return activeSelf; }
 	bool ActiveInHierarchy() const;
 	// Hiding runs OnDisable at once below; showing runs the activation batch (Awake of components
@@ -47,23 +47,20 @@ public:
 
 	// Adds a component. On an active object (outside a scene build) its Awake and OnEnable run
 	// before this returns, and inside Awake the component is already found by finds.
-	template <class T, class... A>
-	T& AddComponent(A&&... args) {
+	template <class T, class... A> T& AddComponent(A&&... args) {
 		auto owned = std::make_unique<T>(std::forward<A>(args)...);
 		T& ref = *owned;
 		Attach(std::move(owned));
 		return ref;
 	}
 
-	template <class T>
-	T* GetComponent() const {
+	template <class T> T* GetComponent() const {
 		for (const auto& c : components)
 			if (c->IsAlive())
 				if (auto* t = dynamic_cast<T*>(c.get())) return t;
 		return nullptr;
 	}
-	template <class T>
-	std::vector<T*> GetComponents() const {
+	template <class T> std::vector<T*> GetComponents() const {
 		std::vector<T*> out;
 		for (const auto& c : components)
 			if (c->IsAlive())
@@ -71,24 +68,22 @@ public:
 		return out;
 	}
 	// Self first, then descendants in pre-order; inactive objects only when asked.
-	template <class T>
-	T* GetComponentInChildren(bool includeInactive = false) const {
+	template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
 		if (!includeInactive && !ActiveInHierarchy()) return nullptr;
 		if (auto* t = GetComponent<T>()) return t;
 		for (Transform* child : transform->Children())
 			if (auto* t = child->GetObject().GetComponentInChildren<T>(includeInactive)) return t;
 		return nullptr;
 	}
-	template <class T>
-	std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+	template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
 		std::vector<T*> out;
 		CollectInChildren(out, includeInactive);
 		return out;
 	}
 	// Self first, then ancestors.
-	template <class T>
-	T* GetComponentInParent() const {
-		for (const SceneObject* o = this; o; o = o->transform->Parent() ? &o->transform->Parent()->GetObject() : nullptr)
+	template <class T> T* GetComponentInParent() const {
+		for (const SceneObject* o = this; o;
+		     o = o->transform->Parent() ? &o->transform->Parent()->GetObject() : nullptr)
 			if (auto* t = o->GetComponent<T>()) return t;
 		return nullptr;
 	}
@@ -105,11 +100,12 @@ private:
 	SceneObject(std::string name, Scene& scene);
 	void Attach(std::unique_ptr<Component> component);
 
-	template <class T>
-	void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+	template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
 		if (!includeInactive && !ActiveInHierarchy()) return;
-		for (auto* t : GetComponents<T>()) out.push_back(t);
-		for (Transform* child : transform->Children()) child->GetObject().CollectInChildren(out, includeInactive);
+		for (auto* t : GetComponents<T>())
+			out.push_back(t);
+		for (Transform* child : transform->Children())
+			child->GetObject().CollectInChildren(out, includeInactive);
 	}
 
 	std::string name;
@@ -123,9 +119,8 @@ private:
 	std::vector<std::unique_ptr<Component>> components;
 };
 
-template <class T>
-T* Component::GetComponent() const {
+template <class T> T* Component::GetComponent() const {
 	return owner->GetComponent<T>();
 }
 
-}  // namespace Engine
+} // namespace Engine

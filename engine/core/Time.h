@@ -6,13 +6,13 @@
 #include <cstdint>
 
 namespace Engine::Time {
-float DeltaTime();          // scaled seconds of this frame (the fixed step inside fixed steps)
+float DeltaTime(); // scaled seconds of this frame (the fixed step inside fixed steps)
 float UnscaledDeltaTime();
 float FixedDeltaTime();
-float TimeSinceStart();     // scaled seconds since the runtime began
+float TimeSinceStart(); // scaled seconds since the runtime began
 float UnscaledTime();
 double RealtimeSinceStartup();
 float TimeScale();
-void SetTimeScale(float value);  // >= 0; negative values are refused with a log line
+void SetTimeScale(float value); // >= 0; negative values are refused with a log line
 uint64_t FrameCount();
-}  // namespace Engine::Time
+} // namespace Engine::Time

@@ -14,13 +14,21 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
 	return parent ? parent->LocalToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+	return glm::inverse(LocalToWorldMatrix());
+}
 
-Vec3 Transform::Position() const { return parent ? parent->TransformPoint(localPosition) : localPosition; }
+Vec3 Transform::Position() const {
+	return parent ? parent->TransformPoint(localPosition) : localPosition;
+}
 
-void Transform::SetPosition(Vec3 world) { localPosition = parent ? parent->InverseTransformPoint(world) : world; }
+void Transform::SetPosition(Vec3 world) {
+	localPosition = parent ? parent->InverseTransformPoint(world) : world;
+}
 
-Quat Transform::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+Quat Transform::Rotation() const {
+	return parent ? parent->Rotation() * localRotation : localRotation;
+}
 
 void Transform::SetRotation(Quat world) {
 	localRotation = Normalize(parent ? parent->Rotation().Inverse() * world : world);
@@ -31,7 +39,9 @@ void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
 	SetRotation(rotation);
 }
 
-Vec3 Transform::LossyScale() const { return parent ? Scale(parent->LossyScale(), localScale) : localScale; }
+Vec3 Transform::LossyScale() const {
+	return parent ? Scale(parent->LossyScale(), localScale) : localScale;
+}
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
 	glm::vec4 p = LocalToWorldMatrix() * glm::vec4(local.x, local.y, local.z, 1.0f);
@@ -138,7 +148,8 @@ Transform* Transform::Find(std::string_view path) const {
 
 Transform* Transform::Root() {
 	Transform* t = this;
-	while (t->parent) t = t->parent;
+	while (t->parent)
+		t = t->parent;
 	return t;
 }
 
@@ -180,4 +191,4 @@ void Transform::Translate(Vec3 delta, Space space) {
 	SetPosition(Position() + (space == Space::Self ? TransformDirection(delta) : delta));
 }
 
-}  // namespace Engine
+} // namespace Engine

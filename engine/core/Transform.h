@@ -28,7 +28,7 @@ public:
 	void SetLocalEulerAngles(Vec3 degrees) { localRotation = Quat::Euler(degrees); }
 	Vec3 LocalScale() const { return localScale; }
 	void SetLocalScale(Vec3 scale) { localScale = scale; }
-	Vec3 LossyScale() const;  // product of scales up the chain (rotation shear ignored)
+	Vec3 LossyScale() const; // product of scales up the chain (rotation shear ignored)
 	void SetPositionAndRotation(Vec3 position, Quat rotation);
 
 	Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
@@ -48,15 +48,15 @@ public:
 	void SetSiblingIndex(int index);
 	void SetAsFirstSibling() { SetSiblingIndex(0); }
 	void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-	Transform* Find(std::string_view pathOrName) const;  // "a/b/c" relative to this
+	Transform* Find(std::string_view pathOrName) const; // "a/b/c" relative to this
 	Transform* Root();
-	bool IsChildOf(const Transform& ancestor) const;  // self counts
+	bool IsChildOf(const Transform& ancestor) const; // self counts
 
 	Vec3 TransformPoint(Vec3 local) const;
 	Vec3 InverseTransformPoint(Vec3 world) const;
 	Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
 	Vec3 InverseTransformDirection(Vec3 world) const { return Rotation().Inverse() * world; }
-	Vec3 TransformVector(Vec3 local) const;  // with scale
+	Vec3 TransformVector(Vec3 local) const; // with scale
 
 	void Rotate(Vec3 eulerDegrees, Space space = Space::Self);
 	void Rotate(Vec3 axis, float degrees, Space space = Space::Self);
@@ -81,4 +81,4 @@ private:
 	std::vector<Transform*> children;
 };
 
-}  // namespace Engine
+} // namespace Engine

@@ -365,7 +365,8 @@ void GraphRunner::TickGraph(GraphRun& g, float dt) {
 	}
 	UpdateList(s.entry, dt, m);
 	// A task may have switched the graph, freeing `s`: check before every touch of it.
-	for (size_t i = 0; Alive(m) && i < s.reactions.size(); ++i) UpdateList(s.reactions[i], dt, m);
+	for (size_t i = 0; Alive(m) && i < s.reactions.size(); ++i)
+		UpdateList(s.reactions[i], dt, m);
 }
 
 void GraphRunner::UpdateList(ListRun& list, float dt, const Mark& m) {

@@ -13,28 +13,47 @@ constexpr float StickDeadZone = 0.2f;
 
 Key FromScancode(SDL_Scancode code) {
 	switch (code) {
-	case SDL_SCANCODE_W: return Key::W;
-	case SDL_SCANCODE_A: return Key::A;
-	case SDL_SCANCODE_S: return Key::S;
-	case SDL_SCANCODE_D: return Key::D;
-	case SDL_SCANCODE_UP: return Key::Up;
-	case SDL_SCANCODE_DOWN: return Key::Down;
-	case SDL_SCANCODE_LEFT: return Key::Left;
-	case SDL_SCANCODE_RIGHT: return Key::Right;
-	case SDL_SCANCODE_SPACE: return Key::Space;
-	case SDL_SCANCODE_RETURN: return Key::Return;
-	case SDL_SCANCODE_ESCAPE: return Key::Escape;
-	case SDL_SCANCODE_TAB: return Key::Tab;
-	case SDL_SCANCODE_F1: return Key::F1;
-	case SDL_SCANCODE_F2: return Key::F2;
-	case SDL_SCANCODE_M: return Key::M;
-	case SDL_SCANCODE_R: return Key::R;
-	case SDL_SCANCODE_P: return Key::P;
-	case SDL_SCANCODE_C: return Key::C;
-	default: return Key::None;
+	case SDL_SCANCODE_W:
+		return Key::W;
+	case SDL_SCANCODE_A:
+		return Key::A;
+	case SDL_SCANCODE_S:
+		return Key::S;
+	case SDL_SCANCODE_D:
+		return Key::D;
+	case SDL_SCANCODE_UP:
+		return Key::Up;
+	case SDL_SCANCODE_DOWN:
+		return Key::Down;
+	case SDL_SCANCODE_LEFT:
+		return Key::Left;
+	case SDL_SCANCODE_RIGHT:
+		return Key::Right;
+	case SDL_SCANCODE_SPACE:
+		return Key::Space;
+	case SDL_SCANCODE_RETURN:
+		return Key::Return;
+	case SDL_SCANCODE_ESCAPE:
+		return Key::Escape;
+	case SDL_SCANCODE_TAB:
+		return Key::Tab;
+	case SDL_SCANCODE_F1:
+		return Key::F1;
+	case SDL_SCANCODE_F2:
+		return Key::F2;
+	case SDL_SCANCODE_M:
+		return Key::M;
+	case SDL_SCANCODE_R:
+		return Key::R;
+	case SDL_SCANCODE_P:
+		return Key::P;
+	case SDL_SCANCODE_C:
+		return Key::C;
+	default:
+		return Key::None;
 	}
 }
-}  // namespace
+} // namespace
 
 InputSystem::InputSystem() {
 	order = -100;
@@ -42,7 +61,8 @@ InputSystem::InputSystem() {
 }
 
 void InputSystem::SetTouch(int id, TouchPhase phase, Vec2 position) {
-	auto it = std::find_if(pendingTouches.begin(), pendingTouches.end(), [id](const Touch& t) { return t.fingerId == id; });
+	auto it = std::find_if(pendingTouches.begin(), pendingTouches.end(),
+	                       [id](const Touch& t) { return t.fingerId == id; });
 	if (it == pendingTouches.end())
 		pendingTouches.push_back({id, position, phase});
 	else
@@ -58,7 +78,9 @@ void InputSystem::Input() {
 	mouse = pendingMouse;
 	touches = pendingTouches;
 	// What this frame saw ages: ended touches go, the rest stay still until they move again.
-	std::erase_if(pendingTouches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+	std::erase_if(pendingTouches, [](const Touch& t) {
+		return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+	});
 	for (Touch& t : pendingTouches)
 		if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) t.phase = TouchPhase::Stationary;
 	Vec2 s = pendingStick;
@@ -72,14 +94,18 @@ void InputSystem::PollSdl() {
 	SDL_Event e;
 	while (SDL_PollEvent(&e)) {
 		switch (e.type) {
-		case SDL_QUIT: rt.Quit(); break;
+		case SDL_QUIT:
+			rt.Quit();
+			break;
 		case SDL_KEYDOWN:
 		case SDL_KEYUP: {
 			Key k = FromScancode(e.key.keysym.scancode);
 			if (k != Key::None) pendingKeys[Index(k)] = e.type == SDL_KEYDOWN;
 			break;
 		}
-		case SDL_MOUSEMOTION: pendingMouse = {static_cast<float>(e.motion.x), static_cast<float>(height - e.motion.y)}; break;
+		case SDL_MOUSEMOTION:
+			pendingMouse = {static_cast<float>(e.motion.x), static_cast<float>(height - e.motion.y)};
+			break;
 		case SDL_MOUSEBUTTONDOWN:
 		case SDL_MOUSEBUTTONUP: {
 			int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
@@ -91,7 +117,9 @@ void InputSystem::PollSdl() {
 		case SDL_FINGERMOTION:
 		case SDL_FINGERUP: {
 			Vec2 p{e.tfinger.x * rt.ScreenWidth(), (1.0f - e.tfinger.y) * height};
-			TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began : e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+			TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+			                   : e.type == SDL_FINGERUP ? TouchPhase::Ended
+			                                            : TouchPhase::Moved;
 			SetTouch(static_cast<int>(e.tfinger.fingerId), phase, p);
 			break;
 		}
@@ -109,18 +137,23 @@ void InputSystem::PollSdl() {
 		case SDL_WINDOWEVENT:
 			if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
 				rt.SetScreenSize(e.window.data1, e.window.data2);
-			else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+			else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+			         e.window.event == SDL_WINDOWEVENT_MINIMIZED)
 				rt.ApplicationPause(true);
-			else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+			else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+			         e.window.event == SDL_WINDOWEVENT_RESTORED)
 				rt.ApplicationPause(false);
 			break;
-		default: break;
+		default:
+			break;
 		}
 	}
 }
 
 namespace Input {
-InputSystem& System() { return Runtime::Current().Get<InputSystem>(); }
-}  // namespace Input
+InputSystem& System() {
+	return Runtime::Current().Get<InputSystem>();
+}
+} // namespace Input
 
-}  // namespace Engine
+} // namespace Engine

@@ -14,7 +14,25 @@
 namespace Engine {
 
 enum class Key {
-	None, W, A, S, D, Up, Down, Left, Right, Space, Return, Escape, Tab, F1, F2, M, R, P, C,
+	None,
+	W,
+	A,
+	S,
+	D,
+	Up,
+	Down,
+	Left,
+	Right,
+	Space,
+	Return,
+	Escape,
+	Tab,
+	F1,
+	F2,
+	M,
+	R,
+	P,
+	C,
 	Count
 };
 
@@ -22,7 +40,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
 	int fingerId = 0;
-	Vec2 position;  // pixels from the bottom-left
+	Vec2 position; // pixels from the bottom-left
 	TouchPhase phase = TouchPhase::Began;
 };
 
@@ -41,7 +59,7 @@ public:
 	bool GetMouseButtonUp(int b) const { return ValidButton(b) && !buttons[b] && previousButtons[b]; }
 	int TouchCount() const { return static_cast<int>(touches.size()); }
 	Touch GetTouch(int i) const { return touches.at(static_cast<size_t>(i)); }
-	Vec2 GamepadStick() const { return stick; }  // left stick, dead zone applied, unit circle
+	Vec2 GamepadStick() const { return stick; } // left stick, dead zone applied, unit circle
 
 	// Injection, applied at the next input phase (tests and tools).
 	void SetKey(Key k, bool down) { pendingKeys[Index(k)] = down; }
@@ -74,16 +92,34 @@ private:
 // Static facade over the current runtime's input.
 namespace Input {
 InputSystem& System();
-inline bool GetKey(Key k) { return System().GetKey(k); }
-inline bool GetKeyDown(Key k) { return System().GetKeyDown(k); }
-inline bool GetKeyUp(Key k) { return System().GetKeyUp(k); }
-inline Vec2 MousePosition() { return System().MousePosition(); }
-inline bool GetMouseButton(int b) { return System().GetMouseButton(b); }
-inline bool GetMouseButtonDown(int b) { return System().GetMouseButtonDown(b); }
-inline bool GetMouseButtonUp(int b) { return System().GetMouseButtonUp(b); }
-inline int TouchCount() { return System().TouchCount(); }
-inline Touch GetTouch(int i) { return System().GetTouch(i); }
-}  // namespace Input
+inline bool GetKey(Key k) {
+	return System().GetKey(k);
+}
+inline bool GetKeyDown(Key k) {
+	return System().GetKeyDown(k);
+}
+inline bool GetKeyUp(Key k) {
+	return System().GetKeyUp(k);
+}
+inline Vec2 MousePosition() {
+	return System().MousePosition();
+}
+inline bool GetMouseButton(int b) {
+	return System().GetMouseButton(b);
+}
+inline bool GetMouseButtonDown(int b) {
+	return System().GetMouseButtonDown(b);
+}
+inline bool GetMouseButtonUp(int b) {
+	return System().GetMouseButtonUp(b);
+}
+inline int TouchCount() {
+	return System().TouchCount();
+}
+inline Touch GetTouch(int i) {
+	return System().GetTouch(i);
+}
+} // namespace Input
 
 // What tests use to press keys and move pointers; changes take effect at the next frame's input phase.
 class TestInput {
@@ -97,4 +133,4 @@ public:
 	static void SetStick(Vec2 v) { Input::System().SetGamepadStick(v); }
 };
 
-}  // namespace Engine
+} // namespace Engine

@@ -57,7 +57,8 @@ void Joystick::Update(float) {
 		v = in.GamepadStick();
 	else
 		v = KeyDirection(in.GetKey(Key::W) || in.GetKey(Key::Up), in.GetKey(Key::S) || in.GetKey(Key::Down),
-		                 in.GetKey(Key::A) || in.GetKey(Key::Left), in.GetKey(Key::D) || in.GetKey(Key::Right));
+		                 in.GetKey(Key::A) || in.GetKey(Key::Left),
+		                 in.GetKey(Key::D) || in.GetKey(Key::Right));
 	if (v.Magnitude() < deadZone) v = {};
 	direction = v;
 	held = dragging || v.SqrMagnitude() > 0;
@@ -69,4 +70,4 @@ void Joystick::OnDisable() {
 	dragFinger = -2;
 }
 
-}  // namespace Engine
+} // namespace Engine

@@ -11,8 +11,8 @@ namespace Engine {
 
 class Joystick : public Component {
 public:
-	float deadZone = 0.0f;       // magnitudes below it read as zero, [0, 1)
-	float dragRadius = 120.0f;   // pixels of drag for a full deflection, > 0
+	float deadZone = 0.0f;     // magnitudes below it read as zero, [0, 1)
+	float dragRadius = 120.0f; // pixels of drag for a full deflection, > 0
 
 	Vec2 Direction() const { return direction; }
 	float Horizontal() const { return direction.x; }
@@ -31,7 +31,7 @@ private:
 	Vec2 direction;
 	bool held = false;
 	bool dragging = false;
-	int dragFinger = -2;  // -1 mouse, >= 0 a touch, -2 none
+	int dragFinger = -2; // -1 mouse, >= 0 a touch, -2 none
 	Vec2 origin, point;
 };
 
@@ -40,4 +40,4 @@ Vec2 KeyDirection(bool up, bool down, bool left, bool right);
 // A drag from origin to point as a stick deflection, clamped to the unit circle.
 Vec2 DragDirection(Vec2 origin, Vec2 point, float radius);
 
-}  // namespace Engine
+} // namespace Engine

@@ -21,4 +21,4 @@ MeshRenderer& AddPrimitive(SceneObject& object, PrimitiveType type, Color color)
 	return *renderer;
 }
 
-}  // namespace Engine
+} // namespace Engine

@@ -37,4 +37,4 @@ public:
 // Adds a primitive mesh and a renderer of that colour to an object (the scenes' stand-in art).
 MeshRenderer& AddPrimitive(SceneObject& object, PrimitiveType type, Color color);
 
-}  // namespace Engine
+} // namespace Engine

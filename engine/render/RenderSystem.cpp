@@ -9,8 +9,10 @@
 namespace Engine {
 
 namespace {
-RgbaF ToRgba(Color c) { return {c.r, c.g, c.b, c.a}; }
-}  // namespace
+RgbaF ToRgba(Color c) {
+	return {c.r, c.g, c.b, c.a};
+}
+} // namespace
 
 bool RenderSystem::Attach(Window& w) {
 	window = &w;
@@ -52,11 +54,13 @@ void RenderSystem::Render() {
 		if (!r->IsActiveAndEnabled()) continue;
 		auto* filter = r->GetComponent<MeshFilter>();
 		if (!filter || !filter->sharedMesh) continue;
-		items.push_back({filter->sharedMesh.get(), r->GetTransform().LocalToWorldMatrix(), ToRgba(r->material.color),
-		                 r->material.transparent, r->castShadows && !r->material.transparent});
+		items.push_back({filter->sharedMesh.get(), r->GetTransform().LocalToWorldMatrix(),
+		                 ToRgba(r->material.color), r->material.transparent,
+		                 r->castShadows && !r->material.transparent});
 	}
 	renderer3D.DrawFrame(view, items, size);
-	for (auto& pass : overlays) pass(renderer2D, size);
+	for (auto& pass : overlays)
+		pass(renderer2D, size);
 	if (!screenshotPath.empty()) {
 		screenshotOk = Screenshot::Capture(screenshotPath);
 		screenshotPath.clear();
@@ -64,4 +68,4 @@ void RenderSystem::Render() {
 	window->Swap();
 }
 
-}  // namespace Engine
+} // namespace Engine

@@ -46,4 +46,4 @@ private:
 	bool screenshotOk = false;
 };
 
-}  // namespace Engine
+} // namespace Engine

@@ -109,9 +109,10 @@ void Window::FitToDisplay() {
 	const glm::ivec2 fitted = FitInside(size, room);
 	if (fitted == size || room.x <= 0 || room.y <= 0) return;
 	SDL_SetWindowSize(window, fitted.x, fitted.y);
-	SDL_SetWindowPosition(window, usable.x + left + (room.x - fitted.x) / 2, usable.y + top + (room.y - fitted.y) / 2);
-	Log::Info("Window: " + std::to_string(size.x) + " x " + std::to_string(size.y) + " is larger than the display; " +
-	          std::to_string(fitted.x) + " x " + std::to_string(fitted.y));
+	SDL_SetWindowPosition(window, usable.x + left + (room.x - fitted.x) / 2,
+	                      usable.y + top + (room.y - fitted.y) / 2);
+	Log::Info("Window: " + std::to_string(size.x) + " x " + std::to_string(size.y) +
+	          " is larger than the display; " + std::to_string(fitted.x) + " x " + std::to_string(fitted.y));
 }
 
 glm::ivec2 Window::Size() const {

@@ -24,10 +24,10 @@ public:
 	bool IsOpen() const { return window != nullptr; }
 
 	SDL_Window* Handle() const { return window; }
-	void Swap();                     // presents the back buffer
-	void SetVSync(bool on);          // off for benchmarks; a refusal is logged as a warning
-	bool VSync() const;              // whether swaps wait for the display
-	int RefreshRate() const;         // the display's refresh in Hz; 60 when it does not say
+	void Swap();             // presents the back buffer
+	void SetVSync(bool on);  // off for benchmarks; a refusal is logged as a warning
+	bool VSync() const;      // whether swaps wait for the display
+	int RefreshRate() const; // the display's refresh in Hz; 60 when it does not say
 	// Shrinks the window, keeping its shape, when it is larger than its display's usable area (the
 	// desktop less panels and the window's frame), and centres it there; nothing when it fits.
 	void FitToDisplay();

@@ -14,4 +14,4 @@ void AssertLogged(const char* cond, const std::string& msg, const char* file, in
 	           cond + ")");
 }
 
-}  // namespace Engine::Detail
+} // namespace Engine::Detail

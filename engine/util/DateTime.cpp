@@ -33,7 +33,8 @@ int DateTime::DaysInMonth(int y, int m) {
 
 bool DateTime::IsValid(int y, int m, int d, int hour, int minute, int second) {
 	if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > 31) return false;
-	if (!year_month_day{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}}.ok()) return false;
+	if (!year_month_day{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}}.ok())
+		return false;
 	return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
 }
 
@@ -41,8 +42,8 @@ DateTime DateTime::FromYMDHMS(int y, int m, int d, int hour, int minute, int sec
 	ENGINE_ASSERT(IsValid(y, m, d, hour, minute, second),
 	              fmt::format("FromYMDHMS: no such time {}-{}-{} {}:{}:{}", y, m, d, hour, minute, second));
 	if (!IsValid(y, m, d, hour, minute, second)) return MinValue();
-	const int64_t days =
-	    DaysSinceEpoch(year_month_day{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}});
+	const int64_t days = DaysSinceEpoch(
+	    year_month_day{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}});
 	const int64_t seconds = (days * 24 + hour) * 3600 + minute * 60 + second;
 	return DateTime(seconds * TimeSpan::TicksPerSecond);
 }
@@ -76,7 +77,8 @@ DateTime DateTime::Add(TimeSpan span) const {
 }
 
 std::string DateTime::ToString() const {
-	return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", Month(), Day(), Year(), Hour(), Minute(), Second());
+	return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", Month(), Day(), Year(), Hour(), Minute(),
+	                   Second());
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {

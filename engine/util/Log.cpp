@@ -15,20 +15,32 @@ Log::Watcher watcher = nullptr;
 
 const char* Prefix(LogLevel level) {
 	switch (level) {
-	case LogLevel::Debug: return "debug";
-	case LogLevel::Info: return "info";
-	case LogLevel::Warning: return "warning";
-	case LogLevel::Error: return "error";
+	case LogLevel::Debug:
+		return "debug";
+	case LogLevel::Info:
+		return "info";
+	case LogLevel::Warning:
+		return "warning";
+	case LogLevel::Error:
+		return "error";
 	}
 	return "";
 }
-}  // namespace
+} // namespace
 
 namespace Log {
-void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
-void Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Debug(std::string_view text) {
+	Write(LogLevel::Debug, text);
+}
+void Info(std::string_view text) {
+	Write(LogLevel::Info, text);
+}
+void Warning(std::string_view text) {
+	Write(LogLevel::Warning, text);
+}
+void Error(std::string_view text) {
+	Write(LogLevel::Error, text);
+}
 
 void Write(LogLevel level, std::string_view text) {
 	if (level == LogLevel::Error) ++errorCount;
@@ -45,9 +57,15 @@ void Write(LogLevel level, std::string_view text) {
 	}
 }
 
-int ErrorCount() { return errorCount; }
-void SetMinimumLevel(LogLevel level) { minimumLevel = level; }
-void SetWatcher(Watcher w) { watcher = w; }
+int ErrorCount() {
+	return errorCount;
+}
+void SetMinimumLevel(LogLevel level) {
+	minimumLevel = level;
+}
+void SetWatcher(Watcher w) {
+	watcher = w;
+}
 
 void SetFile(const std::string& path) {
 	if (path.empty()) {
@@ -56,24 +74,32 @@ void SetFile(const std::string& path) {
 	}
 	logFile = std::make_unique<std::ofstream>(path, std::ios::app);
 }
-}  // namespace Log
+} // namespace Log
 
-LogCapture::LogCapture() : outer(innermostCapture) { innermostCapture = this; }
+LogCapture::LogCapture() : outer(innermostCapture) {
+	innermostCapture = this;
+}
 
-LogCapture::~LogCapture() { innermostCapture = outer; }
+LogCapture::~LogCapture() {
+	innermostCapture = outer;
+}
 
-bool LogCapture::Contains(std::string_view fragment) const { return CountContaining(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+	return CountContaining(fragment) > 0;
+}
 
 int LogCapture::Count(LogLevel level) const {
 	int n = 0;
-	for (const auto& line : lines) n += line.level == level;
+	for (const auto& line : lines)
+		n += line.level == level;
 	return n;
 }
 
 int LogCapture::CountContaining(std::string_view fragment) const {
 	int n = 0;
-	for (const auto& line : lines) n += line.text.find(fragment) != std::string::npos;
+	for (const auto& line : lines)
+		n += line.text.find(fragment) != std::string::npos;
 	return n;
 }
 
-}  // namespace Engine
+} // namespace Engine

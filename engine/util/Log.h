@@ -23,15 +23,15 @@ void Warning(std::string_view text);
 void Error(std::string_view text);
 void Write(LogLevel level, std::string_view text);
 
-int ErrorCount();                    // errors written since start, captured ones included
+int ErrorCount();                      // errors written since start, captured ones included
 void SetMinimumLevel(LogLevel level);  // lines below it are dropped (default Info)
-void SetFile(const std::string& path);  // also append every line to this file; "" stops
+void SetFile(const std::string& path); // also append every line to this file; "" stops
 
 // Sees every line, at every level, before captures and the minimum level apply (the test harness
 // fails a test on a warning or error it did not expect). One at a time; nullptr stops.
 using Watcher = void (*)(LogLevel level, std::string_view text);
 void SetWatcher(Watcher watcher);
-}  // namespace Log
+} // namespace Log
 
 // Collects log lines instead of printing them while alive. Captures nest: the innermost collects.
 class LogCapture {
@@ -42,7 +42,7 @@ public:
 	LogCapture& operator=(const LogCapture&) = delete;
 
 	const std::vector<LogLine>& Lines() const { return lines; }
-	bool Contains(std::string_view fragment) const;  // any level
+	bool Contains(std::string_view fragment) const; // any level
 	int Count(LogLevel level) const;
 	int CountContaining(std::string_view fragment) const;
 	void Clear() { lines.clear(); }
@@ -53,4 +53,4 @@ private:
 	LogCapture* outer = nullptr;
 };
 
-}  // namespace Engine
+} // namespace Engine

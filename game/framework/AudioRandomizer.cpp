@@ -12,8 +12,12 @@ void AudioRandomizer::Awake() {
 	ToggleSound();
 }
 
-void AudioRandomizer::OnEnable() { EventManager::StartListening(OnSoundChange, *this, &AudioRandomizer::ToggleSound); }
-void AudioRandomizer::OnDisable() { EventManager::StopListening(OnSoundChange, *this, &AudioRandomizer::ToggleSound); }
+void AudioRandomizer::OnEnable() {
+	EventManager::StartListening(OnSoundChange, *this, &AudioRandomizer::ToggleSound);
+}
+void AudioRandomizer::OnDisable() {
+	EventManager::StopListening(OnSoundChange, *this, &AudioRandomizer::ToggleSound);
+}
 
 void AudioRandomizer::ToggleSound() {
 	Engine::AudioSource* source = audioSource.Get();

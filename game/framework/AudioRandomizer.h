@@ -17,7 +17,7 @@ public:
 	static constexpr std::string_view OnSoundChange = "OnSoundChange";
 
 	std::vector<std::shared_ptr<Engine::AudioClip>> clips;
-	Engine::Handle<Engine::AudioSource> audioSource;  // taken from its own object when created
+	Engine::Handle<Engine::AudioSource> audioSource; // taken from its own object when created
 	bool changePitch = false;
 	Engine::Vec2 pitchRange{0.8f, 1.2f};
 

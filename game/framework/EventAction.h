@@ -14,8 +14,8 @@
 
 class EventAction : public Engine::Component {
 public:
-	std::string key;          // the bus event to hear
-	Engine::Event<> onEvent;  // what to run
+	std::string key;         // the bus event to hear
+	Engine::Event<> onEvent; // what to run
 
 protected:
 	void OnEnable() override;
@@ -27,7 +27,7 @@ private:
 
 class EventActionWithValue : public EventAction {
 public:
-	std::string value;  // the text payload that fires it, exactly
+	std::string value; // the text payload that fires it, exactly
 
 	void OnEventFired(const std::string& payload);
 
@@ -39,7 +39,7 @@ protected:
 class EventButton : public Engine::Component {
 public:
 	std::string eventName;
-	void OnClick();  // bound to a UI button's click
+	void OnClick(); // bound to a UI button's click
 };
 
 enum class EventMode { TriggerEnter = 0, TriggerExit = 1, CollisionEnter = 2, CollisionExit = 3 };
@@ -47,7 +47,7 @@ enum class EventMode { TriggerEnter = 0, TriggerExit = 1, CollisionEnter = 2, Co
 class EventSlinger : public Engine::Component {
 public:
 	EventMode mode = EventMode::TriggerEnter;
-	uint32_t mask = 0xFFFFFFFFu;  // layers of the other object that count
+	uint32_t mask = 0xFFFFFFFFu; // layers of the other object that count
 	Engine::Event<> onTriggerEnter, onTriggerExit, onCollisionEnter, onCollisionExit;
 
 protected:

@@ -27,7 +27,7 @@ Engine::Tw::Sequence Progress(float time, std::function<void(float)> step) {
 	seq.Append(Engine::Tw::Float(0.0f, 1.0f, time, std::move(step)).SetEase(Engine::Tw::DefaultEase()));
 	return seq;
 }
-}  // namespace
+} // namespace
 
 Engine::Tw::Sequence MoveTo(Transform& moved, Transform& target, float time) {
 	Vec3 start = moved.Position();
@@ -72,18 +72,20 @@ Engine::Tw::Tween DOLookAtXZ(Transform& moved, Vec3 target, float time) {
 }
 
 namespace {
-template <class C>
-Engine::Tw::Tween TweenField(C& component, float C::*field, float to, float time) {
+template <class C> Engine::Tw::Tween TweenField(C& component, float C::*field, float to, float time) {
 	Handle<C> h(&component);
-	return Engine::Tw::To<float>(Engine::AnyHandle(h), [h, field] { return h.Get() ? h.Get()->*field : 0.0f; },
-	                             [h, field](float v) {
-		                             if (C* c = h.Get()) c->*field = v;
-	                             },
-	                             to, time);
+	return Engine::Tw::To<float>(
+	    Engine::AnyHandle(h), [h, field] { return h.Get() ? h.Get()->*field : 0.0f; },
+	    [h, field](float v) {
+		    if (C* c = h.Get()) c->*field = v;
+	    },
+	    to, time);
 }
-}  // namespace
+} // namespace
 
-Engine::Tw::Tween DOWeight(Engine::Rig& rig, float weight, float time) { return TweenField(rig, &Engine::Rig::weight, weight, time); }
+Engine::Tw::Tween DOWeight(Engine::Rig& rig, float weight, float time) {
+	return TweenField(rig, &Engine::Rig::weight, weight, time);
+}
 
 Engine::Tw::Tween DOWeight(Engine::TwoBoneIKConstraint& constraint, float weight, float time) {
 	return TweenField(constraint, &Engine::TwoBoneIKConstraint::weight, weight, time);
@@ -98,15 +100,19 @@ double Round(double value, int roundTo) {
 }
 
 float Round(float value, int roundTo) {
-	return static_cast<float>(static_cast<int32_t>(std::floor(value / static_cast<float>(roundTo)) * static_cast<float>(roundTo)));
+	return static_cast<float>(
+	    static_cast<int32_t>(std::floor(value / static_cast<float>(roundTo)) * static_cast<float>(roundTo)));
 }
 
-float GetRandomValue(Engine::Vec2 range) { return Engine::Random::Range(range.x, range.y); }
+float GetRandomValue(Engine::Vec2 range) {
+	return Engine::Random::Range(range.x, range.y);
+}
 
 Vec3 GetMeanVector(const std::vector<Vec3>& points) {
 	if (points.empty()) return {};
 	Vec3 sum;
-	for (Vec3 p : points) sum += p;
+	for (Vec3 p : points)
+		sum += p;
 	return sum / static_cast<float>(points.size());
 }
 
@@ -122,8 +128,10 @@ struct ShuffleGenerator : Engine::RuntimeSystem {
 	// runtime's seed, so a headless day still replays exactly.
 	Engine::Rng rng{Engine::Runtime::Current().Options().seed * 2654435761u + 17u};
 };
-}  // namespace
+} // namespace
 
-Engine::Rng& ShuffleRng() { return Engine::Runtime::Current().Get<ShuffleGenerator>().rng; }
+Engine::Rng& ShuffleRng() {
+	return Engine::Runtime::Current().Get<ShuffleGenerator>().rng;
+}
 
-}  // namespace ExtensionMethods
+} // namespace ExtensionMethods

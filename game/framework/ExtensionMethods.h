@@ -21,7 +21,7 @@ namespace Engine {
 class AudioSource;
 class Rig;
 class TwoBoneIKConstraint;
-}  // namespace Engine
+} // namespace Engine
 
 namespace ExtensionMethods {
 
@@ -65,23 +65,29 @@ float Round(float value, int roundTo);
 // Uniform in [range.x, range.y], both ends included, from the engine's generator.
 float GetRandomValue(Engine::Vec2 range);
 // Whether bit `layer` (mod 32) of the mask is set.
-inline bool Contains(uint32_t mask, int layer) { return (mask >> (static_cast<unsigned>(layer) & 31u)) & 1u; }
+inline bool Contains(uint32_t mask, int layer) {
+	return (mask >> (static_cast<unsigned>(layer) & 31u)) & 1u;
+}
 
-inline Engine::Vec3 ToVector3XZ(Engine::Vec2 v) { return {v.x, 0, v.y}; }
-inline Engine::Vec3 ToVector3XY(Engine::Vec2 v) { return {v.x, v.y, 0}; }
-inline Engine::Vec3 ToVector3YZ(Engine::Vec2 v) { return {0, v.x, v.y}; }
-Engine::Vec3 GetMeanVector(const std::vector<Engine::Vec3>& points);  // zero for none
+inline Engine::Vec3 ToVector3XZ(Engine::Vec2 v) {
+	return {v.x, 0, v.y};
+}
+inline Engine::Vec3 ToVector3XY(Engine::Vec2 v) {
+	return {v.x, v.y, 0};
+}
+inline Engine::Vec3 ToVector3YZ(Engine::Vec2 v) {
+	return {0, v.x, v.y};
+}
+Engine::Vec3 GetMeanVector(const std::vector<Engine::Vec3>& points); // zero for none
 void SetLocalY(Engine::Transform& transform, float y);
 
 // A uniformly chosen element, or the type's default for an empty list.
-template <class T>
-T Random(const std::vector<T>& list) {
+template <class T> T Random(const std::vector<T>& list) {
 	if (list.empty()) return T{};
 	return list[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
 }
 // Removes and returns the first element; the default when empty.
-template <class T>
-T Dequeue(std::vector<T>& list) {
+template <class T> T Dequeue(std::vector<T>& list) {
 	if (list.empty()) return T{};
 	T first = std::move(list.front());
 	list.erase(list.begin());
@@ -91,26 +97,22 @@ T Dequeue(std::vector<T>& list) {
 // The shuffle generator: its own, apart from the engine's, made once per runtime.
 Engine::Rng& ShuffleRng();
 // In place, from the end: for n from the count down to 2, swap element n − 1 with a uniform k < n.
-template <class T>
-void Shuffle(std::vector<T>& list) {
+template <class T> void Shuffle(std::vector<T>& list) {
 	for (size_t n = list.size(); n > 1; --n) {
 		size_t k = static_cast<size_t>(ShuffleRng().Range(0, static_cast<int>(n)));
 		std::swap(list[k], list[n - 1]);
 	}
 }
-template <class T>
-std::vector<T> ShuffleAlloc(const std::vector<T>& list) {
+template <class T> std::vector<T> ShuffleAlloc(const std::vector<T>& list) {
 	std::vector<T> copy = list;
 	Shuffle(copy);
 	return copy;
 }
-template <class T, class... V>
-bool IsOneOf(const T& value, const V&... values) {
+template <class T, class... V> bool IsOneOf(const T& value, const V&... values) {
 	return ((value == values) || ...);
 }
-template <class T, class... V>
-bool IsNotOneOf(const T& value, const V&... values) {
+template <class T, class... V> bool IsNotOneOf(const T& value, const V&... values) {
 	return !IsOneOf(value, values...);
 }
 
-}  // namespace ExtensionMethods
+} // namespace ExtensionMethods

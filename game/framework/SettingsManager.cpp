@@ -14,7 +14,9 @@ void Setting::Read(Engine::AssetReader& r) {
 	r.Field("state", state);
 }
 
-void RegisterSettingAssets(Engine::AssetSystem& assets) { assets.Register<Setting>("settings"); }
+void RegisterSettingAssets(Engine::AssetSystem& assets) {
+	assets.Register<Setting>("settings");
+}
 
 void SettingsManager::ChildAwake() {
 	for (Setting* s : settings) {
@@ -70,4 +72,6 @@ void AudioManager::PlayCashSound() {
 	if (auto* r = cashRandomizer.Get()) r->PlayRandom();
 }
 
-void HapticManager::SetHaptic(bool state) { Engine::Haptics::SetEnabled(state); }
+void HapticManager::SetHaptic(bool state) {
+	Engine::Haptics::SetEnabled(state);
+}

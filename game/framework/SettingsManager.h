@@ -23,8 +23,8 @@ class AssetSystem;
 
 class Setting : public Engine::Asset {
 public:
-	std::string key;  // "Sound", "Music" or "Haptic"
-	int state = 1;    // 1 on, 0 off; mirrors the store from the manager's start
+	std::string key; // "Sound", "Music" or "Haptic"
+	int state = 1;   // 1 on, 0 off; mirrors the store from the manager's start
 
 	void Read(Engine::AssetReader& reader) override;
 };
@@ -41,9 +41,9 @@ public:
 	static constexpr std::string_view MusicKey = "Music";
 	static constexpr std::string_view HapticKey = "Haptic";
 
-	std::vector<Setting*> settings;  // inspector
+	std::vector<Setting*> settings; // inspector
 
-	int GetState(std::string_view key) const;  // 1 for a key no setting has
+	int GetState(std::string_view key) const; // 1 for a key no setting has
 	void SetState(std::string_view key, bool state);
 
 protected:
@@ -55,10 +55,10 @@ private:
 
 class AudioManager : public TamrokGame::Singleton::SingletonBehaviour<AudioManager> {
 public:
-	static constexpr std::string_view OnSoundChanged = "OnSoundChanged";  // int 0 or 1
-	static constexpr std::string_view OnMusicChanged = "OnMusicChanged";  // int 0 or 1
+	static constexpr std::string_view OnSoundChanged = "OnSoundChanged"; // int 0 or 1
+	static constexpr std::string_view OnMusicChanged = "OnMusicChanged"; // int 0 or 1
 
-	Engine::Handle<Engine::AudioSource> audioSource;  // effects, one-shots overlapping
+	Engine::Handle<Engine::AudioSource> audioSource; // effects, one-shots overlapping
 	Engine::Handle<Engine::AudioSource> musicSource;
 	std::shared_ptr<Engine::AudioClip> buySound, pickupSound, dropSound, catchSound, diveSound, trashSound;
 	Engine::Handle<AudioRandomizer> cashRandomizer;

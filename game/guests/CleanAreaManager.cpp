@@ -16,13 +16,20 @@ using TamrokGame::EventSystem::EventManager;
 
 void CleanAreaManager::Start() {
 	if (auto* own = GetComponent<AudioSource>()) audioSource = HandleOf(*own);
-	if (auto* source = audioSource.Get()) source->mute = SaveData::GetSettingState(SettingsManager::SoundKey) == 0;
+	if (auto* source = audioSource.Get())
+		source->mute = SaveData::GetSettingState(SettingsManager::SoundKey) == 0;
 }
 
-void CleanAreaManager::OnEnable() { EventManager::StartListening(AudioManager::OnSoundChanged, *this, &CleanAreaManager::SoundChanged); }
-void CleanAreaManager::OnDisable() { EventManager::StopListening(AudioManager::OnSoundChanged, *this, &CleanAreaManager::SoundChanged); }
+void CleanAreaManager::OnEnable() {
+	EventManager::StartListening(AudioManager::OnSoundChanged, *this, &CleanAreaManager::SoundChanged);
+}
+void CleanAreaManager::OnDisable() {
+	EventManager::StopListening(AudioManager::OnSoundChanged, *this, &CleanAreaManager::SoundChanged);
+}
 
-void CleanAreaManager::StartCreating() { InvokeRepeating("CreateCleanArea", createRate, createRate); }
+void CleanAreaManager::StartCreating() {
+	InvokeRepeating("CreateCleanArea", createRate, createRate);
+}
 
 bool CleanAreaManager::HasCarPark() {
 	auto* carParks = FindFirstObjectOfType<ICarParkList>();
@@ -35,7 +42,8 @@ void CleanAreaManager::CreateCleanArea() {
 	if (!place || cleanAreaTemplates.empty()) return;
 	auto* preset = place->GetObject().GetComponent<CleanPreset>();
 	preset->isAvailable = false;
-	const Prefab& spotTemplate = cleanAreaTemplates[static_cast<size_t>(Random::Range(0, static_cast<int>(cleanAreaTemplates.size())))];
+	const Prefab& spotTemplate = cleanAreaTemplates[static_cast<size_t>(
+	    Random::Range(0, static_cast<int>(cleanAreaTemplates.size())))];
 	SceneObject* spot = Instantiate(spotTemplate, place->Position(), place->Rotation()).Get();
 	if (!spot) return;
 	if (auto* zone = spot->GetComponentInChildren<CleanObjectTrigger>())
@@ -48,13 +56,15 @@ Transform* CleanAreaManager::GetRandomCleanAreaPresets() const {
 	std::vector<Transform*> free;
 	for (const auto& handle : cleanAreaPresets)
 		if (auto* place = handle.Get())
-			if (auto* preset = place->GetObject().GetComponent<CleanPreset>(); preset && preset->isAvailable) free.push_back(place);
+			if (auto* preset = place->GetObject().GetComponent<CleanPreset>(); preset && preset->isAvailable)
+				free.push_back(place);
 	if (free.empty()) return nullptr;
 	return free[static_cast<size_t>(Random::Range(0, static_cast<int>(free.size())))];
 }
 
 void CleanAreaManager::AddListNewAreas() {
-	cleanAreaPresets.insert(cleanAreaPresets.end(), cleanAreaPresetsPart2.begin(), cleanAreaPresetsPart2.end());
+	cleanAreaPresets.insert(cleanAreaPresets.end(), cleanAreaPresetsPart2.begin(),
+	                        cleanAreaPresetsPart2.end());
 }
 
 void CleanAreaManager::PlaySound() {

@@ -16,21 +16,21 @@ public:
 	static constexpr float SpotGrowSeconds = 0.5f;
 
 	// Inspector, in the scene's order.
-	std::vector<Engine::Handle<Engine::Transform>> cleanAreaPresets;       // each carries a CleanPreset
-	std::vector<Engine::Handle<Engine::Transform>> cleanAreaPresetsPart2;  // opened later
+	std::vector<Engine::Handle<Engine::Transform>> cleanAreaPresets;      // each carries a CleanPreset
+	std::vector<Engine::Handle<Engine::Transform>> cleanAreaPresetsPart2; // opened later
 	int maxCleanArea = 5;
-	int currentCleanArea = 0;  // spots lying now
+	int currentCleanArea = 0; // spots lying now
 	std::vector<Engine::Prefab> cleanAreaTemplates;
-	float createRate = 30.0f;  // seconds, > 0
-	Engine::Handle<Engine::AudioSource> audioSource;  // taken from this object at the first frame
+	float createRate = 30.0f;                        // seconds, > 0
+	Engine::Handle<Engine::AudioSource> audioSource; // taken from this object at the first frame
 
-	void StartCreating();  // "CreateCleanArea" after createRate, then every createRate
+	void StartCreating(); // "CreateCleanArea" after createRate, then every createRate
 	void CreateCleanArea();
-	Engine::Transform* GetRandomCleanAreaPresets() const;  // a free place, null when none
+	Engine::Transform* GetRandomCleanAreaPresets() const; // a free place, null when none
 	void AddListNewAreas();
 	void PlaySound();
 	void StopSound();
-	void SoundChanged(int state);  // 0 mutes, 1 unmutes
+	void SoundChanged(int state); // 0 mutes, 1 unmutes
 
 	ENGINE_MESSAGES(Engine::Component, ENGINE_MSG("CreateCleanArea", &CleanAreaManager::CreateCleanArea))
 

@@ -22,7 +22,9 @@ void CleanObjectTrigger::Start() {
 	if (auto* manager = CleanAreaManager::TryInstance()) cleanAreaManager = HandleOf(*manager);
 }
 
-void CleanObjectTrigger::OnEnable() { SetBar(0.0f); }
+void CleanObjectTrigger::OnEnable() {
+	SetBar(0.0f);
+}
 
 void CleanObjectTrigger::ActivateTrigger(bool activate) {
 	if (!HasStarted() && activate) shownBeforeStart = true;
@@ -73,5 +75,6 @@ void CleanObjectTrigger::SetBar(float value) const {
 }
 
 void CleanObjectTrigger::ScaleMarker(float factor) const {
-	if (auto* marker = interactionCanvas.Get()) Tw::DOScale(*marker, interactionCanvasScale * factor, ScaleSeconds);
+	if (auto* marker = interactionCanvas.Get())
+		Tw::DOScale(*marker, interactionCanvasScale * factor, ScaleSeconds);
 }

@@ -20,18 +20,18 @@ class CleanObjectTrigger : public Engine::Component {
 public:
 	static constexpr std::string_view PlayerTag = "Player";
 	static constexpr std::string_view CleanerTag = "Cleaner";
-	static constexpr float ScaleSeconds = 0.1f;   // the zone's show and hide, and the marker's pulse
-	static constexpr float MarkerGrowth = 1.5f;   // the marker while someone cleans
+	static constexpr float ScaleSeconds = 0.1f; // the zone's show and hide, and the marker's pulse
+	static constexpr float MarkerGrowth = 1.5f; // the marker while someone cleans
 
 	// Inspector, in the scene's order.
-	Engine::Handle<Engine::Transform> interactionCanvas;  // the floor marker
+	Engine::Handle<Engine::Transform> interactionCanvas; // the floor marker
 	Engine::Handle<CleanableObject> cleanableObject;
-	float timer = 1.0f;                                   // seconds at rate 1, > 0
-	Engine::Handle<Engine::Ui::Image> image;              // fill = time / timer
+	float timer = 1.0f;                      // seconds at rate 1, > 0
+	Engine::Handle<Engine::Ui::Image> image; // fill = time / timer
 	Engine::Handle<Engine::ParticleSystem> particle;
-	bool isPlayerMobActive = false;                       // the player shows its mop inside
+	bool isPlayerMobActive = false; // the player shows its mop inside
 	Engine::Vec3 interactionCanvasScale{1.25f, 1.25f, 1.25f};
-	bool isScaleAnim = false;                             // false: the zone starts hidden
+	bool isScaleAnim = false; // false: the zone starts hidden
 
 	// Scales the zone to its shown scale (true) or to 0 (false) in 0.1 s.
 	void ActivateTrigger(bool activate);
@@ -52,8 +52,8 @@ private:
 	void ScaleMarker(float factor) const;
 	void Finish();
 
-	float time = 0.0f;  // seconds of cleaning so far, kept when the worker leaves
+	float time = 0.0f; // seconds of cleaning so far, kept when the worker leaves
 	Engine::Vec3 firstScale{1, 1, 1};
 	bool shownBeforeStart = false;
-	Engine::Handle<CleanAreaManager> cleanAreaManager;  // for the cleaning sound
+	Engine::Handle<CleanAreaManager> cleanAreaManager; // for the cleaning sound
 };

@@ -6,5 +6,5 @@
 
 class CleanPreset : public Engine::Component {
 public:
-	bool isAvailable = true;  // no spot lies here
+	bool isAvailable = true; // no spot lies here
 };

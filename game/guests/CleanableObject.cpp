@@ -25,6 +25,10 @@ void CleanableObject::OnClean() {
 	PayTokens();
 }
 
-void CleanableObject::OnCleanTutorial() { PayTokens(); }
+void CleanableObject::OnCleanTutorial() {
+	PayTokens();
+}
 
-void CleanableObject::PayTokens() { MoneyPopper::Instance().Spawn(SpotTokens, SpotMoney, {}, TokenScatter); }
+void CleanableObject::PayTokens() {
+	MoneyPopper::Instance().Spawn(SpotTokens, SpotMoney, {}, TokenScatter);
+}

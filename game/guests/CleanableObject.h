@@ -12,20 +12,20 @@ class CleanPreset;
 
 class CleanableObject : public Engine::Component {
 public:
-	static constexpr int SpotTokens = 2;        // tokens a cleaned dirt spot pays
-	static constexpr float SpotMoney = 10.0f;   // in all, so 5 a token
+	static constexpr int SpotTokens = 2;      // tokens a cleaned dirt spot pays
+	static constexpr float SpotMoney = 10.0f; // in all, so 5 a token
 	static constexpr float TokenScatter = 250.0f;
 
 	// Inspector, in the scene's order.
 	Engine::Handle<CleanObjectTrigger> cleanObjectTrigger;
-	Engine::Event<> CleaningCompleted;  // raised when the object becomes clean
-	Engine::Event<> UnCleaning;         // raised when it becomes dirty
+	Engine::Event<> CleaningCompleted; // raised when the object becomes clean
+	Engine::Event<> UnCleaning;        // raised when it becomes dirty
 	bool isCleaned = true;
-	Engine::Handle<CleanPreset> cleanPreset;  // a dirt spot's place, set by the spawner
+	Engine::Handle<CleanPreset> cleanPreset; // a dirt spot's place, set by the spawner
 
 	bool IsCleaned() const { return isCleaned; }
-	void Clean();    // hides the zone, sets isCleaned, raises CleaningCompleted
-	void UnClean();  // shows the zone, clears isCleaned, raises UnCleaning
+	void Clean();   // hides the zone, sets isCleaned, raises CleaningCompleted
+	void UnClean(); // shows the zone, clears isCleaned, raises UnCleaning
 
 	// Bound to a dirt spot's CleaningCompleted: frees its place, lowers the spawner's live count
 	// and pays 2 tokens (10 in all) from the middle of the screen.

@@ -3,7 +3,9 @@
 #include "engine/core/Transform.h"
 #include "game/guests/CleanableObject.h"
 
-void Cleaner::Start() { _startPosition = GetTransform().Position(); }
+void Cleaner::Start() {
+	_startPosition = GetTransform().Position();
+}
 
 CleanableObject* Cleaner::GetDirtyObject() const {
 	for (const auto& handle : cleanableObjects)

@@ -14,10 +14,10 @@ class Upgrade;
 
 class Cleaner : public Engine::Component {
 public:
-	TamrokGame::UpgradeSystem::Upgrade* skillSpeedUpgrade = nullptr;  // inspector; not read
-	std::vector<Engine::Handle<CleanableObject>> cleanableObjects;    // filled by the scene or the cafeteria
+	TamrokGame::UpgradeSystem::Upgrade* skillSpeedUpgrade = nullptr; // inspector; not read
+	std::vector<Engine::Handle<CleanableObject>> cleanableObjects;   // filled by the scene or the cafeteria
 
-	CleanableObject* GetDirtyObject() const;  // the first not clean, in list order; null when none
+	CleanableObject* GetDirtyObject() const; // the first not clean, in list order; null when none
 	Engine::Vec3 StartPosition() const { return _startPosition; }
 
 protected:

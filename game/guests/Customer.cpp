@@ -48,9 +48,11 @@ const MessageTable<Customer>& QueueMethods() {
 	};
 	return table;
 }
-}  // namespace
+} // namespace
 
-bool Customer::Answers(std::string_view name) { return EventMethods().Has(name); }
+bool Customer::Answers(std::string_view name) {
+	return EventMethods().Has(name);
+}
 
 bool Customer::DispatchMessage(std::string_view name, const MessageArg& arg) {
 	return QueueMethods().Call(*this, name, arg) || EventMethods().Call(*this, name, arg) ||
@@ -67,15 +69,17 @@ void Customer::Start() {
 		const Transform* exit = exitPoint.Get();
 		owner->blackboard.SetValue(ExitPointVar, exit ? exit->Position() : GetTransform().Position());
 	}
-	if (auto* walker = agent.Get()) walker->avoidancePriority = Random::Range(MinAvoidancePriority, MaxAvoidancePriority + 1);
+	if (auto* walker = agent.Get())
+		walker->avoidancePriority = Random::Range(MinAvoidancePriority, MaxAvoidancePriority + 1);
 	StartGraphLater();
 }
 
 void Customer::DrawLook() {
 	for (const auto& look : graphics)
 		if (auto* o = look.Get()) o->SetActive(false);
-	if (graphics.empty()) return;  // a template without looks walks unseen rather than failing
-	SceneObject* drawn = graphics[static_cast<size_t>(Random::Range(0, static_cast<int>(graphics.size())))].Get();
+	if (graphics.empty()) return; // a template without looks walks unseen rather than failing
+	SceneObject* drawn =
+	    graphics[static_cast<size_t>(Random::Range(0, static_cast<int>(graphics.size())))].Get();
 	if (!drawn) return;
 	graphicsObject = drawn->GetHandle();
 	drawn->SetActive(true);
@@ -84,18 +88,23 @@ void Customer::DrawLook() {
 
 void Customer::StartGraphLater() {
 	Handle<GraphOwner> owner = fsmOwner;
-	Tw::DelayedCall(GraphStartDelay, [owner] {
-		if (GraphOwner* o = owner.Get()) {
-			o->SetEnabled(true);
-			o->StartBehaviour();
-		}
-	}, true).SetLink(GetObject());
+	Tw::DelayedCall(
+	    GraphStartDelay,
+	    [owner] {
+		    if (GraphOwner* o = owner.Get()) {
+			    o->SetEnabled(true);
+			    o->StartBehaviour();
+		    }
+	    },
+	    true)
+	    .SetLink(GetObject());
 }
 
 // --- the queue's calls -------------------------------------------------------------------------
 
 void Customer::MoveTo(Vec3 position) {
-	if (GraphOwner* owner = Owner()) owner->SendEvent(std::string(MoveToEvent), position, GetObject().GetHandle());
+	if (GraphOwner* owner = Owner())
+		owner->SendEvent(std::string(MoveToEvent), position, GetObject().GetHandle());
 }
 
 void Customer::SendEvent(std::string eventName) {
@@ -107,7 +116,7 @@ void Customer::ProcessingComplete() {
 	Room* assigned = RoomManager::Instance().GetAvailableRoom();
 	std::optional<int> place = assigned ? assigned->FreePlaceIndex() : std::nullopt;
 	isProcessed = true;
-	if (!assigned || !place) return;  // no room after all: no needs, so the guest simply leaves
+	if (!assigned || !place) return; // no room after all: no needs, so the guest simply leaves
 	room = HandleOf(*assigned);
 	placeIndex = place;
 	WriteRoomVariables(*assigned, *place);
@@ -154,7 +163,9 @@ void Customer::SleepCompleted() {
 	placeIndex.reset();
 }
 
-void Customer::DestroyCustomer() { Destroy(GetObject()); }
+void Customer::DestroyCustomer() {
+	Destroy(GetObject());
+}
 
 Transform* Customer::GetLaundryPoint() const {
 	const Room* home = room.Get();
@@ -185,7 +196,9 @@ ToiletRoom* Customer::GetClosestToiletRoom() const {
 	return park && home ? dynamic_cast<ToiletRoom*>(park->GetClosestToiletRoom(*home)) : nullptr;
 }
 
-void Customer::FaceRotate(Transform& tar) { Tw::DORotateQuaternion(GetTransform(), tar.Rotation(), FaceSeconds); }
+void Customer::FaceRotate(Transform& tar) {
+	Tw::DORotateQuaternion(GetTransform(), tar.Rotation(), FaceSeconds);
+}
 
 void Customer::SetNavigationAgent(bool enb) {
 	if (auto* walker = agent.Get()) walker->SetEnabled(enb);
@@ -235,23 +248,26 @@ void Customer::DeliverCleanLaundry(Stackpack& stack) {
 	Handle<SceneObject> itemObject = item->GetObject().GetHandle();
 	Handle<Stackpack> stackHandle = HandleOf(stack);
 	Tw::DOScale(flown, Vec3::Zero(), LaundryJumpSeconds);
-	ExtensionMethods::JumpTo(flown, GetTransform(), LaundryJumpPower, LaundryJumpSeconds).OnComplete([self, itemObject, stackHandle] {
-		Destroy(itemObject);
-		if (Stackpack* s = stackHandle.Get()) s->RebuildLayout();
-		Customer* guest = self.Get();
-		if (!guest) return;
-		if (SceneObject* bubble = guest->needLaundryCanvas.Get()) {
-			Handle<SceneObject> b = bubble->GetHandle();
-			Tw::DOScale(bubble->GetTransform(), Vec3::Zero(), BubbleSeconds).OnComplete([b] {
-				if (auto* o = b.Get()) o->SetActive(false);
-			});
-		}
-		guest->isLaundryProcessing = false;
-		MoneyPopper::Instance().Spawn(LaundryTokens, LaundryMoney, {}, TokenScatter);
-		if (auto* tasks = MiniTaskSystem::TryInstance()) tasks->IncreaseStep(WashLaundryStep);
-		AudioManager& audio = AudioManager::Instance();
-		audio.PlayAudio(audio.dropSound);
-	});
+	ExtensionMethods::JumpTo(flown, GetTransform(), LaundryJumpPower, LaundryJumpSeconds)
+	    .OnComplete([self, itemObject, stackHandle] {
+		    Destroy(itemObject);
+		    if (Stackpack* s = stackHandle.Get()) s->RebuildLayout();
+		    Customer* guest = self.Get();
+		    if (!guest) return;
+		    if (SceneObject* bubble = guest->needLaundryCanvas.Get()) {
+			    Handle<SceneObject> b = bubble->GetHandle();
+			    Tw::DOScale(bubble->GetTransform(), Vec3::Zero(), BubbleSeconds).OnComplete([b] {
+				    if (auto* o = b.Get()) o->SetActive(false);
+			    });
+		    }
+		    guest->isLaundryProcessing = false;
+		    MoneyPopper::Instance().Spawn(LaundryTokens, LaundryMoney, {}, TokenScatter);
+		    if (auto* tasks = MiniTaskSystem::TryInstance()) tasks->IncreaseStep(WashLaundryStep);
+		    AudioManager& audio = AudioManager::Instance();
+		    audio.PlayAudio(audio.dropSound);
+	    });
 }
 
-TrailerPark* Customer::GetTrailerPark() const { return trailerPark.Get(); }
+TrailerPark* Customer::GetTrailerPark() const {
+	return trailerPark.Get();
+}

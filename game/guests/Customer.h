@@ -35,7 +35,7 @@ public:
 	static constexpr std::string_view MoveToEvent = "MoveTo";
 	static constexpr std::string_view ProcessingCompleteName = "ProcessingComplete";
 	static constexpr std::string_view PlayerTag = "Player";
-	static constexpr float GraphStartDelay = 0.5f;  // unscaled seconds from the first frame
+	static constexpr float GraphStartDelay = 0.5f; // unscaled seconds from the first frame
 	static constexpr int MinAvoidancePriority = 30;
 	static constexpr int MaxAvoidancePriority = 49;
 	static constexpr float FaceSeconds = 0.5f;
@@ -56,14 +56,14 @@ public:
 	static constexpr const char* ExitPointVar = "ExitPoint"; // where the guest leaves the site
 
 	// Inspector, in the scene's order.
-	std::vector<Engine::Handle<Engine::SceneObject>> graphics;  // looks, at least one
-	const Engine::Graph::GraphAsset* Finish = nullptr;          // the finishing graph
-	std::vector<const Engine::Graph::GraphAsset*> listFSM;      // needs still to play, next first
+	std::vector<Engine::Handle<Engine::SceneObject>> graphics; // looks, at least one
+	const Engine::Graph::GraphAsset* Finish = nullptr;         // the finishing graph
+	std::vector<const Engine::Graph::GraphAsset*> listFSM;     // needs still to play, next first
 	Engine::Handle<Engine::Nav::NavAgent> agent;
 	Engine::Handle<Engine::Graph::GraphOwner> fsmOwner;
-	Engine::Handle<Stackpack> stackpack;  // not read
+	Engine::Handle<Stackpack> stackpack; // not read
 	Engine::Handle<Engine::Transform> handPoint;
-	bool isProcessed = false;  // checked in: room and needs assigned
+	bool isProcessed = false; // checked in: room and needs assigned
 	Engine::Prefab laundryBasketTemplate;
 	const ResourceSO* laundryClean = nullptr;
 	Engine::Handle<Engine::SceneObject> needLaundryCanvas;
@@ -71,9 +71,9 @@ public:
 	bool isWaitingForCleanLaundry = false; // the basket was taken; cleared once clean laundry is on its way
 	Engine::Handle<Engine::SceneObject> graphicsObject;
 	Engine::Handle<Engine::Animator> animator;
-	Engine::Handle<Room> room;  // kept after the guest leaves it
+	Engine::Handle<Room> room; // kept after the guest leaves it
 	Engine::Handle<TrailerPark> trailerPark;
-	bool isNeededToilet = false, isNeededFood = false, isNeededWashing = false;  // for graphs
+	bool isNeededToilet = false, isNeededFood = false, isNeededWashing = false; // for graphs
 	// Set by the spawner: the site exit, apart from the spawn point so leavers never crowd the
 	// guests arriving. Without one the guest leaves where it appeared.
 	Engine::Handle<Engine::Transform> exitPoint;
@@ -88,19 +88,19 @@ public:
 	void SleepCompleted();
 	void DestroyCustomer();
 	void CreateLaundryBasket();
-	void LaundryTaken();  // by the basket, when the player takes it
-	Engine::Transform* GetLaundryPoint() const;  // null without a room
+	void LaundryTaken();                        // by the basket, when the player takes it
+	Engine::Transform* GetLaundryPoint() const; // null without a room
 	void AddCustomerToFoodLine();
 	Engine::Transform* GetCafeteriaLinePosition() const;
-	Chair* ReserveChair();  // null when no chair is free and clean, or no food truck
+	Chair* ReserveChair(); // null when no chair is free and clean, or no food truck
 	void Sit() { SetAnimBool("Sit", true); }
 	void StandUp() { SetAnimBool("Sit", false); }
-	ToiletRoom* GetClosestToiletRoom() const;  // null without a room
+	ToiletRoom* GetClosestToiletRoom() const; // null without a room
 	void FaceRotate(Engine::Transform& tar);
 	void SetNavigationAgent(bool enb);
 	TrailerPark* GetTrailerPark() const;
 
-	std::optional<int> PlaceIndex() const { return placeIndex; }  // the held place in `room`
+	std::optional<int> PlaceIndex() const { return placeIndex; } // the held place in `room`
 
 	// Whether a call by name of that name reaches a method of this class.
 	static bool Answers(std::string_view name);

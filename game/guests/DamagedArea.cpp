@@ -7,5 +7,7 @@ using namespace Engine;
 
 void DamagedArea::Repair() {
 	Handle<SceneObject> self = GetObject().GetHandle();
-	Tw::DOScale(GetTransform(), Vec3::Zero(), ShrinkSeconds).SetEase(Tw::Ease::InBack).OnComplete([self] { Destroy(self); });
+	Tw::DOScale(GetTransform(), Vec3::Zero(), ShrinkSeconds).SetEase(Tw::Ease::InBack).OnComplete([self] {
+		Destroy(self);
+	});
 }

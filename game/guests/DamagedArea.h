@@ -7,5 +7,5 @@ class DamagedArea : public Engine::Component {
 public:
 	static constexpr float ShrinkSeconds = 0.25f;
 
-	void Repair();  // scale to 0 in 0.25 s ("InBack"), then destroy the object
+	void Repair(); // scale to 0 in 0.25 s ("InBack"), then destroy the object
 };

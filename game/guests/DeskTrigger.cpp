@@ -15,7 +15,8 @@ using namespace Engine;
 using TamrokGame::EventSystem::EventManager;
 
 void DeskTrigger::Start() {
-	if (auto* sound = paperSound.Get()) sound->mute = SaveData::GetSettingState(SettingsManager::SoundKey) == 0;
+	if (auto* sound = paperSound.Get())
+		sound->mute = SaveData::GetSettingState(SettingsManager::SoundKey) == 0;
 	RoomManager& manager = RoomManager::Instance();
 	roomManager = HandleOf(manager);
 	Handle<DeskTrigger> self = HandleOf(*this);
@@ -23,8 +24,12 @@ void DeskTrigger::Start() {
 	if (Line* queue = line.Get()) queue->OnLineUpdated.AddListener(self, &DeskTrigger::OnLineUpdated);
 }
 
-void DeskTrigger::OnEnable() { EventManager::StartListening(AudioManager::OnSoundChanged, *this, &DeskTrigger::SoundChanged); }
-void DeskTrigger::OnDisable() { EventManager::StopListening(AudioManager::OnSoundChanged, *this, &DeskTrigger::SoundChanged); }
+void DeskTrigger::OnEnable() {
+	EventManager::StartListening(AudioManager::OnSoundChanged, *this, &DeskTrigger::SoundChanged);
+}
+void DeskTrigger::OnDisable() {
+	EventManager::StopListening(AudioManager::OnSoundChanged, *this, &DeskTrigger::SoundChanged);
+}
 
 void DeskTrigger::SoundChanged(int state) {
 	if (auto* sound = paperSound.Get()) sound->mute = state == 0;
@@ -91,5 +96,6 @@ void DeskTrigger::SetPaperSound(bool on) const {
 }
 
 void DeskTrigger::ScaleMarker(float factor) const {
-	if (auto* marker = interactionCanvas.Get()) Tw::DOScale(*marker, interactionCanvasScale * factor, MarkerSeconds);
+	if (auto* marker = interactionCanvas.Get())
+		Tw::DOScale(*marker, interactionCanvasScale * factor, MarkerSeconds);
 }

@@ -35,19 +35,19 @@ public:
 	static constexpr float MarkerGrowth = 1.5f;
 
 	// Inspector, in the scene's order.
-	TamrokGame::UpgradeSystem::Upgrade* incomeUpgrade = nullptr;  // not read
-	float processTime = 3.0f;                                     // seconds per guest, > 0
-	Engine::Handle<Engine::Ui::Image> fill;                       // fill = time / processTime
-	Engine::Handle<Engine::Animator> animator;                    // not read
+	TamrokGame::UpgradeSystem::Upgrade* incomeUpgrade = nullptr; // not read
+	float processTime = 3.0f;                                    // seconds per guest, > 0
+	Engine::Handle<Engine::Ui::Image> fill;                      // fill = time / processTime
+	Engine::Handle<Engine::Animator> animator;                   // not read
 	Engine::Handle<Line> line;
-	Engine::Handle<Engine::AudioSource> paperSound;  // switched by enabling the source
+	Engine::Handle<Engine::AudioSource> paperSound; // switched by enabling the source
 	Engine::Handle<Engine::Transform> interactionCanvas;
 	Engine::Handle<CashSpawner> cashSpawner;
 	Engine::Vec3 interactionCanvasScale{1, 1, 1};
 
 	float Time() const { return time; }
 	bool SendsMiniTaskStep(std::string_view key) const override { return key == TakeInCustomerStep; }
-	void OnLineUpdated();  // refreshes the "Desk" pointer
+	void OnLineUpdated(); // refreshes the "Desk" pointer
 	void ToggleUIPointer(bool state);
 	void SoundChanged(int state);
 
@@ -66,6 +66,6 @@ private:
 	void SetPaperSound(bool on) const;
 	void ScaleMarker(float factor) const;
 
-	float time = 0.0f;  // seconds of check-in so far, kept while blocked or left
-	Engine::Handle<RoomManager> roomManager;  // taken at the first frame
+	float time = 0.0f;                       // seconds of check-in so far, kept while blocked or left
+	Engine::Handle<RoomManager> roomManager; // taken at the first frame
 };

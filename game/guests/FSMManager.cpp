@@ -15,7 +15,7 @@ bool TakeOne(std::vector<Graph>& pool, Graph graph) {
 	pool.erase(it);
 	return true;
 }
-}  // namespace
+} // namespace
 
 std::vector<Graph> DealNeeds(const std::vector<Graph>& available, Graph sleep, Graph laundry,
                              const std::function<int(int)>& draw) {
@@ -31,12 +31,15 @@ std::vector<Graph> DealNeeds(const std::vector<Graph>& available, Graph sleep, G
 	return needs;
 }
 
-void FSMManager::SetFsmAvailable(Graph fsm) { availableFSM.push_back(fsm); }
+void FSMManager::SetFsmAvailable(Graph fsm) {
+	availableFSM.push_back(fsm);
+}
 
 std::vector<Graph> FSMManager::DealNeeds() const {
 	return ::DealNeeds(availableFSM, sleepFSM, laundryFSM, [](int n) { return Engine::Random::Range(0, n); });
 }
 
 void FSMManager::AddFsmToCustomerRandomly(Customer& customer) const {
-	for (Graph need : DealNeeds()) customer.listFSM.push_back(need);
+	for (Graph need : DealNeeds())
+		customer.listFSM.push_back(need);
 }

@@ -16,7 +16,7 @@ public:
 	using Graph = const Engine::Graph::GraphAsset*;
 
 	// Inspector, in the scene's order.
-	std::vector<Graph> availableFSM;  // made available so far, in that order
+	std::vector<Graph> availableFSM; // made available so far, in that order
 	Graph sleepFSM = nullptr;
 	Graph laundryFSM = nullptr;
 
@@ -28,5 +28,6 @@ public:
 
 // The dealing itself, with the draws passed in: `draw(n)` returns a uniform integer in [0, n).
 // The laundry roll is draw(3) == 0, made only when laundry is available.
-std::vector<FSMManager::Graph> DealNeeds(const std::vector<FSMManager::Graph>& available, FSMManager::Graph sleep,
-                                         FSMManager::Graph laundry, const std::function<int(int)>& draw);
+std::vector<FSMManager::Graph> DealNeeds(const std::vector<FSMManager::Graph>& available,
+                                         FSMManager::Graph sleep, FSMManager::Graph laundry,
+                                         const std::function<int(int)>& draw);

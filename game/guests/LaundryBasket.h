@@ -11,7 +11,7 @@ class Customer;
 
 class LaundryBasket : public Engine::Component {
 public:
-	Engine::Handle<Customer> customer;  // found at the first frame on this object or its parents
+	Engine::Handle<Customer> customer; // found at the first frame on this object or its parents
 
 	void ToggleCollision(bool toggle);
 

@@ -97,7 +97,8 @@ void Room::ActivateRoomLevel(int index) {
 		}
 		object->GetTransform().SetLocalScale(Vec3::Zero());
 		object->SetActive(true);
-		Tw::DOScale(object->GetTransform(), Vec3::One(), LevelScaleSeconds).SetDelay(Random::Range(0.0f, LevelMaxDelay));
+		Tw::DOScale(object->GetTransform(), Vec3::One(), LevelScaleSeconds)
+		    .SetDelay(Random::Range(0.0f, LevelMaxDelay));
 	}
 }
 
@@ -138,7 +139,8 @@ void Room::DeactivateAllRoomLevels() {
 }
 
 void Room::CleanAllObjects() {
-	for (CleanableObject* cleanable : GetObject().GetComponentsInChildren<CleanableObject>(false)) cleanable->Clean();
+	for (CleanableObject* cleanable : GetObject().GetComponentsInChildren<CleanableObject>(false))
+		cleanable->Clean();
 }
 
 void Room::UnCleanAllObjects() {
@@ -146,15 +148,22 @@ void Room::UnCleanAllObjects() {
 		if (cleanable->IsActiveAndEnabled()) cleanable->UnClean();
 }
 
-void Room::ActivateCleanObjectTriggers() { SetCleanTriggers(true); }
-void Room::DeActivateCleanObjectTriggers() { SetCleanTriggers(false); }
+void Room::ActivateCleanObjectTriggers() {
+	SetCleanTriggers(true);
+}
+void Room::DeActivateCleanObjectTriggers() {
+	SetCleanTriggers(false);
+}
 
 void Room::SetCleanTriggers(bool active) {
-	for (CleanObjectTrigger* zone : GetObject().GetComponentsInChildren<CleanObjectTrigger>(true)) zone->ActivateTrigger(active);
+	for (CleanObjectTrigger* zone : GetObject().GetComponentsInChildren<CleanObjectTrigger>(true))
+		zone->ActivateTrigger(active);
 }
 
 void Room::CheckCleanables() {
 	if (IsCleaned()) RaiseRoomAvailable();
 }
 
-void Room::RaiseRoomAvailable() { RoomManager::Instance().OnRoomAvailable.Invoke(); }
+void Room::RaiseRoomAvailable() {
+	RoomManager::Instance().OnRoomAvailable.Invoke();
+}

@@ -23,51 +23,51 @@ class Upgrade;
 class Room : public Engine::Component {
 public:
 	static constexpr float LevelScaleSeconds = 0.2f;
-	static constexpr float LevelMaxDelay = 0.3f;  // each level object waits a random 0..0.3 s
+	static constexpr float LevelMaxDelay = 0.3f; // each level object waits a random 0..0.3 s
 
 	// Inspector, in the scene's order.
-	int level = 0;  // index into roomLevels; only grows
-	TamrokGame::UpgradeSystem::Upgrade* roomUpgrade = nullptr;  // not read
+	int level = 0;                                             // index into roomLevels; only grows
+	TamrokGame::UpgradeSystem::Upgrade* roomUpgrade = nullptr; // not read
 	std::vector<RoomLevel> roomLevels;
-	std::vector<RoomPart> roomParts;  // the places; their count is the capacity
+	std::vector<RoomPart> roomParts; // the places; their count is the capacity
 	std::vector<Engine::Handle<Engine::Transform>> wanderPoints;
-	Engine::Prefab cashTemplate;  // not read
-	float cashPerNote = 5.0f;     // not read
+	Engine::Prefab cashTemplate; // not read
+	float cashPerNote = 5.0f;    // not read
 	Engine::Handle<Engine::SceneObject> censorPivot;
 	Engine::Handle<Engine::SceneObject> lockedDoor;
 
 	// Availability and guests.
-	bool IsAvailable() const;  // fewer guests than places, and IsCleaned()
-	bool IsCleaned() const;    // every active and enabled cleanable is clean (true for none)
-	std::optional<int> FreePlaceIndex() const;  // the lowest place no guest here holds
+	bool IsAvailable() const;                  // fewer guests than places, and IsCleaned()
+	bool IsCleaned() const;                    // every active and enabled cleanable is clean (true for none)
+	std::optional<int> FreePlaceIndex() const; // the lowest place no guest here holds
 	void AddPrisoner(Customer& customer);
-	void RemovePrisoner(Customer& customer);  // the room turns dirty; OnRoomAvailable is raised
+	void RemovePrisoner(Customer& customer); // the room turns dirty; OnRoomAvailable is raised
 	bool HasPrisoner() const { return !customers.empty(); }
 	const std::vector<Engine::Handle<Customer>>& Customers() const { return customers; }
 	const std::vector<Engine::Handle<CleanableObject>>& Cleanables() const { return cleanables; }
 
 	// For the graphs of guests and staff.
-	Engine::Transform* NextCleanableObject() const;  // the first dirty object, null when none
+	Engine::Transform* NextCleanableObject() const; // the first dirty object, null when none
 	Engine::Transform* RandomWanderPoint() const;
 	void OpenCensotPivot();
 	void CloseCensorPivot();
 
 	// Bound in the scene: opening the room and raising its furnishing.
-	void AddRoomList();  // joins the room list, hides the locked door
+	void AddRoomList(); // joins the room list, hides the locked door
 	void OpenNewRoomLevel();
 
 	// Furnishing levels; an index out of range does nothing.
 	void ActivateRoomLevel(int index);
 	void ActivateCurrentRoomLevel() { ActivateRoomLevel(level); }
 	void DeactivateRoomLevel(int index);
-	void DeactivateOldRoomLevel();  // level − 1, scaled away; its cleanables are cleaned
+	void DeactivateOldRoomLevel(); // level − 1, scaled away; its cleanables are cleaned
 	void DeactivateAllRoomLevels();
 
 	void CleanAllObjects();
 	void UnCleanAllObjects();
 	void ActivateCleanObjectTriggers();
 	void DeActivateCleanObjectTriggers();
-	void CheckCleanables();  // raises OnRoomAvailable when clean
+	void CheckCleanables(); // raises OnRoomAvailable when clean
 
 	void OnDayEnd() {}
 	void OnDayPieceStart(const std::string&) {}
@@ -81,6 +81,6 @@ private:
 	void SetCleanTriggers(bool active);
 	static void RaiseRoomAvailable();
 
-	std::vector<Engine::Handle<Customer>> customers;  // arrival order
-	std::vector<Engine::Handle<CleanableObject>> cleanables;  // every one below, inactive included
+	std::vector<Engine::Handle<Customer>> customers;         // arrival order
+	std::vector<Engine::Handle<CleanableObject>> cleanables; // every one below, inactive included
 };

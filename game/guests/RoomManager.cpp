@@ -37,7 +37,8 @@ std::vector<CleanableObject*> RoomManager::GetAllCleanables() const {
 std::vector<CleanableObject*> RoomManager::GetRoomCleanables(const Room& room) const {
 	std::vector<CleanableObject*> out;
 	for (const auto& c : room.Cleanables())
-		if (auto* cleanable = c.Get(); cleanable && cleanable->GetObject().ActiveSelf() && !cleanable->IsCleaned())
+		if (auto* cleanable = c.Get();
+		    cleanable && cleanable->GetObject().ActiveSelf() && !cleanable->IsCleaned())
 			out.push_back(cleanable);
 	return out;
 }

@@ -14,10 +14,10 @@ class Room;
 
 class RoomManager : public TamrokGame::Singleton::SingletonBehaviour<RoomManager> {
 public:
-	std::vector<Engine::Handle<Room>> rooms;  // opening order
+	std::vector<Engine::Handle<Room>> rooms; // opening order
 	Engine::Event<> OnRoomAvailable;
 
-	void AddRoom(Room& room);  // once per room; raises OnRoomAvailable
+	void AddRoom(Room& room); // once per room; raises OnRoomAvailable
 	Room* GetAvailableRoom() const;
 	bool HasAvailableRoom() const { return GetAvailableRoom() != nullptr; }
 	Room* GetDirtyRoom() const;

@@ -23,7 +23,7 @@ struct RoomPart {
 
 struct RoomLevelObject {
 	Engine::Handle<Engine::SceneObject> activeObject;
-	bool instant = false;  // shown and hidden at once instead of by a scale tween
+	bool instant = false; // shown and hidden at once instead of by a scale tween
 };
 
 struct RoomLevel {

@@ -14,7 +14,7 @@ namespace {
 void CountStep(std::string_view key) {
 	if (auto* tasks = MiniTaskSystem::TryInstance()) tasks->IncreaseStep(key);
 }
-}  // namespace
+} // namespace
 
 void Toilet::Start() {
 	if (CleanableObject* dirt = cleanableObject.Get())
@@ -43,7 +43,9 @@ void Toilet::StartUsing() {
 	TurnDoor(0.0f);
 }
 
-void Toilet::StopUsing() { StopUsing(Random::Range(0, 2)); }
+void Toilet::StopUsing() {
+	StopUsing(Random::Range(0, 2));
+}
 
 void Toilet::StopUsing(int draw) {
 	if (!prisoner.IsAlive()) return;
@@ -77,9 +79,10 @@ void Toilet::ShowZone(bool shown) const {
 		Tw::Kill(*marker);
 		SceneObject& o = marker->GetObject();
 		if (shown) o.SetActive(true);
-		Tw::DOScale(*marker, shown ? Vec3::One() : Vec3::Zero(), ZoneSeconds).OnComplete([h = o.GetHandle(), shown] {
-			if (SceneObject* m = h.Get(); m && !shown) m->SetActive(false);
-		});
+		Tw::DOScale(*marker, shown ? Vec3::One() : Vec3::Zero(), ZoneSeconds)
+		    .OnComplete([h = o.GetHandle(), shown] {
+			    if (SceneObject* m = h.Get(); m && !shown) m->SetActive(false);
+		    });
 	}
 	if (Collider* zone = towelCollider.Get()) zone->SetEnabled(shown);
 }

@@ -26,14 +26,14 @@ public:
 	static constexpr float DoorOpenYaw = 105.0f;
 
 	// Inspector, in the scene's order.
-	Engine::Handle<Engine::SceneObject> prisoner;  // the guest using or holding it; none when free
-	Engine::Handle<Engine::Transform> toiletPosition;  // where a delivered roll flies to, and the seat
-	Engine::Handle<Engine::Transform> bathPosition;    // not read
-	Engine::Handle<Engine::SceneObject> censor;        // the cover shown while in use
+	Engine::Handle<Engine::SceneObject> prisoner;     // the guest using or holding it; none when free
+	Engine::Handle<Engine::Transform> toiletPosition; // where a delivered roll flies to, and the seat
+	Engine::Handle<Engine::Transform> bathPosition;   // not read
+	Engine::Handle<Engine::SceneObject> censor;       // the cover shown while in use
 	Engine::Handle<Engine::Transform> door;
-	Engine::Handle<Engine::Transform> interactionArea;  // the paper zone's floor marker
+	Engine::Handle<Engine::Transform> interactionArea; // the paper zone's floor marker
 	Engine::Handle<CleanableObject> cleanableObject;
-	Engine::Handle<Engine::Collider> towelCollider;  // the paper zone's trigger volume
+	Engine::Handle<Engine::Collider> towelCollider; // the paper zone's trigger volume
 	Engine::Handle<CashSpawner> cashSpawner;
 	Engine::Handle<AudioRandomizer> toiletSound;
 	bool hasToiletPaper = false;

@@ -8,7 +8,8 @@
 using namespace Engine;
 
 void ToiletRoom::Start() {
-	if (Line* queue = line.Get()) queue->OnLineUpdated.AddListener(HandleOf(*this), &ToiletRoom::OnLineUpdated);
+	if (Line* queue = line.Get())
+		queue->OnLineUpdated.AddListener(HandleOf(*this), &ToiletRoom::OnLineUpdated);
 }
 
 Toilet* ToiletRoom::GetAvailableToilet() const {

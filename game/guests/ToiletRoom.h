@@ -22,8 +22,8 @@ public:
 
 	// Inspector, in the scene's order.
 	Engine::Handle<Line> line;
-	std::vector<Engine::Handle<Toilet>> toilets;  // priority order
-	std::vector<Engine::Handle<Engine::MeshRenderer>> materials;  // the walls faded for see-through
+	std::vector<Engine::Handle<Toilet>> toilets;                 // priority order
+	std::vector<Engine::Handle<Engine::MeshRenderer>> materials; // the walls faded for see-through
 
 	Line* GetLine() const { return line.Get(); }
 	Toilet* GetAvailableToilet() const;

@@ -17,8 +17,8 @@ public:
 
 	// Inspector, in the scene's order.
 	Engine::Handle<Toilet> toilet;
-	const ResourceSO* toiletSO = nullptr;  // the paper kind
-	Engine::Handle<Stackpack> stackpack;   // the stack of the player inside; none otherwise
+	const ResourceSO* toiletSO = nullptr; // the paper kind
+	Engine::Handle<Stackpack> stackpack;  // the stack of the player inside; none otherwise
 
 protected:
 	void OnTriggerEnter(Engine::Collider& other) override;

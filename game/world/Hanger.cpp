@@ -2,4 +2,6 @@
 
 #include "game/world/HangerManager.h"
 
-void Hanger::Start() { HangerManager::Instance().AddHanger(*this); }
+void Hanger::Start() {
+	HangerManager::Instance().AddHanger(*this);
+}

@@ -7,7 +7,8 @@
 
 void HangerManager::Start() {
 	hangers.clear();
-	for (Hanger* h : Engine::FindObjectsOfType<Hanger>()) hangers.push_back(Engine::HandleOf(*h));
+	for (Hanger* h : Engine::FindObjectsOfType<Hanger>())
+		hangers.push_back(Engine::HandleOf(*h));
 }
 
 void HangerManager::AddHanger(Hanger& hanger) {

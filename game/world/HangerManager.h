@@ -11,10 +11,10 @@ class HangerManager : public TamrokGame::Singleton::SingletonBehaviour<HangerMan
 public:
 	std::vector<Engine::Handle<Hanger>> hangers;
 
-	void AddHanger(Hanger& hanger);  // once per rail
+	void AddHanger(Hanger& hanger); // once per rail
 	// Every kind of every rail's filters, rails and filters in order, each kind once.
 	std::vector<const ResourceSO*> GetPossibleResources() const;
-	Hanger* GetRandomHangerWithStocks() const;  // null when no rail holds an item
+	Hanger* GetRandomHangerWithStocks() const; // null when no rail holds an item
 
 protected:
 	// Lists every rail active now; rails starting later add themselves.

@@ -7,7 +7,7 @@ enum class Dir { up = 0, down = 1 };
 
 class Hangers : public Engine::Component {
 public:
-	float speed = 0.0f;  // units per second
+	float speed = 0.0f; // units per second
 	Dir dir = Dir::up;
 
 protected:

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/util/Format.h"
 #include "game/framework/EventSystem/EventManager.h"
 #include "game/framework/SaveData/SaveData.h"
@@ -18,7 +18,7 @@ namespace {
 void Show(const Handle<SceneObject>& object, bool shown) {
 	if (auto* o = object.Get()) o->SetActive(shown);
 }
-}  // namespace
+} // namespace
 
 bool Player::IsStationary() const {
 	auto* joystick = joystickController.Get();
@@ -33,13 +33,18 @@ void Player::ChildAwake() {
 	}
 }
 
-void Player::OnEnable() { EventManager::StartListening(OnUpgradeEvent, *this, &Player::OnUpgrade); }
+void Player::OnEnable() {
+	EventManager::StartListening(OnUpgradeEvent, *this, &Player::OnUpgrade);
+}
 
-void Player::OnDisable() { EventManager::StopListening(OnUpgradeEvent, *this, &Player::OnUpgrade); }
+void Player::OnDisable() {
+	EventManager::StopListening(OnUpgradeEvent, *this, &Player::OnUpgrade);
+}
 
 void Player::OnUpgrade(TamrokGame::UpgradeSystem::Upgrade&) {
 	// Whatever was bought, the stack follows its own upgrade: cheap, and it never drifts.
-	if (auto* stack = stackpack.Get(); stack && stackCapacityUpgrade) stack->capacity = stackCapacityUpgrade->level + 2;
+	if (auto* stack = stackpack.Get(); stack && stackCapacityUpgrade)
+		stack->capacity = stackCapacityUpgrade->level + 2;
 }
 
 void Player::OnStackpackUpdate(Storage& storage) {
@@ -47,8 +52,12 @@ void Player::OnStackpackUpdate(Storage& storage) {
 	if (!ik) return;
 	Handle<TwoBoneIKConstraint> h = leftCarryIK;
 	float goal = storage.IsEmpty() ? 0.0f : 1.0f;
-	Tw::To<float>(AnyHandle(h), [h] { return h.Get() ? h.Get()->weight : 0.0f; },
-	              [h](float w) { if (auto* c = h.Get()) c->weight = w; }, goal, PropSeconds);
+	Tw::To<float>(
+	    AnyHandle(h), [h] { return h.Get() ? h.Get()->weight : 0.0f; },
+	    [h](float w) {
+		    if (auto* c = h.Get()) c->weight = w;
+	    },
+	    goal, PropSeconds);
 }
 
 void Player::OnBackpackUpdate(Storage&) {
@@ -85,13 +94,15 @@ void Player::OnStealingCompleted() {
 
 void Player::SmashPlayer() {
 	if (auto* zone = dynamic_cast<ICarTheftZone*>(carThiefTrigger.Get())) zone->PlayerSmashed();
-	for (int i = 0; i < SmashNotes; ++i) DropUncollectableNote();
+	for (int i = 0; i < SmashNotes; ++i)
+		DropUncollectableNote();
 	SaveData::SetMoney(SaveData::Money() - SmashMoney);
 }
 
 void Player::DropUncollectableNote() {
 	if (!cashPhysicsTemplate.IsValid()) return;
-	SceneObject* note = Instantiate(cashPhysicsTemplate, GetTransform().Position() + Vec3{0, 3, 0}, Quat::Identity()).Get();
+	SceneObject* note =
+	    Instantiate(cashPhysicsTemplate, GetTransform().Position() + Vec3{0, 3, 0}, Quat::Identity()).Get();
 	if (!note) return;
 	if (auto* cash = note->GetComponent<ICollectableNote>()) cash->SetCollectable(false);
 	Handle<SceneObject> h = note->GetHandle();
@@ -137,7 +148,9 @@ void Player::SetTutorialArrowTarget(Transform& target) {
 		if (auto* arrow = o->GetComponent<ITutorialArrow>()) arrow->SetTarget(target);
 }
 
-void Player::CloseTutorialArrow() { Show(tutorialArrow, false); }
+void Player::CloseTutorialArrow() {
+	Show(tutorialArrow, false);
+}
 
 // --- camera zones -----------------------------------------------------------------------------
 

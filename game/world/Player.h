@@ -46,33 +46,33 @@ public:
 	static constexpr float SmashNoteSeconds = 5.0f;
 
 	int level = 1;                       // each level-up marker adds 1 when it wakes
-	Engine::Handle<Backpack> backpack;    // inspector
-	Engine::Handle<Stackpack> stackpack;  // inspector
-	Engine::Prefab cashTemplate;          // notes paying zones send from the player
-	Engine::Prefab cashPhysicsTemplate;   // notes dropped when the police catch the player
+	Engine::Handle<Backpack> backpack;   // inspector
+	Engine::Handle<Stackpack> stackpack; // inspector
+	Engine::Prefab cashTemplate;         // notes paying zones send from the player
+	Engine::Prefab cashPhysicsTemplate;  // notes dropped when the police catch the player
 	Engine::Handle<JoystickController> joystickController;
-	Engine::Handle<Engine::Animator> animator;  // "Steal", "Clean"
+	Engine::Handle<Engine::Animator> animator; // "Steal", "Clean"
 	Engine::Handle<Engine::SceneObject> forwardCam, leftCam, rightCam;
-	Engine::Handle<Engine::SceneObject> grassCutter;  // the mower in hand; null when none
+	Engine::Handle<Engine::SceneObject> grassCutter; // the mower in hand; null when none
 	Engine::Handle<Engine::Rig> cutterRig;
 	Engine::Handle<Engine::Transform> grassCutterPoint;
-	Engine::Handle<Engine::SceneObject> tutorialArrow;  // carries an ITutorialArrow
-	Engine::Handle<Engine::SceneObject> mob;            // the mop shown while cleaning
+	Engine::Handle<Engine::SceneObject> tutorialArrow; // carries an ITutorialArrow
+	Engine::Handle<Engine::SceneObject> mob;           // the mop shown while cleaning
 	Engine::Handle<Engine::AudioSource> lockpickSound;
 	std::shared_ptr<Engine::AudioClip> trunkClip;
 	Engine::Handle<Engine::TwoBoneIKConstraint> leftCarryIK, rightCarryIK;
-	Engine::Handle<Engine::SceneObject> maxText;  // shown while the bag is full
+	Engine::Handle<Engine::SceneObject> maxText; // shown while the bag is full
 	Engine::Handle<Engine::SceneObject> neededLevelPopup;
 	Engine::Handle<Engine::Ui::Text> neededLevelText, neededLevelDescriptionText;
-	TamrokGame::UpgradeSystem::Upgrade* bagCapacityUpgrade = nullptr;  // not read
+	TamrokGame::UpgradeSystem::Upgrade* bagCapacityUpgrade = nullptr; // not read
 	TamrokGame::UpgradeSystem::Upgrade* stackCapacityUpgrade = nullptr;
-	bool isStealing = false;                          // read by the police
-	Engine::Handle<Engine::Component> carThiefTrigger;  // carries an ICarTheftZone; the zone sets it
+	bool isStealing = false;                           // read by the police
+	Engine::Handle<Engine::Component> carThiefTrigger; // carries an ICarTheftZone; the zone sets it
 
 	int Level() const override { return level; }
 	bool IsStationary() const;
 
-	void OnUpgrade(TamrokGame::UpgradeSystem::Upgrade& upgrade);  // stack capacity = level + 2
+	void OnUpgrade(TamrokGame::UpgradeSystem::Upgrade& upgrade); // stack capacity = level + 2
 	void OnStackpackUpdate(Storage& storage);
 	void OnBackpackUpdate(Storage& storage);
 	void ToggleNeededLevel(bool toggle, int neededLevel);

@@ -45,8 +45,8 @@ int Owed(Launch& game, PurchaseArea& area) {
 }
 
 Shown Showing(Launch& game) {
-	return {SaveData::Money(), Owed(game, game.Area("Area_Reception")), Owed(game, game.Area("Area_Trailer_1")),
-	        PurchaseManager::Instance().currentPurchaseIndex, true};
+	return {SaveData::Money(), Owed(game, game.Area("Area_Reception")),
+	        Owed(game, game.Area("Area_Trailer_1")), PurchaseManager::Instance().currentPurchaseIndex, true};
 }
 
 struct Moment {
@@ -57,16 +57,18 @@ struct Moment {
 };
 
 const Moment Moments[] = {
-    {"AfterPayingIntoTheReception", false,
-     [](Launch& g) { return g.Area("Area_Reception").Price() <= 30; }, true},
+    {"AfterPayingIntoTheReception", false, [](Launch& g) { return g.Area("Area_Reception").Price() <= 30; },
+     true},
     {"WithANoteInFlight", false,
      [](Launch& g) {
 	     PurchaseAreaTrigger* zone = ZoneOf(g, g.Area("Area_Reception"));
 	     return zone && zone->InFlight() > 0 && g.Area("Area_Reception").Price() < 40;
      },
      false},
-    {"AfterBuyingTheReception", false, [](Launch& g) { return g.Area("Area_Reception").IsPurchased(); }, false},
-    {"AfterBuyingTheFirstStep", true, [](Launch& g) { return g.Area("Area_Trailer_1").IsPurchased(); }, false},
+    {"AfterBuyingTheReception", false, [](Launch& g) { return g.Area("Area_Reception").IsPurchased(); },
+     false},
+    {"AfterBuyingTheFirstStep", true, [](Launch& g) { return g.Area("Area_Trailer_1").IsPurchased(); },
+     false},
 };
 
 // The child: plays to the moment, reports, then plays on or waits for the kill. Never returns.
@@ -82,7 +84,8 @@ const Moment Moments[] = {
 	}
 	if (walked && game.RunUntil([&] { return m.holds(game); }, 20.0f)) shown = Showing(game);
 	(void)!write(report, &shown, sizeof shown);
-	while (m.keepsPlaying) game.Run(0.02f);
+	while (m.keepsPlaying)
+		game.Run(0.02f);
 	pause();
 	_exit(0);
 }

@@ -23,6 +23,7 @@
 #include "game/guests/Customer.h"
 #include "game/guests/LineSystem/Line.h"
 #include "game/guests/Room.h"
+#include "game/guests/Toilet.h"
 #include "game/presentation/UIPointer.h"
 #include "game/presentation/UIPointerManager.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
@@ -32,7 +33,6 @@
 #include "game/world/PurchaseSystem/PurchaseManager.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
 #include "game/world/StorageSystem/Stackpack.h"
-#include "game/guests/Toilet.h"
 #include "tests/content/LevelSupport.h"
 
 namespace {
@@ -122,7 +122,7 @@ public:
 	std::set<std::string> finished; // need states some guest has left
 	double longestStill = 0;
 	int delivered = 0;
-	int laundries = 0; // clean laundry handed back, 15 in tokens each
+	int laundries = 0;            // clean laundry handed back, 15 in tokens each
 	std::vector<double> sitSince; // per chair: when its guest sat down (now while nobody sits)
 
 private:
@@ -135,7 +135,7 @@ private:
 	};
 	bool Busy(const Customer& guest) const {
 		const SceneObject& o = guest.GetObject();
-		if (guest.isLaundryProcessing) return true; // waiting for its laundry to come back
+		if (guest.isLaundryProcessing) return true;        // waiting for its laundry to come back
 		for (const Line* line : FindObjectsOfType<Line>()) // the toilets' queue as well
 			for (const auto& h : line->Customers())
 				if (h.Get() == &o) return true;
@@ -302,7 +302,8 @@ TEST(LevelOneBathAndFoodTest, GuestsBatheAndEatNobodyIsStuckAndEveryCoinIsAccoun
 	EXPECT_LT(watch.longestStill, Watch::StuckSeconds);
 	EXPECT_FLOAT_EQ(SaveData::Money(), startMoney + NoteWorth * static_cast<float>(counter.collected) +
 	                                       MealTokens * static_cast<float>(watch.delivered) +
-	                                       Customer::LaundryMoney * static_cast<float>(watch.laundries) + rewards);
+	                                       Customer::LaundryMoney * static_cast<float>(watch.laundries) +
+	                                       rewards);
 	ExpectNoUnexpectedLines(game);
 }
 

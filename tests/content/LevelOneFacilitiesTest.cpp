@@ -36,7 +36,8 @@ constexpr float NoteValue = 5.0f;
 class FacilityWatch {
 public:
 	explicit FacilityWatch(Launch& game) : game(game) {
-		for (Toilet* t : game.Get().FindObjectsOfType<Toilet>()) holders[t] = {};
+		for (Toilet* t : game.Get().FindObjectsOfType<Toilet>())
+			holders[t] = {};
 	}
 
 	void Frame() {
@@ -56,7 +57,8 @@ public:
 				g.since = now;
 			} else if (now - g.since > StuckSeconds && !g.reported) {
 				g.reported = true;
-				stuck.push_back(guest->GetObject().Name() + " still at (" + std::to_string(at.x) + ", " + std::to_string(at.z) + ")");
+				stuck.push_back(guest->GetObject().Name() + " still at (" + std::to_string(at.x) + ", " +
+				                std::to_string(at.z) + ")");
 			}
 		}
 	}
@@ -94,11 +96,13 @@ private:
 TEST(LevelOneFacilitiesTest, GuestsUseTheToiletsAndGetTheirLaundryBackAndEveryPaymentLandsOnce) {
 	Launch game("");
 	SaveData::SetIsTutorialFinished(true);
-	SaveData::SetInt(PurchaseManager::IndexKey, 4);  // up to the laundry
+	SaveData::SetInt(PurchaseManager::IndexKey, 4); // up to the laundry
 	game.LoadTrailerPark();
-	for (const char* name : {"ToiletRoom", "PaperShelf", "LaundryCorner", "TrashBin"}) ASSERT_TRUE(game.Shown(name)) << name;
+	for (const char* name : {"ToiletRoom", "PaperShelf", "LaundryCorner", "TrashBin"})
+		ASSERT_TRUE(game.Shown(name)) << name;
 	std::vector<Room*> trailers;
-	for (const char* name : {"Trailer_1", "Trailer_2"}) trailers.push_back(game.Find(name)->GetComponent<Room>());
+	for (const char* name : {"Trailer_1", "Trailer_2"})
+		trailers.push_back(game.Find(name)->GetComponent<Room>());
 	FacilityWatch watch(game);
 	auto& notes = game.Rt().Create("NoteCounter").AddComponent<NoteCounter>();
 	const float startMoney = SaveData::Money();
@@ -106,12 +110,13 @@ TEST(LevelOneFacilitiesTest, GuestsUseTheToiletsAndGetTheirLaundryBackAndEveryPa
 	float rewards = 0;
 	MiniTaskSystem& tasks = MiniTaskSystem::Instance();
 	tasks.OnMiniTaskComplete.AddListener([&](int) {
-		if (const MiniTask* t = tasks.ActiveMiniTask(); t && t->miniTaskSO) rewards += static_cast<float>(t->miniTaskSO->reward);
+		if (const MiniTask* t = tasks.ActiveMiniTask(); t && t->miniTaskSO)
+			rewards += static_cast<float>(t->miniTaskSO->reward);
 	});
 
 	KeepTheSite(game, trailers, DeskZone, 600.0, [&] { watch.Frame(); });
 	game.Teleport(AwayFromEverything);
-	for (int i = 0; i < 300; ++i) {  // the last claim is made and the tokens in flight land
+	for (int i = 0; i < 300; ++i) { // the last claim is made and the tokens in flight land
 		game.Rt().RunFrames(1);
 		watch.Frame();
 	}
@@ -121,9 +126,10 @@ TEST(LevelOneFacilitiesTest, GuestsUseTheToiletsAndGetTheirLaundryBackAndEveryPa
 	EXPECT_GE(watch.laundries, 3);
 	// Nothing is bought on the way: the wallet grew by the notes touched, the three 5-money tokens of
 	// each laundry brought back and the task rewards, nothing paid twice and nothing lost.
-	EXPECT_FLOAT_EQ(SaveData::Money() - startMoney, NoteValue * static_cast<float>(notes.collected) +
-	                                                    Customer::LaundryMoney * static_cast<float>(watch.laundries) + rewards);
+	EXPECT_FLOAT_EQ(SaveData::Money() - startMoney,
+	                NoteValue * static_cast<float>(notes.collected) +
+	                    Customer::LaundryMoney * static_cast<float>(watch.laundries) + rewards);
 	ExpectNoUnexpectedLines(game);
 }
 
-}  // namespace
+} // namespace

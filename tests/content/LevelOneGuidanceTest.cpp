@@ -38,7 +38,8 @@ constexpr Vec3 ReceptionZone{-4, 0, -8};
 constexpr Vec3 Trailer1Zone{4, 0, -8};
 
 void ExpectNoErrors(Launch& game) {
-	for (const auto& line : game.Rt().Log().Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+	for (const auto& line : game.Rt().Log().Lines())
+		EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 // A footprint on the ground: centre and half sizes along x and z.
@@ -53,7 +54,8 @@ struct Footprint {
 Footprint BoxFootprint(std::string what, const BoxCollider& box) {
 	const Vec3 centre = box.GetTransform().TransformPoint(box.center);
 	const Vec3 scale = box.GetTransform().LossyScale();
-	return {std::move(what), centre.x, centre.z, box.size.x * std::abs(scale.x) / 2, box.size.z * std::abs(scale.z) / 2};
+	return {std::move(what), centre.x, centre.z, box.size.x * std::abs(scale.x) / 2,
+	        box.size.z * std::abs(scale.z) / 2};
 }
 
 template <class T> std::vector<T*> AllOf(Launch& game) {
@@ -139,12 +141,14 @@ TEST(LevelOneGuidanceTest, TheDeskPointerFollowsTheDeskAtTheScreenEdge) {
 	};
 	// The desk is at the west end of the row: from the far east it is off the left edge, from
 	// the north-east off the lower left; standing beside it, the pointer hides.
-	const Case cases[] = {{"far east", {26, 0, -10}, true}, {"north-east", {26, 0, 16}, true}, {"beside the desk", {-8, 0, -10}, false}};
+	const Case cases[] = {{"far east", {26, 0, -10}, true},
+	                      {"north-east", {26, 0, 16}, true},
+	                      {"beside the desk", {-8, 0, -10}, false}};
 	const int w = game.Get().ScreenWidth(), h = game.Get().ScreenHeight();
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.where);
 		game.Teleport(c.playerAt);
-		game.Run(2.0f);  // the camera settles
+		game.Run(2.0f); // the camera settles
 		ASSERT_TRUE(desk->Object().ActiveSelf()) << "a guest waits and a room is free";
 		const Vec3 scale = desk->GetTransform().LocalScale();
 		EXPECT_EQ(scale.x > 0.5f, c.shown);
@@ -152,10 +156,11 @@ TEST(LevelOneGuidanceTest, TheDeskPointerFollowsTheDeskAtTheScreenEdge) {
 		const Vec3 at = desk->GetTransform().Position();
 		const Vec3 seen = Camera::Main()->WorldToScreenPoint(deskTransform.Position());
 		// On the screen's edge, between the screen centre and where the desk would be seen.
-		EXPECT_TRUE(at.x <= desk->spacing + 1 || at.x >= w - desk->spacing - 1 || at.y <= desk->spacing + desk->adHeight + 1 ||
-		            at.y >= h - desk->spacing - 1);
+		EXPECT_TRUE(at.x <= desk->spacing + 1 || at.x >= w - desk->spacing - 1 ||
+		            at.y <= desk->spacing + desk->adHeight + 1 || at.y >= h - desk->spacing - 1);
 		const Vec2 toDesk{seen.x - w / 2.0f, seen.y - h / 2.0f}, toPointer{at.x - w / 2.0f, at.y - h / 2.0f};
-		EXPECT_GT(toDesk.x * toPointer.x + toDesk.y * toPointer.y, 0.0f) << "the pointer lies toward the desk";
+		EXPECT_GT(toDesk.x * toPointer.x + toDesk.y * toPointer.y, 0.0f)
+		    << "the pointer lies toward the desk";
 		EXPECT_LT(seen.x, 0.0f) << "the desk is west of the view";
 	}
 	ExpectNoErrors(game);
@@ -197,10 +202,10 @@ TEST(LevelOneGuidanceTest, GemsArePaidAfterTheFifthAndTheTenthMainTask) {
 		Launch game("");
 		TutorialLeftovers();
 		game.LoadTrailerPark();
-		game.Run(0.1f);  // the watchers start listening
+		game.Run(0.1f); // the watchers start listening
 		const int before = SaveData::Gem();
 		MiniTaskSystem::Instance().OnMiniTaskComplete.Invoke(c.task);
-		game.Run(4.0f);  // the tokens reach the counter
+		game.Run(4.0f); // the tokens reach the counter
 		EXPECT_EQ(SaveData::Gem() - before, c.gems);
 		ExpectNoErrors(game);
 	}
@@ -235,24 +240,30 @@ TEST(LevelOneGuidanceTest, NoPayZoneLiesOnAQueueAWorkSpotOrAnotherPayZone) {
 	game.LoadTrailerPark();
 	std::vector<Footprint> payZones, others;
 	for (PurchaseAreaTrigger* trigger : AllOf<PurchaseAreaTrigger>(game))
-		payZones.push_back(BoxFootprint(trigger->purchaseArea->Object().Name(), *trigger->GetComponent<BoxCollider>()));
+		payZones.push_back(
+		    BoxFootprint(trigger->purchaseArea->Object().Name(), *trigger->GetComponent<BoxCollider>()));
 	game.Get().VisitObjects(true, [&](SceneObject& o) {
 		// A queued guest stands about half a metre round its point.
 		if (o.Name().rfind(Line::LinePointPrefix, 0) == 0) {
 			const Vec3 p = o.GetTransform().Position();
-			others.push_back({o.GetTransform().Parent()->GetObject().Name() + "/" + o.Name(), p.x, p.z, 0.5f, 0.5f});
+			others.push_back(
+			    {o.GetTransform().Parent()->GetObject().Name() + "/" + o.Name(), p.x, p.z, 0.5f, 0.5f});
 		}
 		if (o.GetComponent<CleanObjectTrigger>() || o.GetComponent<DeskTrigger>())
-			others.push_back(BoxFootprint(o.GetTransform().Parent() ? o.GetTransform().Parent()->GetObject().Name() + "/" + o.Name() : o.Name(),
+			others.push_back(BoxFootprint(o.GetTransform().Parent()
+			                                  ? o.GetTransform().Parent()->GetObject().Name() + "/" + o.Name()
+			                                  : o.Name(),
 			                              *o.GetComponent<BoxCollider>()));
 		return true;
 	});
 	ASSERT_EQ(payZones.size(), 15u);
-	EXPECT_GE(others.size(), 3u + 10u + 1u);  // the queue, two zones per trailer, the desk
+	EXPECT_GE(others.size(), 3u + 10u + 1u); // the queue, two zones per trailer, the desk
 	for (size_t i = 0; i < payZones.size(); ++i) {
-		for (const Footprint& o : others) EXPECT_FALSE(payZones[i].Overlaps(o)) << payZones[i].what << " lies on " << o.what;
+		for (const Footprint& o : others)
+			EXPECT_FALSE(payZones[i].Overlaps(o)) << payZones[i].what << " lies on " << o.what;
 		for (size_t j = i + 1; j < payZones.size(); ++j)
-			EXPECT_FALSE(payZones[i].Overlaps(payZones[j])) << payZones[i].what << " lies on " << payZones[j].what;
+			EXPECT_FALSE(payZones[i].Overlaps(payZones[j]))
+			    << payZones[i].what << " lies on " << payZones[j].what;
 	}
 }
 
@@ -260,19 +271,21 @@ TEST(LevelOneGuidanceTest, ThePlayerCannotWalkOffTheSiteOrThePracticeLot) {
 	struct Lot {
 		const char* scene;
 		Vec3 start;
-		float west, east, south, north;  // the fence lines
+		float west, east, south, north; // the fence lines
 	};
-	const Lot lots[] = {{"TrailerPark", {0, 0, -12}, -30, 30, -14.5f, 20}, {"Tutorial", {-4, 0, -5}, -12, 12, -8, 8}};
+	const Lot lots[] = {{"TrailerPark", {0, 0, -12}, -30, 30, -14.5f, 20},
+	                    {"Tutorial", {-4, 0, -5}, -12, 12, -8, 8}};
 	const Vec2 pushes[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-0.7f, -0.7f}};
 	for (const Lot& lot : lots) {
 		for (Vec2 push : pushes) {
-			SCOPED_TRACE(std::string(lot.scene) + " pushed " + std::to_string(push.x) + "," + std::to_string(push.y));
+			SCOPED_TRACE(std::string(lot.scene) + " pushed " + std::to_string(push.x) + "," +
+			             std::to_string(push.y));
 			Launch game("");
 			TutorialLeftovers();
 			game.Rt().LoadScene(game.Get().BuildIndexOf(lot.scene));
 			game.Teleport(lot.start);
 			TestInput::SetStick(push);
-			game.Run(15.0f);  // far longer than the walk to any fence
+			game.Run(15.0f); // far longer than the walk to any fence
 			const Vec3 p = game.PlayerPosition();
 			TestInput::SetStick({});
 			EXPECT_GT(p.x, lot.west);
@@ -319,7 +332,8 @@ TEST(LevelOneGuidanceTest, EachPurchaseCameraLooksAtWhatThePurchaseReveals) {
 		main.GetTransform().SetRotation(Quat::LookRotation(cam->lookAt->Position() - from));
 		int revealed = 0;
 		for (const SceneObject* o : shown()) {
-			if (before.count(o) || o->GetComponent<Ui::RectTransform>() || o->GetComponent<Customer>()) continue;
+			if (before.count(o) || o->GetComponent<Ui::RectTransform>() || o->GetComponent<Customer>())
+				continue;
 			++revealed;
 			EXPECT_TRUE(inShot(o->GetTransform().Position())) << o->Name() << " is outside the shot";
 		}
@@ -329,4 +343,4 @@ TEST(LevelOneGuidanceTest, EachPurchaseCameraLooksAtWhatThePurchaseReveals) {
 	}
 }
 
-}  // namespace
+} // namespace

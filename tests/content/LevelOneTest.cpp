@@ -244,4 +244,4 @@ TEST(PracticeLotTest, FreshLaunchReachesThePracticeLotAndItsExitOpensLevelOne) {
 	LevelTest::ExpectNoUnexpectedLines(game);
 }
 
-}  // namespace
+} // namespace

@@ -24,9 +24,9 @@ constexpr Vec3 DeskZone{-10, 0, -5.5f};
 // Check-in to gone: a 12..18 s sleep, a turn in the toilet queue, one time in three a laundry wash
 // (the keeper runs one errand at a time), and the walks between them.
 constexpr float VisitSeconds = 200.0f;
-constexpr float CrowdRadius = 4.0f;    // metres around the spawn point
-constexpr size_t MostAtSpawn = 4;      // the queue's three and one just arrived
-constexpr float ExitReach = 2.5f;      // the exit counts from 2 m, plus a last step
+constexpr float CrowdRadius = 4.0f; // metres around the spawn point
+constexpr size_t MostAtSpawn = 4;   // the queue's three and one just arrived
+constexpr float ExitReach = 2.5f;   // the exit counts from 2 m, plus a last step
 
 // Every guest of the run: when it was checked in and left, and where it was last seen.
 class VisitWatch {
@@ -90,7 +90,8 @@ TEST(LevelOneVisitsTest, WithThreeTrailersEveryVisitEndsAtTheExitAndTheSpawnStay
 		if (v.gone) {
 			++left;
 			EXPECT_LE(*v.gone - *v.checkedIn, VisitSeconds) << "a visit checked in at " << *v.checkedIn;
-			EXPECT_LT(Distance(v.last, exit), ExitReach) << "left at (" << v.last.x << ", " << v.last.z << ")";
+			EXPECT_LT(Distance(v.last, exit), ExitReach)
+			    << "left at (" << v.last.x << ", " << v.last.z << ")";
 		} else {
 			EXPECT_LE(stop - *v.checkedIn, VisitSeconds)
 			    << "still on the site, checked in at " << *v.checkedIn;

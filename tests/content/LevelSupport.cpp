@@ -9,6 +9,7 @@
 #include "content/GameAssets.h"
 #include "content/scenes/BuildList.h"
 #include "engine/data/AssetSystem.h"
+#include "engine/data/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/framework/EventSystem/EventManager.h"
@@ -19,13 +20,12 @@
 #include "game/guests/LaundryBasket.h"
 #include "game/guests/Room.h"
 #include "game/guests/Toilet.h"
-#include "game/world/MachineSystem/Tray.h"
-#include "game/world/ResourceSystem/ResourceSO.h"
-#include "game/world/StorageSystem/Stackpack.h"
-#include "engine/data/Assets.h"
 #include "game/world/Cash.h"
+#include "game/world/MachineSystem/Tray.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
+#include "game/world/ResourceSystem/ResourceSO.h"
+#include "game/world/StorageSystem/Stackpack.h"
 
 namespace LevelTest {
 
@@ -147,14 +147,17 @@ void TutorialLeftovers() {
 }
 
 namespace {
-const ResourceSO* KindOf(std::string_view id) { return Assets<ResourceSO>::Find(id); }
+const ResourceSO* KindOf(std::string_view id) {
+	return Assets<ResourceSO>::Find(id);
+}
 
-}  // namespace
+} // namespace
 
 bool KeepFacilities(Launch& game, const StandUntil& standUntil) {
 	Stackpack* stack = game.ThePlayer().stackpack.Get();
 	if (!stack) return false;
-	const ResourceSO *clean = KindOf("clean_laundry"), *dirty = KindOf("dirty_laundry"), *paper = KindOf("toilet_paper");
+	const ResourceSO *clean = KindOf("clean_laundry"), *dirty = KindOf("dirty_laundry"),
+	                 *paper = KindOf("toilet_paper");
 	Customer* waiting = nullptr;
 	Customer* holding = nullptr;
 	for (Customer* guest : game.Get().FindObjectsOfType<Customer>()) {
@@ -163,35 +166,41 @@ bool KeepFacilities(Launch& game, const StandUntil& standUntil) {
 	}
 	if (waiting && stack->CountOf(clean) > 0) {
 		Handle<Customer> g = HandleOf(*waiting);
-		standUntil(waiting->GetTransform().Position(), 30, [g] { return !g.IsAlive() || !g->isLaundryProcessing; });
+		standUntil(waiting->GetTransform().Position(), 30,
+		           [g] { return !g.IsAlive() || !g->isLaundryProcessing; });
 		return true;
 	}
 	if (stack->CountOf(dirty) > 0) {
 		const int before = stack->CountOf(dirty);
-		standUntil(game.FindAny("LaundryInputZone")->GetTransform().Position(), 150, [&] { return stack->CountOf(dirty) < before; });
+		standUntil(game.FindAny("LaundryInputZone")->GetTransform().Position(), 150,
+		           [&] { return stack->CountOf(dirty) < before; });
 		return true;
 	}
 	SceneObject* output = game.Find("LaundryOutput");
 	if (waiting && output && output->GetComponent<Tray>()->Count() > 0 && stack->HasSpace()) {
-		standUntil(game.FindAny("LaundryOutputZone")->GetTransform().Position(), 150, [&] { return stack->CountOf(clean) > 0; });
+		standUntil(game.FindAny("LaundryOutputZone")->GetTransform().Position(), 150,
+		           [&] { return stack->CountOf(clean) > 0; });
 		return true;
 	}
 	if (holding && stack->HasSpace())
 		for (LaundryBasket* basket : game.Get().FindObjectsOfType<LaundryBasket>())
 			if (basket->customer.Get() == holding) {
 				Handle<Customer> g = HandleOf(*holding);
-				standUntil(basket->GetTransform().Position(), 30, [g] { return !g.IsAlive() || g->isWaitingForCleanLaundry; });
+				standUntil(basket->GetTransform().Position(), 30,
+				           [g] { return !g.IsAlive() || g->isWaitingForCleanLaundry; });
 				return true;
 			}
 	for (Toilet* toilet : game.Get().FindObjectsOfType<Toilet>()) {
 		if (toilet->HasToiletPaper()) continue;
 		if (stack->CountOf(paper) == 0) {
 			if (!stack->HasSpace()) return false;
-			standUntil(game.Find("PaperShelf")->GetTransform().Position(), 150, [&] { return stack->CountOf(paper) > 0; });
+			standUntil(game.Find("PaperShelf")->GetTransform().Position(), 150,
+			           [&] { return stack->CountOf(paper) > 0; });
 			return true;
 		}
 		Handle<Toilet> t = HandleOf(*toilet);
-		standUntil(toilet->towelCollider->GetTransform().Position(), 30, [t] { return !t.IsAlive() || t->HasToiletPaper(); });
+		standUntil(toilet->towelCollider->GetTransform().Position(), 30,
+		           [t] { return !t.IsAlive() || t->HasToiletPaper(); });
 		return true;
 	}
 	return false;

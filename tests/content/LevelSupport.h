@@ -102,7 +102,8 @@ bool KeepFacilities(Launch& game, const StandUntil& standUntil);
 // back to a waiting guest, dirty laundry into the washer, clean laundry out of it, a guest's
 // basket taken, paper laid in a toilet that wants it), else cleans the dirty objects of `rooms`
 // and the toilets (standing in each zone until it is clean), else picks up every loose note, else
-// stands half a second at `desk`. `frame` runs after every frame the keeper lets pass. Returns the cleanings done.
+// stands half a second at `desk`. `frame` runs after every frame the keeper lets pass. Returns the cleanings
+// done.
 int KeepTheSite(Launch& game, const std::vector<Room*>& rooms, Engine::Vec3 desk, double seconds,
                 const std::function<void()>& frame);
 

@@ -18,18 +18,18 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/uirender/UiRenderer.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/framework/UISystem/UIManager.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/DeskTrigger.h"
 #include "game/world/Player.h"
-#include "game/world/PurchaseSystem/PurchaseManager.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
-#include "engine/ui/Image.h"
+#include "game/world/PurchaseSystem/PurchaseManager.h"
 #include "tests/content/LevelSupport.h"
-#include "engine/uirender/UiRenderer.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -84,7 +84,9 @@ protected:
 		if (!window->Create(540, 1170, "Wayside test")) GTEST_SKIP() << "no GL window here";
 		RenderSystem& render = rt->Get().Get<RenderSystem>();
 		ASSERT_TRUE(render.Attach(*window));
-		render.AddOverlay([](Renderer2D& r, glm::ivec2) { Ui::UiRenderer(Runtime::Current().Get<Ui::UiSystem>()).Draw(r); });
+		render.AddOverlay([](Renderer2D& r, glm::ivec2) {
+			Ui::UiRenderer(Runtime::Current().Get<Ui::UiSystem>()).Draw(r);
+		});
 		rt->Get().Get<InputSystem>();
 		Content::LoadGameAssets(AssetSystem::Current(), std::string(WAYSIDE_SOURCE_DIR) + "/content/assets");
 	}
@@ -96,7 +98,8 @@ protected:
 		window.reset();
 	}
 	std::string Shoot(const std::string& scene, int frames) {
-		rt->Get().LoadSceneNow(scene, rt->Get().BuildEntry(rt->Get().BuildIndexOf(scene))->build, rt->Get().BuildIndexOf(scene));
+		rt->Get().LoadSceneNow(scene, rt->Get().BuildEntry(rt->Get().BuildIndexOf(scene))->build,
+		                       rt->Get().BuildIndexOf(scene));
 		rt->RunFrames(frames);
 		return Capture(scene);
 	}
@@ -117,10 +120,13 @@ protected:
 		rt->RunSeconds(settle);
 	}
 	template <class F> bool RunUntil(F&& done, float maxSeconds) {
-		for (float t = 0; t < maxSeconds && !done(); t += 0.02f) rt->RunFrames(1);
+		for (float t = 0; t < maxSeconds && !done(); t += 0.02f)
+			rt->RunFrames(1);
 		return done();
 	}
-	PurchaseArea& Area(std::string_view name) { return *Get().FindObjectByName(name)->GetComponent<PurchaseArea>(); }
+	PurchaseArea& Area(std::string_view name) {
+		return *Get().FindObjectByName(name)->GetComponent<PurchaseArea>();
+	}
 	void Buy(std::string_view name) {
 		PurchaseArea& area = Area(name);
 		Teleport(area.GetTransform().Position());
@@ -149,7 +155,7 @@ TEST_F(SceneScreenshotTest, SplashShowsTitleAndLoadingBarOnItsBackdrop) {
 	}
 	EXPECT_TRUE(yellow);
 	Pixel bar = shot.At(0.5f, 0.623f);
-	EXPECT_GT(bar.r, 70);  // the grey track (or its green fill) over the dark backdrop
+	EXPECT_GT(bar.r, 70); // the grey track (or its green fill) over the dark backdrop
 }
 
 TEST_F(SceneScreenshotTest, LevelShowsGrassInTheMiddleAndTheRoadBelow) {
@@ -159,7 +165,7 @@ TEST_F(SceneScreenshotTest, LevelShowsGrassInTheMiddleAndTheRoadBelow) {
 	EXPECT_GT(grass.g, grass.r);
 	EXPECT_GT(grass.g, grass.b);
 	Pixel road = shot.At(0.5f, 0.8f);
-	EXPECT_LT(std::abs(road.r - road.b), 30);  // grey
+	EXPECT_LT(std::abs(road.r - road.b), 30); // grey
 	EXPECT_LT(road.g, 120);
 }
 
@@ -179,14 +185,17 @@ TEST_F(SceneScreenshotTest, LevelOneShowsTheDeskACleaningAndAPayZoneWithTheirBar
 	Teleport(deskObject.GetTransform().Position());
 	int checkedIn = 0;
 	float last = 0;
-	ASSERT_TRUE(RunUntil([&] {
-		if (desk.Time() < last) ++checkedIn;
-		last = desk.Time();
-		return checkedIn == 2 && desk.Time() >= desk.processTime * 0.6f;
-	}, 90.0f));
+	ASSERT_TRUE(RunUntil(
+	    [&] {
+		    if (desk.Time() < last) ++checkedIn;
+		    last = desk.Time();
+		    return checkedIn == 2 && desk.Time() >= desk.processTime * 0.6f;
+	    },
+	    90.0f));
 	Image shot(Capture("desk"));
 	ASSERT_TRUE(shot.Loaded());
-	EXPECT_TRUE(ShowsNear(shot, desk.fill->GetTransform().Position(), {0.35f, 0.7f, 1.0f, 1})) << "the check-in bar";
+	EXPECT_TRUE(ShowsNear(shot, desk.fill->GetTransform().Position(), {0.35f, 0.7f, 1.0f, 1}))
+	    << "the check-in bar";
 
 	// Trailer 1's bed and rug left dirty; the player half way through the bed.
 	Transform& trailer = Get().FindObjectByName("Trailer_1")->GetTransform();
@@ -199,8 +208,10 @@ TEST_F(SceneScreenshotTest, LevelOneShowsTheDeskACleaningAndAPayZoneWithTheirBar
 	ASSERT_TRUE(RunUntil([&] { return zone.Time() >= zone.timer * 0.55f; }, 3.0f));
 	Image cleaning(Capture("cleaning"));
 	ASSERT_TRUE(cleaning.Loaded());
-	EXPECT_TRUE(ShowsNear(cleaning, zone.image->GetTransform().Position(), {0.98f, 0.8f, 0.25f, 1})) << "the cleaning bar";
-	EXPECT_TRUE(ShowsNear(cleaning, trailer.Find("RugStains")->Position(), {0.42f, 0.3f, 0.15f, 1})) << "the rug's stains";
+	EXPECT_TRUE(ShowsNear(cleaning, zone.image->GetTransform().Position(), {0.98f, 0.8f, 0.25f, 1}))
+	    << "the cleaning bar";
+	EXPECT_TRUE(ShowsNear(cleaning, trailer.Find("RugStains")->Position(), {0.42f, 0.3f, 0.15f, 1}))
+	    << "the rug's stains";
 
 	// The toilets' zone half paid, its label showing what is left.
 	PurchaseArea& toilets = Area("Area_Toilets");
@@ -210,7 +221,8 @@ TEST_F(SceneScreenshotTest, LevelOneShowsTheDeskACleaningAndAPayZoneWithTheirBar
 	Teleport(toilets.GetTransform().Position() + Vec3{0, 0, 2.2f}, 1.5f);
 	Image payzone(Capture("payzone"));
 	ASSERT_TRUE(payzone.Loaded());
-	EXPECT_TRUE(ShowsNear(payzone, toilets.fillImage->GetTransform().Position(), {0.3f, 0.85f, 0.4f, 1})) << "the paid share";
+	EXPECT_TRUE(ShowsNear(payzone, toilets.fillImage->GetTransform().Position(), {0.3f, 0.85f, 0.4f, 1}))
+	    << "the paid share";
 	EXPECT_EQ(toilets.Price(), toilets.startingPrice / 2);
 }
 
@@ -220,19 +232,24 @@ TEST_F(SceneScreenshotTest, LevelOneShowsTheToiletRoomWaitingForPaperAndTheLaund
 	SaveData::SetIsTutorialFinished(true);
 	SaveData::SetMoney(1000.0f);
 	rt->LoadScene(Get().BuildIndexOf("TrailerPark"));
-	for (const char* area : {"Area_Reception", "Area_Trailer_1", "Area_Trailer_2", "Area_Toilets", "Area_Laundry"}) Buy(area);
+	for (const char* area :
+	     {"Area_Reception", "Area_Trailer_1", "Area_Trailer_2", "Area_Toilets", "Area_Laundry"})
+		Buy(area);
 
 	Transform& room = Get().FindObjectByName("ToiletRoom")->GetTransform();
 	Teleport(room.Find("ToiletZone")->Position() + Vec3{0, -1, -1.5f}, 2.0f);
 	Image toilets(Capture("toilets"));
 	ASSERT_TRUE(toilets.Loaded());
-	EXPECT_TRUE(ShowsNear(toilets, room.Find("Toilet_1PaperZone")->Position(), {0.97f, 0.97f, 1.0f, 1})) << "a paper zone";
+	EXPECT_TRUE(ShowsNear(toilets, room.Find("Toilet_1PaperZone")->Position(), {0.97f, 0.97f, 1.0f, 1}))
+	    << "a paper zone";
 
 	Transform& corner = Get().FindObjectByName("LaundryCorner")->GetTransform();
 	Teleport(corner.Position() + Vec3{0, 0, -2.5f}, 2.0f);
 	Image laundry(Capture("laundry"));
 	ASSERT_TRUE(laundry.Loaded());
-	EXPECT_TRUE(ShowsNear(laundry, corner.Find("Washer")->Position() + Vec3{0, 0.8f, 0}, {0.85f, 0.88f, 0.92f, 1})) << "the washer";
+	EXPECT_TRUE(
+	    ShowsNear(laundry, corner.Find("Washer")->Position() + Vec3{0, 0.8f, 0}, {0.85f, 0.88f, 0.92f, 1}))
+	    << "the washer";
 }
 
 // Bought through the food truck: the bathhouse with its baths waiting for towels, and the truck
@@ -248,7 +265,8 @@ TEST_F(SceneScreenshotTest, LevelOneShowsTheBathhouseAndTheFoodTruck) {
 	ASSERT_TRUE(bath.Loaded());
 	const Color white{0.95f, 0.95f, 0.97f, 1};
 	EXPECT_TRUE(ShowsNear(bath, house.Find("Bath_1/Tub")->Position(), white)) << "the first tub";
-	EXPECT_TRUE(ShowsNear(bath, Get().FindObjectByName("TowelShelf")->GetTransform().Position(), white)) << "the towel shelf";
+	EXPECT_TRUE(ShowsNear(bath, Get().FindObjectByName("TowelShelf")->GetTransform().Position(), white))
+	    << "the towel shelf";
 
 	Transform& truck = Get().FindObjectByName("FoodTruck")->GetTransform();
 	Teleport(truck.Find("CounterZone")->Position(), 1.5f);
@@ -257,7 +275,7 @@ TEST_F(SceneScreenshotTest, LevelOneShowsTheBathhouseAndTheFoodTruck) {
 	EXPECT_TRUE(ShowsNear(food, truck.Find("Counter")->Position(), {0.9f, 0.35f, 0.3f, 1})) << "the counter";
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 

@@ -17,7 +17,9 @@ RuntimeOptions TestRuntime::DefaultOptions() {
 	return o;
 }
 
-void TestRuntime::Build(const SceneBuilder& build, std::string name) { runtime.LoadSceneNow(std::move(name), build); }
+void TestRuntime::Build(const SceneBuilder& build, std::string name) {
+	runtime.LoadSceneNow(std::move(name), build);
+}
 
 void TestRuntime::LoadScene(int buildIndex) {
 	runtime.LoadScene(buildIndex);
@@ -30,4 +32,4 @@ SceneObject& TestRuntime::Create(std::string name, Vec3 position) {
 	return o;
 }
 
-}  // namespace Engine
+} // namespace Engine

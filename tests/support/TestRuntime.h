@@ -23,7 +23,7 @@ public:
 
 	// Builds a scene from `build` at once (records, then the activation batch) and makes it active.
 	void Build(const SceneBuilder& build, std::string name = "TestScene");
-	void LoadScene(int buildIndex);  // through the build list, finishing at the end of one frame
+	void LoadScene(int buildIndex); // through the build list, finishing at the end of one frame
 	void RunFrames(int frames, float dt = 0.02f) { runtime.RunFrames(frames, dt); }
 	void RunSeconds(float seconds, float dt = 0.02f) { runtime.RunSeconds(seconds, dt); }
 
@@ -31,8 +31,8 @@ public:
 	SceneObject& Create(std::string name, Vec3 position = {});
 
 private:
-	LogCapture log;  // first, so it outlives the runtime's teardown lines
+	LogCapture log; // first, so it outlives the runtime's teardown lines
 	Runtime runtime;
 };
 
-}  // namespace Engine
+} // namespace Engine

@@ -26,25 +26,29 @@ constexpr Color PointerColour{1.0f, 0.82f, 0.2f, 1};
 
 struct PointerEntry {
 	std::string_view name;
-	const char* label;  // what the badge under the arrow says
+	const char* label; // what the badge under the arrow says
 };
 constexpr PointerEntry Pointers[] = {
-    {UIPointerManager::DeskPointer, "Desk"},     {UIPointerManager::FoodPointer, "Food"},
-    {UIPointerManager::LaundryPointer, "Wash"},  {UIPointerManager::ToiletPointer, "WC"},
+    {UIPointerManager::DeskPointer, "Desk"},    {UIPointerManager::FoodPointer, "Food"},
+    {UIPointerManager::LaundryPointer, "Wash"}, {UIPointerManager::ToiletPointer, "WC"},
     {UIPointerManager::LockpickPointer, "Car"},
 };
 
 UIPointer& BuildPointer(SceneBuildContext& ctx, Transform& canvas, const PointerEntry& entry) {
-	SceneObject& o = BuildRect(ctx, "Pointer_" + std::string(entry.name), canvas, {{0, 0}, {0, 0}, {0, 0}, {150, 150}});
+	SceneObject& o =
+	    BuildRect(ctx, "Pointer_" + std::string(entry.name), canvas, {{0, 0}, {0, 0}, {0, 0}, {150, 150}});
 	// The arrow turns toward the target; the badge inside stays upright.
-	Ui::Image& arrow = BuildImage(ctx, "Arrow", o.GetTransform(), {{0.5f, 1}, {0.5f, 1}, {0, 10}, {90, 70}}, PointerColour,
-	                             std::string(SpriteAtlas::Arrow));
+	Ui::Image& arrow = BuildImage(ctx, "Arrow", o.GetTransform(), {{0.5f, 1}, {0.5f, 1}, {0, 10}, {90, 70}},
+	                              PointerColour, std::string(SpriteAtlas::Arrow));
 	arrow.type = Ui::ImageType::Simple;
-	SceneObject& badge = BuildRect(ctx, "Badge", o.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -15}, {120, 120}});
-	Ui::Image& disc = BuildImage(ctx, "Disc", badge.GetTransform(), FullRect(), PointerColour, std::string(SpriteAtlas::Circle));
+	SceneObject& badge =
+	    BuildRect(ctx, "Badge", o.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -15}, {120, 120}});
+	Ui::Image& disc = BuildImage(ctx, "Disc", badge.GetTransform(), FullRect(), PointerColour,
+	                             std::string(SpriteAtlas::Circle));
 	disc.type = Ui::ImageType::Simple;
 	BuildText(ctx, "Label", badge.GetTransform(), FullRect(), entry.label, 34, {0.15f, 0.12f, 0.05f, 1});
-	for (Ui::Graphic* g : o.GetComponentsInChildren<Ui::Graphic>()) g->raycastTarget = false;
+	for (Ui::Graphic* g : o.GetComponentsInChildren<Ui::Graphic>())
+		g->raycastTarget = false;
 
 	auto& pointer = o.AddComponent<UIPointer>();
 	pointer.pointerName = std::string(entry.name);
@@ -75,10 +79,11 @@ Prefab MoneyPopupTemplate() {
 		              o.AddComponent<CanvasMoney>().text = HandleOf(text);
 	              }};
 }
-}  // namespace
+} // namespace
 
 void BuildGuidePointers(SceneBuildContext& ctx, Transform& canvas, UIPointerManager& manager) {
-	for (const PointerEntry& entry : Pointers) manager.UIPointers.push_back(HandleOf(BuildPointer(ctx, canvas, entry)));
+	for (const PointerEntry& entry : Pointers)
+		manager.UIPointers.push_back(HandleOf(BuildPointer(ctx, canvas, entry)));
 }
 
 void BuildIdleEvents(SceneBuildContext& ctx, JoystickController& mover) {
@@ -96,9 +101,10 @@ void BuildIdleEvents(SceneBuildContext& ctx, JoystickController& mover) {
 }
 
 void ShowMoneyPopup(float money, Vec3 at) {
-	Handle<SceneObject> made = Instantiate(MoneyPopupTemplate(), at + Vec3{0, 2.2f, 0}, Quat::LookRotation(FollowViewDirection));
+	Handle<SceneObject> made =
+	    Instantiate(MoneyPopupTemplate(), at + Vec3{0, 2.2f, 0}, Quat::LookRotation(FollowViewDirection));
 	if (SceneObject* o = made.Get())
 		if (auto* canvasMoney = o->GetComponent<CanvasMoney>()) canvasMoney->OnGainedMoney(money);
 }
 
-}  // namespace Content
+} // namespace Content

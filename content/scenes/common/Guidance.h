@@ -19,4 +19,4 @@ void BuildIdleEvents(Engine::SceneBuildContext& ctx, JoystickController& mover);
 // A "$" label rising over `at` for money the player just received; it pays nothing itself.
 void ShowMoneyPopup(float money, Engine::Vec3 at);
 
-}  // namespace Content
+} // namespace Content

@@ -12,10 +12,9 @@ class MiniTaskUI;
 
 namespace Content {
 
-
 void BuildHud(Engine::SceneBuildContext& ctx, Engine::Joystick* playerStick);
 // The mini-task panel at the top centre (description, progress, reward, claim button, and the
 // magnifier with its idle hand).
 MiniTaskUI& BuildMiniTaskPanel(Engine::SceneBuildContext& ctx);
 
-}  // namespace Content
+} // namespace Content

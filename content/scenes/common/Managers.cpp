@@ -45,13 +45,14 @@ void BuildAudio(SceneBuildContext& ctx, Transform& parent) {
 	audio.diveSound = AudioClip::Get("dive");
 	audio.trashSound = AudioClip::Get("trash");
 }
-}  // namespace
+} // namespace
 
 void BuildManagers(SceneBuildContext& ctx) {
 	SceneObject& root = ctx.CreateObject("Managers");
 	Transform& t = root.GetTransform();
-	ctx.CreateObject("UpgradeManager", &t).AddComponent<TamrokGame::UpgradeSystem::UpgradeManager>().upgrades =
-	    Assets<TamrokGame::UpgradeSystem::Upgrade>::All();
+	ctx.CreateObject("UpgradeManager", &t)
+	    .AddComponent<TamrokGame::UpgradeSystem::UpgradeManager>()
+	    .upgrades = Assets<TamrokGame::UpgradeSystem::Upgrade>::All();
 	BuildAudio(ctx, t);
 	ctx.CreateObject("HapticManager", &t).AddComponent<HapticManager>();
 	ctx.CreateObject("SettingsManager", &t).AddComponent<SettingsManager>().settings = Assets<Setting>::All();
@@ -62,4 +63,4 @@ void BuildManagers(SceneBuildContext& ctx) {
 	ctx.CreateObject("UIPointerManager", &t).AddComponent<UIPointerManager>();
 }
 
-}  // namespace Content
+} // namespace Content

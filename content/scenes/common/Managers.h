@@ -8,4 +8,4 @@ namespace Content {
 
 void BuildManagers(Engine::SceneBuildContext& ctx);
 
-}  // namespace Content
+} // namespace Content

@@ -298,10 +298,13 @@ void BuildShopScreen(SceneBuildContext& ctx) {
 	Screen s = BuildScreen(ctx, MenuScreens::Shop, "SHOP", {1000, 1000}, ScreenOrder);
 	BuildText(ctx, "Soon", *s.panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {900, 200}},
 	          "New outfits and offers\nare on their way.", 56, {0.8f, 0.82f, 0.88f, 1});
-	Ui::Button& cash = BuildButton(ctx, "GemsForCash", *s.panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -150}, {600, 200}}, Green, "", 0);
-	Ui::Text& amount = BuildText(ctx, "Cash", cash.GetTransform(), {{0, 0.5f}, {1, 1}, {0, 0}, {0, 0}}, "", 64, Color::White());
+	Ui::Button& cash = BuildButton(ctx, "GemsForCash", *s.panel,
+	                               {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -150}, {600, 200}}, Green, "", 0);
+	Ui::Text& amount = BuildText(ctx, "Cash", cash.GetTransform(), {{0, 0.5f}, {1, 1}, {0, 0}, {0, 0}}, "",
+	                             64, Color::White());
 	amount.raycastTarget = false;
-	BuildText(ctx, "Cost", cash.GetTransform(), {{0, 0}, {1, 0.5f}, {0, 0}, {0, 0}}, "cash for 10 gems", 40, Color::White())
+	BuildText(ctx, "Cost", cash.GetTransform(), {{0, 0}, {1, 0.5f}, {0, 0}, {0, 0}}, "cash for 10 gems", 40,
+	          Color::White())
 	    .raycastTarget = false;
 	auto& offer = cash.GetObject().AddComponent<StoreCashButton>();
 	offer.cashMultiplier = 3;

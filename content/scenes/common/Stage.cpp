@@ -56,7 +56,8 @@ void BuildFence(SceneBuildContext& ctx, Vec3 from, Vec3 to) {
 	rail.AddComponent<BoxCollider>().size = {6, 10, 1};
 	const int posts = static_cast<int>(length / 3.0f);
 	for (int i = 0; i <= posts; ++i) {
-		SceneObject& post = ctx.CreateObject("Post", from + along * (static_cast<float>(i) / static_cast<float>(posts)) + Vec3{0, 0.5f, 0});
+		SceneObject& post = ctx.CreateObject(
+		    "Post", from + along * (static_cast<float>(i) / static_cast<float>(posts)) + Vec3{0, 0.5f, 0});
 		post.GetTransform().SetLocalScale({0.18f, 1.0f, 0.18f});
 		AddPrimitive(post, PrimitiveType::Cube, White);
 	}
@@ -64,8 +65,10 @@ void BuildFence(SceneBuildContext& ctx, Vec3 from, Vec3 to) {
 
 void BuildFencedLot(SceneBuildContext& ctx, Vec2 size, Vec3 center) {
 	const float x = size.x * 0.5f, z = size.y * 0.5f;
-	const Vec3 corners[] = {center + Vec3{-x, 0, -z}, center + Vec3{x, 0, -z}, center + Vec3{x, 0, z}, center + Vec3{-x, 0, z}};
-	for (int i = 0; i < 4; ++i) BuildFence(ctx, corners[i], corners[(i + 1) % 4]);
+	const Vec3 corners[] = {center + Vec3{-x, 0, -z}, center + Vec3{x, 0, -z}, center + Vec3{x, 0, z},
+	                        center + Vec3{-x, 0, z}};
+	for (int i = 0; i < 4; ++i)
+		BuildFence(ctx, corners[i], corners[(i + 1) % 4]);
 }
 
 VirtualCamera& BuildOverheadCamera(SceneBuildContext& ctx, std::string name, Vec3 target, int priority) {
@@ -80,4 +83,4 @@ VirtualCamera& BuildOverheadCamera(SceneBuildContext& ctx, std::string name, Vec
 	return v;
 }
 
-}  // namespace Content
+} // namespace Content

@@ -7,14 +7,15 @@
 namespace Engine {
 class SceneObject;
 class VirtualCamera;
-}  // namespace Engine
+} // namespace Engine
 
 namespace Content {
 
 // "Main Camera" tagged "MainCamera" with a camera brain, plus a directional light.
 Engine::SceneObject& BuildCameraAndLight(Engine::SceneBuildContext& ctx, Engine::Color background);
 // A flat ground of `size` metres (x by z) centred on `center`, solid for bodies and walkers.
-Engine::SceneObject& BuildGround(Engine::SceneBuildContext& ctx, Engine::Vec2 size, Engine::Vec3 center, Engine::Color color);
+Engine::SceneObject& BuildGround(Engine::SceneBuildContext& ctx, Engine::Vec2 size, Engine::Vec3 center,
+                                 Engine::Color color);
 // Makes a flat ground walkable for the site's walkers: a thin solid box marked as navigation surface.
 void MakeWalkable(Engine::SceneObject& ground);
 // A white fence from `from` to `to` on the ground: posts every 3 m and a rail that is solid to
@@ -25,7 +26,7 @@ void BuildFencedLot(Engine::SceneBuildContext& ctx, Engine::Vec2 size, Engine::V
 // The way the follow camera looks down at the site; labels in the world face along it.
 inline constexpr Engine::Vec3 FollowViewDirection{0, -26, 15.4f};
 // A virtual camera looking down at `target` from behind and above.
-Engine::VirtualCamera& BuildOverheadCamera(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 target,
-                                           int priority);
+Engine::VirtualCamera& BuildOverheadCamera(Engine::SceneBuildContext& ctx, std::string name,
+                                           Engine::Vec3 target, int priority);
 
-}  // namespace Content
+} // namespace Content

@@ -58,8 +58,9 @@ void BuildBagPanel(SceneBuildContext& ctx, Backpack& bag) {
 	back.raycastTarget = false;
 	BuildText(ctx, "BagLabel", back.GetTransform(), {{0, 0}, {0.4f, 1}, {0, 0}, {0, 0}}, "BAG", 30,
 	          {0.8f, 0.82f, 0.86f, 1});
-	renderer.capacityText = HandleOf(BuildText(ctx, "BagCapacity", back.GetTransform(),
-	                                           {{0.35f, 0}, {1, 1}, {0, 0}, {0, 0}}, "0 / 10", 40, Color::White()));
+	renderer.capacityText =
+	    HandleOf(BuildText(ctx, "BagCapacity", back.GetTransform(), {{0.35f, 0}, {1, 1}, {0, 0}, {0, 0}},
+	                       "0 / 10", 40, Color::White()));
 	float y = -100;
 	for (const ResourceSO* kind : Assets<ResourceSO>::All()) {
 		Ui::Image& pill =
@@ -175,13 +176,13 @@ SceneObject& BuildZone(SceneBuildContext& ctx, std::string name, Vec3 at, Color 
 	box.isTrigger = true;
 	box.size = {2, 0.2f, 2};
 	SceneObject& tile = ctx.CreateObject("Tile", {0, 0.02f, 0}, &z.GetTransform());
-	tile.GetTransform().SetLocalScale({0.2f, 1, 0.2f});  // the 10 m plane made 2 m
+	tile.GetTransform().SetLocalScale({0.2f, 1, 0.2f}); // the 10 m plane made 2 m
 	AddPrimitive(tile, PrimitiveType::Plane, color);
 	return z;
 }
 
-Tray& BuildTray(SceneBuildContext& ctx, std::string name, Vec3 at, int capacity, std::vector<const ResourceSO*> filters,
-                Transform* parent) {
+Tray& BuildTray(SceneBuildContext& ctx, std::string name, Vec3 at, int capacity,
+                std::vector<const ResourceSO*> filters, Transform* parent) {
 	SceneObject& t = ctx.CreateObject(std::move(name), at, parent);
 	SceneObject& table = ctx.CreateObject("Table", {0, 0.35f, 0}, &t.GetTransform());
 	table.GetTransform().SetLocalScale({1.6f, 0.7f, 1.2f});
@@ -201,7 +202,8 @@ Tray& BuildTray(SceneBuildContext& ctx, std::string name, Vec3 at, int capacity,
 	return tray;
 }
 
-SceneObject& BuildCrate(SceneBuildContext& ctx, std::string name, Vec3 at, const ResourceSO* kind, Transform* parent) {
+SceneObject& BuildCrate(SceneBuildContext& ctx, std::string name, Vec3 at, const ResourceSO* kind,
+                        Transform* parent) {
 	SceneObject& z = BuildZone(ctx, std::move(name), at, {0.85f, 0.7f, 0.35f, 1}, parent);
 	SceneObject& box = ctx.CreateObject("CrateBox", {0, 0.4f, 1.4f}, &z.GetTransform());
 	box.GetTransform().SetLocalScale({1.2f, 0.8f, 0.8f});
@@ -246,7 +248,8 @@ void BuildTrayZones(SceneBuildContext& ctx, Tray& input, Tray& output, Transform
 }
 
 template <class M>
-M& BuildMachine(SceneBuildContext& ctx, std::string name, Vec3 at, Tray& input, Tray& output, Transform* parent) {
+M& BuildMachine(SceneBuildContext& ctx, std::string name, Vec3 at, Tray& input, Tray& output,
+                Transform* parent) {
 	SceneObject& m = ctx.CreateObject(std::move(name), at, parent);
 	SceneObject& shell = ctx.CreateObject("Shell", {0, 0.8f, 0}, &m.GetTransform());
 	shell.GetTransform().SetLocalScale({1.4f, 1.6f, 1.4f});
@@ -261,9 +264,13 @@ M& BuildMachine(SceneBuildContext& ctx, std::string name, Vec3 at, Tray& input, 
 	return machine;
 }
 
-template LaundryMachine& BuildMachine<LaundryMachine>(SceneBuildContext&, std::string, Vec3, Tray&, Tray&, Transform*);
-template HayMachine& BuildMachine<HayMachine>(SceneBuildContext&, std::string, Vec3, Tray&, Tray&, Transform*);
-template ChefMachine& BuildMachine<ChefMachine>(SceneBuildContext&, std::string, Vec3, Tray&, Tray&, Transform*);
-template SewingMachine& BuildMachine<SewingMachine>(SceneBuildContext&, std::string, Vec3, Tray&, Tray&, Transform*);
+template LaundryMachine& BuildMachine<LaundryMachine>(SceneBuildContext&, std::string, Vec3, Tray&, Tray&,
+                                                      Transform*);
+template HayMachine& BuildMachine<HayMachine>(SceneBuildContext&, std::string, Vec3, Tray&, Tray&,
+                                              Transform*);
+template ChefMachine& BuildMachine<ChefMachine>(SceneBuildContext&, std::string, Vec3, Tray&, Tray&,
+                                                Transform*);
+template SewingMachine& BuildMachine<SewingMachine>(SceneBuildContext&, std::string, Vec3, Tray&, Tray&,
+                                                    Transform*);
 
-}  // namespace Content
+} // namespace Content

@@ -26,14 +26,14 @@ Player& BuildPlayer(Engine::SceneBuildContext& ctx, Engine::Vec3 spawn);
 // relaunch. Call once the scene's spawners have their piles and note templates.
 void KeepMoneyPiles(Engine::SceneBuildContext& ctx);
 // A floor zone: a 2 × 0.2 × 2 trigger box drawn as a flat tile.
-Engine::SceneObject& BuildZone(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at, Engine::Color color,
-                               Engine::Transform* parent = nullptr);
+Engine::SceneObject& BuildZone(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at,
+                               Engine::Color color, Engine::Transform* parent = nullptr);
 // A tray table holding up to `capacity` items of the given kinds, laid out in a 3-wide grid.
 Tray& BuildTray(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at, int capacity,
                 std::vector<const ResourceSO*> filters, Engine::Transform* parent = nullptr);
 // A crate zone handing out `kind`.
-Engine::SceneObject& BuildCrate(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at, const ResourceSO* kind,
-                                Engine::Transform* parent = nullptr);
+Engine::SceneObject& BuildCrate(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at,
+                                const ResourceSO* kind, Engine::Transform* parent = nullptr);
 // A machine body between its input and output trays, each with the zone that feeds or empties it.
 template <class M>
 M& BuildMachine(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at, Tray& input, Tray& output,
@@ -44,6 +44,7 @@ Engine::Prefab NotePrefab(float money);
 // An object of the scene being built, found by name whether shown or hidden; null when none.
 Engine::SceneObject* FindBuilt(Engine::SceneBuildContext& ctx, std::string_view name);
 // The put zone in front of a tray and the take zone in front of another.
-void BuildTrayZones(Engine::SceneBuildContext& ctx, Tray& input, Tray& output, Engine::Transform* parent = nullptr);
+void BuildTrayZones(Engine::SceneBuildContext& ctx, Tray& input, Tray& output,
+                    Engine::Transform* parent = nullptr);
 
-}  // namespace Content
+} // namespace Content

@@ -28,8 +28,8 @@ SceneObject& BuildRect(SceneBuildContext& ctx, std::string name, Transform& pare
 	return o;
 }
 
-Ui::Image& BuildImage(SceneBuildContext& ctx, std::string name, Transform& parent, const RectSpec& rect, Color color,
-                      std::string sprite) {
+Ui::Image& BuildImage(SceneBuildContext& ctx, std::string name, Transform& parent, const RectSpec& rect,
+                      Color color, std::string sprite) {
 	auto& image = BuildRect(ctx, std::move(name), parent, rect).AddComponent<Ui::Image>();
 	image.color = color;
 	image.sprite = std::move(sprite);
@@ -37,8 +37,8 @@ Ui::Image& BuildImage(SceneBuildContext& ctx, std::string name, Transform& paren
 	return image;
 }
 
-Ui::Text& BuildText(SceneBuildContext& ctx, std::string name, Transform& parent, const RectSpec& rect, std::string text,
-                    float fontSize, Color color, Ui::TextAlign align) {
+Ui::Text& BuildText(SceneBuildContext& ctx, std::string name, Transform& parent, const RectSpec& rect,
+                    std::string text, float fontSize, Color color, Ui::TextAlign align) {
 	auto& t = BuildRect(ctx, std::move(name), parent, rect).AddComponent<Ui::Text>();
 	t.text = std::move(text);
 	t.fontSize = fontSize;
@@ -48,6 +48,8 @@ Ui::Text& BuildText(SceneBuildContext& ctx, std::string name, Transform& parent,
 	return t;
 }
 
-RectSpec FullRect() { return {{0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}}; }
+RectSpec FullRect() {
+	return {{0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}};
+}
 
-}  // namespace Content
+} // namespace Content

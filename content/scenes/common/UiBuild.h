@@ -15,14 +15,15 @@ namespace Content {
 struct RectSpec {
 	Engine::Vec2 anchorMin{0.5f, 0.5f};
 	Engine::Vec2 anchorMax{0.5f, 0.5f};
-	Engine::Vec2 position;  // anchored position
+	Engine::Vec2 position; // anchored position
 	Engine::Vec2 size{100, 100};
 	Engine::Vec2 pivot{0.5f, 0.5f};
 };
 
 // An overlay canvas with the reference-layout scaler.
 Engine::SceneObject& BuildCanvas(Engine::SceneBuildContext& ctx, std::string name, int sortingOrder);
-Engine::SceneObject& BuildRect(Engine::SceneBuildContext& ctx, std::string name, Engine::Transform& parent, const RectSpec& rect);
+Engine::SceneObject& BuildRect(Engine::SceneBuildContext& ctx, std::string name, Engine::Transform& parent,
+                               const RectSpec& rect);
 Engine::Ui::Image& BuildImage(Engine::SceneBuildContext& ctx, std::string name, Engine::Transform& parent,
                               const RectSpec& rect, Engine::Color color, std::string sprite = "");
 Engine::Ui::Text& BuildText(Engine::SceneBuildContext& ctx, std::string name, Engine::Transform& parent,
@@ -31,4 +32,4 @@ Engine::Ui::Text& BuildText(Engine::SceneBuildContext& ctx, std::string name, En
 // Stretches over the whole parent.
 RectSpec FullRect();
 
-}  // namespace Content
+} // namespace Content

@@ -26,13 +26,16 @@ SceneObject& WorldCanvas(SceneBuildContext& ctx, std::string name, Transform& pa
 	o.AddComponent<Ui::Canvas>().renderMode = Ui::RenderMode::WorldSpace;
 	return o;
 }
-}  // namespace
+} // namespace
 
-Ui::Image& BuildWorldBar(SceneBuildContext& ctx, std::string name, Transform& parent, Vec3 local, Vec2 size, Color fill) {
+Ui::Image& BuildWorldBar(SceneBuildContext& ctx, std::string name, Transform& parent, Vec3 local, Vec2 size,
+                         Color fill) {
 	SceneObject& canvas = WorldCanvas(ctx, std::move(name), parent, local, size);
-	Ui::Image& track = BuildImage(ctx, "Track", canvas.GetTransform(), FullRect(), Track, std::string(SpriteAtlas::RoundedBox));
+	Ui::Image& track = BuildImage(ctx, "Track", canvas.GetTransform(), FullRect(), Track,
+	                              std::string(SpriteAtlas::RoundedBox));
 	track.raycastTarget = false;
-	Ui::Image& bar = BuildImage(ctx, "Fill", canvas.GetTransform(), FullRect(), fill, std::string(SpriteAtlas::White));
+	Ui::Image& bar =
+	    BuildImage(ctx, "Fill", canvas.GetTransform(), FullRect(), fill, std::string(SpriteAtlas::White));
 	bar.type = Ui::ImageType::Filled;
 	bar.fillMethod = FillMethod::Horizontal;
 	bar.SetFillAmount(0.0f);
@@ -45,16 +48,19 @@ Ui::Text& BuildWorldLabel(SceneBuildContext& ctx, Ui::Image& bar, std::string te
 	const float height = canvas.GetObject().GetComponent<Ui::RectTransform>()->sizeDelta.y;
 	RectSpec rect = FullRect();
 	if (!icon.empty()) {
-		Ui::Image& image = BuildImage(ctx, "Icon", canvas, {{0, 0.5f}, {0, 0.5f}, {height * 0.5f, 0}, {height * 0.8f, height * 0.8f}},
-		                              Color::White(), std::string(icon));
+		Ui::Image& image = BuildImage(
+		    ctx, "Icon", canvas, {{0, 0.5f}, {0, 0.5f}, {height * 0.5f, 0}, {height * 0.8f, height * 0.8f}},
+		    Color::White(), std::string(icon));
 		image.type = Ui::ImageType::Simple;
 		image.raycastTarget = false;
 		rect.position = {height * 0.45f, 0};
 	}
-	return BuildText(ctx, "Label", canvas, rect, std::move(text), height * (icon.empty() ? 0.8f : 0.7f), Color::White());
+	return BuildText(ctx, "Label", canvas, rect, std::move(text), height * (icon.empty() ? 0.8f : 0.7f),
+	                 Color::White());
 }
 
-SceneObject& BuildFloorMarker(SceneBuildContext& ctx, Transform& parent, Vec3 local, float size, Color color) {
+SceneObject& BuildFloorMarker(SceneBuildContext& ctx, Transform& parent, Vec3 local, float size,
+                              Color color) {
 	SceneObject& marker = ctx.CreateObject("Marker", &parent);
 	marker.GetTransform().SetLocalPosition(local);
 	// The 10 m plane: an outer square in the colour with a darker one inside, read as a frame.
@@ -67,4 +73,4 @@ SceneObject& BuildFloorMarker(SceneBuildContext& ctx, Transform& parent, Vec3 lo
 	return marker;
 }
 
-}  // namespace Content
+} // namespace Content

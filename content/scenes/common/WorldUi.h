@@ -12,11 +12,11 @@
 namespace Engine {
 class SceneObject;
 class Transform;
-}  // namespace Engine
+} // namespace Engine
 namespace Engine::Ui {
 class Image;
 class Text;
-}  // namespace Engine::Ui
+} // namespace Engine::Ui
 
 namespace Content {
 
@@ -30,7 +30,7 @@ Engine::Ui::Text& BuildWorldLabel(Engine::SceneBuildContext& ctx, Engine::Ui::Im
                                   std::string_view icon = {});
 // A square frame on the floor, `size` metres across, where a station is worked; its object's
 // scale is 1, so a station may grow it while someone stands there.
-Engine::SceneObject& BuildFloorMarker(Engine::SceneBuildContext& ctx, Engine::Transform& parent, Engine::Vec3 local,
-                                      float size, Engine::Color color);
+Engine::SceneObject& BuildFloorMarker(Engine::SceneBuildContext& ctx, Engine::Transform& parent,
+                                      Engine::Vec3 local, float size, Engine::Color color);
 
-}  // namespace Content
+} // namespace Content

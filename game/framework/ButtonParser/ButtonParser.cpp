@@ -20,7 +20,8 @@ std::vector<std::string> ButtonParser::FindKeys(std::string_view text) {
 			continue;
 		}
 		size_t j = i + 1;
-		while (j < text.size() && ((text[j] >= 'A' && text[j] <= 'Z') || (text[j] >= 'a' && text[j] <= 'z'))) ++j;
+		while (j < text.size() && ((text[j] >= 'A' && text[j] <= 'Z') || (text[j] >= 'a' && text[j] <= 'z')))
+			++j;
 		if (j < text.size() && text[j] == '*') {
 			keys.emplace_back(text.substr(i + 1, j - i - 1));
 			i = j + 1;
@@ -32,16 +33,18 @@ std::vector<std::string> ButtonParser::FindKeys(std::string_view text) {
 }
 
 void ButtonParser::Awake() {
-	for (auto* t : GetObject().GetComponentsInChildren<Engine::Ui::Text>()) texts.emplace_back(t);
-	for (auto* img : GetObject().GetComponentsInChildren<Engine::Ui::Image>()) images.emplace_back(img);
+	for (auto* t : GetObject().GetComponentsInChildren<Engine::Ui::Text>())
+		texts.emplace_back(t);
+	for (auto* img : GetObject().GetComponentsInChildren<Engine::Ui::Image>())
+		images.emplace_back(img);
 	for (const auto& h : texts) {
 		const Engine::Ui::Text* t = h.Get();
-		for (const std::string& key : FindKeys(t->text)) propertyFieldCouples[key].emplace_back(h, t->text);
+		for (const std::string& key : FindKeys(t->text))
+			propertyFieldCouples[key].emplace_back(h, t->text);
 	}
 }
 
-template <class F>
-void ButtonParser::ForKey(std::string_view key, F&& f) {
+template <class F> void ButtonParser::ForKey(std::string_view key, F&& f) {
 	auto it = propertyFieldCouples.find(key);
 	if (it == propertyFieldCouples.end()) return;
 	for (TextField& field : it->second)
@@ -67,4 +70,4 @@ void ButtonParser::SetFontSize(std::string_view key, float size) {
 	ForKey(key, [&](TextField&, Engine::Ui::Text& t) { t.fontSize = size; });
 }
 
-}  // namespace TamrokGame
+} // namespace TamrokGame

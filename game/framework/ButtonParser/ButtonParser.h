@@ -23,13 +23,13 @@ public:
 	    : field(field), defaultString(std::move(defaultString)) {}
 	Engine::Handle<Engine::Ui::Text> field;
 	std::string defaultString;
-	std::string parsedString() const;  // the label's current text
+	std::string parsedString() const; // the label's current text
 };
 
 class ButtonParser : public Engine::Component {
 public:
 	std::vector<Engine::Handle<Engine::Ui::Text>> texts;
-	std::vector<Engine::Handle<Engine::Ui::Image>> images;  // kept, unused
+	std::vector<Engine::Handle<Engine::Ui::Image>> images; // kept, unused
 	std::map<std::string, std::vector<TextField>, std::less<>> propertyFieldCouples;
 
 	// Replaces every "*key*" in the key's labels (from the template when forceDefault, else from the
@@ -46,8 +46,7 @@ protected:
 	void Awake() override;
 
 private:
-	template <class F>
-	void ForKey(std::string_view key, F&& f);
+	template <class F> void ForKey(std::string_view key, F&& f);
 };
 
-}  // namespace TamrokGame
+} // namespace TamrokGame

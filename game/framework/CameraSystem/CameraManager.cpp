@@ -12,7 +12,7 @@ using EventSystem::EventManager;
 namespace {
 // Tags tell a camera object's bus listeners apart: one for showing, one for hiding.
 int showTag, hideTag;
-}  // namespace
+} // namespace
 
 void CameraManager::OnEnable() {
 	cameraObjects.clear();
@@ -32,9 +32,10 @@ void CameraManager::OnEnable() {
 		EventManager::StartListeningAll(c.eventNamesToActivate, h, Engine::ListenerTag::Named(&showTag), [h] {
 			if (auto* o = h.Get()) o->ActivateCamera();
 		});
-		EventManager::StartListeningAll(c.eventNamesToDeactivate, h, Engine::ListenerTag::Named(&hideTag), [h] {
-			if (auto* o = h.Get()) o->DeactivateCamera();
-		});
+		EventManager::StartListeningAll(c.eventNamesToDeactivate, h, Engine::ListenerTag::Named(&hideTag),
+		                                [h] {
+			                                if (auto* o = h.Get()) o->DeactivateCamera();
+		                                });
 	}
 	currentCameraObject = Engine::Handle<CameraObject>(current);
 }
@@ -63,14 +64,18 @@ CameraObject* CameraManager::Find(const Engine::VirtualCamera& camera) const {
 
 bool CameraManager::Activate(CameraObject* found) {
 	if (CameraObject* current = currentCameraObject.Get()) current->DeactivateCamera();
-	if (!found) return false;  // the old camera stays current, though hidden
+	if (!found) return false; // the old camera stays current, though hidden
 	found->ActivateCamera();
 	currentCameraObject = Engine::Handle<CameraObject>(found);
 	return true;
 }
 
-bool CameraManager::ActivateWithName(std::string_view name) { return Activate(Find(name)); }
-bool CameraManager::ActivateWithVirtualCamera(const Engine::VirtualCamera& camera) { return Activate(Find(camera)); }
+bool CameraManager::ActivateWithName(std::string_view name) {
+	return Activate(Find(name));
+}
+bool CameraManager::ActivateWithVirtualCamera(const Engine::VirtualCamera& camera) {
+	return Activate(Find(camera));
+}
 
 bool CameraManager::DeactivateWithName(std::string_view name) {
 	CameraObject* c = Find(name);
@@ -100,4 +105,4 @@ void CameraManager::ChangeLookAt(std::string_view name, Engine::Transform* targe
 		if (auto* v = c->Camera()) v->lookAt = Engine::Handle<Engine::Transform>(target);
 }
 
-}  // namespace TamrokGame::CameraSystem
+} // namespace TamrokGame::CameraSystem

@@ -14,7 +14,7 @@ namespace TamrokGame::CameraSystem {
 
 class CameraManager : public Singleton::SingletonBehaviour<CameraManager> {
 public:
-	std::vector<Engine::Handle<CameraObject>> cameraObjects;  // found at enable
+	std::vector<Engine::Handle<CameraObject>> cameraObjects; // found at enable
 	Engine::Handle<CameraObject> currentCameraObject;
 
 	bool ActivateWithName(std::string_view name);
@@ -35,4 +35,4 @@ private:
 	bool Activate(CameraObject* found);
 };
 
-}  // namespace TamrokGame::CameraSystem
+} // namespace TamrokGame::CameraSystem

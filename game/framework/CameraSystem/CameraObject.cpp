@@ -9,7 +9,8 @@ namespace TamrokGame::CameraSystem {
 void CameraObject::Awake() {
 	if (Engine::Trim(name).empty()) name = GetObject().Name();
 	if (!camera.Get())
-		if (auto* found = GetObject().GetComponentInChildren<Engine::VirtualCamera>(true)) camera = Engine::Handle<Engine::VirtualCamera>(found);
+		if (auto* found = GetObject().GetComponentInChildren<Engine::VirtualCamera>(true))
+			camera = Engine::Handle<Engine::VirtualCamera>(found);
 	if (!camera.Get()) Engine::Destroy(*this);
 }
 
@@ -36,4 +37,4 @@ void CameraObject::ClearCameraShake() {
 	if (auto* c = camera.Get()) c->noise.amplitudeGain = 0.0f;
 }
 
-}  // namespace TamrokGame::CameraSystem
+} // namespace TamrokGame::CameraSystem

@@ -13,8 +13,8 @@ namespace TamrokGame::CameraSystem {
 
 class CameraObject : public Engine::Component {
 public:
-	std::string name;                        // blank: the scene object's name
-	Engine::Handle<Engine::VirtualCamera> camera;  // empty: the first one on the object or below
+	std::string name;                             // blank: the scene object's name
+	Engine::Handle<Engine::VirtualCamera> camera; // empty: the first one on the object or below
 	bool shouldStartActive = false;
 	int priority = 0;
 	std::vector<std::string> eventNamesToActivate;
@@ -31,4 +31,4 @@ protected:
 	void Awake() override;
 };
 
-}  // namespace TamrokGame::CameraSystem
+} // namespace TamrokGame::CameraSystem

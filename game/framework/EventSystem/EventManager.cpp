@@ -10,7 +10,7 @@ namespace {
 struct BusSystem : Engine::RuntimeSystem {
 	Engine::Handle<EventManager> bus;
 };
-}  // namespace
+} // namespace
 
 EventManager* EventManager::LiveBus() {
 	Engine::Runtime* rt = Engine::Runtime::TryCurrent();
@@ -53,4 +53,4 @@ std::string EventManager::CheckEventListAndReturnEventName(const std::string& na
 	}
 }
 
-}  // namespace TamrokGame::EventSystem
+} // namespace TamrokGame::EventSystem

@@ -24,7 +24,7 @@
 namespace Engine {
 class Transform;
 class SceneObject;
-}  // namespace Engine
+} // namespace Engine
 
 namespace TamrokGame::UpgradeSystem {
 class Upgrade;
@@ -40,22 +40,19 @@ struct Leaderboard {
 namespace Detail {
 // The payload signature a listener's parameter belongs to: texts by const reference, numbers,
 // enums and colours by value, scene things and assets by reference.
-template <class P>
-struct Canon {
+template <class P> struct Canon {
 	using Bare = std::remove_cvref_t<P>;
 	using type = std::conditional_t<std::is_same_v<Bare, std::string>, const std::string&,
 	                                std::conditional_t<std::is_arithmetic_v<Bare> || std::is_enum_v<Bare> ||
 	                                                       std::is_same_v<Bare, Engine::Color>,
 	                                                   Bare, Bare&>>;
 };
-template <class P>
-using CanonT = typename Canon<P>::type;
-}  // namespace Detail
+template <class P> using CanonT = typename Canon<P>::type;
+} // namespace Detail
 
 class EventManager : public Engine::Component {
 public:
-	template <class... A>
-	using Table = std::map<std::string, Engine::Event<A...>, std::less<>>;
+	template <class... A> using Table = std::map<std::string, Engine::Event<A...>, std::less<>>;
 
 	// The live bus, found or created as described above; Init has run on it.
 	static EventManager& instance();
@@ -65,7 +62,8 @@ public:
 	static void StartListening(std::string_view name, T& target, void (T::*method)(P...)) {
 		Engine::Handle<T> h(&target);
 		instance().template TableOf<Detail::CanonT<P>...>()[std::string(name)].AddListener(
-		    h, [h, method](Detail::CanonT<P>... args) {
+		    h,
+		    [h, method](Detail::CanonT<P>... args) {
 			    if (T* t = h.Get()) (t->*method)(args...);
 		    },
 		    Engine::ListenerTag::Of(method));
@@ -76,7 +74,9 @@ public:
 		if (!bus) return;
 		auto& table = bus->template TableOf<Detail::CanonT<P>...>();
 		auto it = table.find(name);
-		if (it != table.end()) it->second.RemoveListener(Engine::AnyHandle(Engine::Handle<T>(&target)), Engine::ListenerTag::Of(method));
+		if (it != table.end())
+			it->second.RemoveListener(Engine::AnyHandle(Engine::Handle<T>(&target)),
+			                          Engine::ListenerTag::Of(method));
 	}
 	// A listener that is a callable owned by `owner`, told apart from the owner's others by `tag`.
 	template <class... A>
@@ -96,21 +96,31 @@ public:
 	// One no-payload listener under each of `names` (the event lists typed onto screens and cameras).
 	static void StartListeningAll(const std::vector<std::string>& names, Engine::AnyHandle owner,
 	                              Engine::ListenerTag tag, const std::function<void()>& fn) {
-		for (const auto& name : names) StartListeningFn<>(name, owner, tag, fn);
+		for (const auto& name : names)
+			StartListeningFn<>(name, owner, tag, fn);
 	}
 	static void StopListeningAll(const std::vector<std::string>& names, Engine::AnyHandle owner,
 	                             Engine::ListenerTag tag) {
-		for (const auto& name : names) StopListeningFn<>(name, owner, tag);
+		for (const auto& name : names)
+			StopListeningFn<>(name, owner, tag);
 	}
 
 	static void TriggerEvent(std::string_view name) { Raise(instance().eventDictionary, name); }
-	static void TriggerEvent(std::string_view name, int value) { Raise(instance().eventIntDictionary, name, value); }
-	static void TriggerEvent(std::string_view name, float value) { Raise(instance().eventFloatDictionary, name, value); }
+	static void TriggerEvent(std::string_view name, int value) {
+		Raise(instance().eventIntDictionary, name, value);
+	}
+	static void TriggerEvent(std::string_view name, float value) {
+		Raise(instance().eventFloatDictionary, name, value);
+	}
 	static void TriggerEvent(std::string_view name, const std::string& value) {
 		Raise(instance().eventStringDictionary, name, value);
 	}
-	static void TriggerEvent(std::string_view name, const char* value) { TriggerEvent(name, std::string(value)); }
-	static void TriggerEvent(std::string_view name, Engine::Color value) { Raise(instance().eventColorDictionary, name, value); }
+	static void TriggerEvent(std::string_view name, const char* value) {
+		TriggerEvent(name, std::string(value));
+	}
+	static void TriggerEvent(std::string_view name, Engine::Color value) {
+		Raise(instance().eventColorDictionary, name, value);
+	}
 	static void TriggerEvent(std::string_view name, Leaderboard& value) {
 		Raise(instance().eventLeaderboardDictionary, name, value);
 	}
@@ -149,10 +159,9 @@ public:
 	static constexpr std::string_view CreatedLogLine = "Created new EventManager.";
 
 private:
-	static EventManager* LiveBus();  // null when none exists; never creates
+	static EventManager* LiveBus(); // null when none exists; never creates
 
-	template <class... A>
-	Table<A...>& TableOf();
+	template <class... A> Table<A...>& TableOf();
 
 	template <class... A, class... V>
 	static void Raise(Table<A...>& table, std::string_view name, V&&... values) {
@@ -165,22 +174,30 @@ private:
 	bool initialised = false;
 };
 
-template <>
-inline EventManager::Table<>& EventManager::TableOf<>() { return eventDictionary; }
-template <>
-inline EventManager::Table<int>& EventManager::TableOf<int>() { return eventIntDictionary; }
-template <>
-inline EventManager::Table<float>& EventManager::TableOf<float>() { return eventFloatDictionary; }
-template <>
-inline EventManager::Table<const std::string&>& EventManager::TableOf<const std::string&>() { return eventStringDictionary; }
-template <>
-inline EventManager::Table<Engine::Color>& EventManager::TableOf<Engine::Color>() { return eventColorDictionary; }
-template <>
-inline EventManager::Table<Leaderboard&>& EventManager::TableOf<Leaderboard&>() { return eventLeaderboardDictionary; }
-template <>
-inline EventManager::Table<Engine::Transform&>& EventManager::TableOf<Engine::Transform&>() { return eventTransformDictionary; }
-template <>
-inline EventManager::Table<Engine::SceneObject&>& EventManager::TableOf<Engine::SceneObject&>() { return eventObjectDictionary; }
+template <> inline EventManager::Table<>& EventManager::TableOf<>() {
+	return eventDictionary;
+}
+template <> inline EventManager::Table<int>& EventManager::TableOf<int>() {
+	return eventIntDictionary;
+}
+template <> inline EventManager::Table<float>& EventManager::TableOf<float>() {
+	return eventFloatDictionary;
+}
+template <> inline EventManager::Table<const std::string&>& EventManager::TableOf<const std::string&>() {
+	return eventStringDictionary;
+}
+template <> inline EventManager::Table<Engine::Color>& EventManager::TableOf<Engine::Color>() {
+	return eventColorDictionary;
+}
+template <> inline EventManager::Table<Leaderboard&>& EventManager::TableOf<Leaderboard&>() {
+	return eventLeaderboardDictionary;
+}
+template <> inline EventManager::Table<Engine::Transform&>& EventManager::TableOf<Engine::Transform&>() {
+	return eventTransformDictionary;
+}
+template <> inline EventManager::Table<Engine::SceneObject&>& EventManager::TableOf<Engine::SceneObject&>() {
+	return eventObjectDictionary;
+}
 template <>
 inline EventManager::Table<UpgradeSystem::Upgrade&>& EventManager::TableOf<UpgradeSystem::Upgrade&>() {
 	return eventUpgradeDictionary;
@@ -191,4 +208,4 @@ EventManager::TableOf<StoreSystem::StoreItemType, const std::string&>() {
 	return eventItemEquipDictionary;
 }
 
-}  // namespace TamrokGame::EventSystem
+} // namespace TamrokGame::EventSystem

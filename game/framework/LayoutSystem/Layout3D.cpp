@@ -4,10 +4,18 @@
 
 namespace TamrokGame::LayoutSystem {
 
-Engine::Vec3 Layout3DElement::localPosition() const { return GetTransform().LocalPosition(); }
-void Layout3DElement::SetLocalPosition(Engine::Vec3 value) { GetTransform().SetLocalPosition(value); }
-Engine::Quat Layout3DElement::localRotation() const { return GetTransform().LocalRotation(); }
-void Layout3DElement::SetLocalRotation(Engine::Quat value) { GetTransform().SetLocalRotation(value); }
+Engine::Vec3 Layout3DElement::localPosition() const {
+	return GetTransform().LocalPosition();
+}
+void Layout3DElement::SetLocalPosition(Engine::Vec3 value) {
+	GetTransform().SetLocalPosition(value);
+}
+Engine::Quat Layout3DElement::localRotation() const {
+	return GetTransform().LocalRotation();
+}
+void Layout3DElement::SetLocalRotation(Engine::Quat value) {
+	GetTransform().SetLocalRotation(value);
+}
 
 void Layout3D::RebuildLayout() {
 	PopulateElementsFromChildren();
@@ -38,4 +46,4 @@ void Layout3D::LinearLayout() {
 	}
 }
 
-}  // namespace TamrokGame::LayoutSystem
+} // namespace TamrokGame::LayoutSystem

@@ -15,9 +15,9 @@ enum class LayoutAxis3D { X = 0, Y = 1, Z = 2 };
 
 class Layout3DElement : public Engine::Component {
 public:
-	Engine::Vec3 dimensions{1, 1, 1};  // the element's size along each local axis
-	Engine::Vec3 centerOffset;         // where the pivot sits relative to the centre; subtracted
-	Engine::Vec3 rotationOffset;       // degrees, added to the layout's default rotation
+	Engine::Vec3 dimensions{1, 1, 1}; // the element's size along each local axis
+	Engine::Vec3 centerOffset;        // where the pivot sits relative to the centre; subtracted
+	Engine::Vec3 rotationOffset;      // degrees, added to the layout's default rotation
 
 	Engine::Vec3 localPosition() const;
 	void SetLocalPosition(Engine::Vec3 value);
@@ -27,12 +27,12 @@ public:
 
 class Layout3D : public Engine::Component {
 public:
-	std::vector<Engine::Handle<Layout3DElement>> layoutElements;  // found by the last rebuild
+	std::vector<Engine::Handle<Layout3DElement>> layoutElements; // found by the last rebuild
 	LayoutAxis3D axis = LayoutAxis3D::X;
 	bool reverse = false;
 	float spacing = 0.0f;
 	Engine::Vec3 startPositionOffset;
-	Engine::Vec3 defaultRotation;  // degrees
+	Engine::Vec3 defaultRotation; // degrees
 
 	// Callers run this after adding or removing a child.
 	void RebuildLayout();
@@ -48,4 +48,4 @@ public:
 	void OnValidate() override { LinearLayout(); }
 };
 
-}  // namespace TamrokGame::LayoutSystem
+} // namespace TamrokGame::LayoutSystem

@@ -11,24 +11,37 @@ namespace TamrokGame::LayoutSystem {
 using Engine::Vec3;
 
 namespace {
-int AxisIndex(LayoutAxis3D a) { return static_cast<int>(a); }
-int AtLeastOne(int n) { return std::max(1, n); }
-}  // namespace
+int AxisIndex(LayoutAxis3D a) {
+	return static_cast<int>(a);
+}
+int AtLeastOne(int n) {
+	return std::max(1, n);
+}
+} // namespace
 
 void LayoutGroup3D::RebuildLayout() {
 	PopulateElementsFromChildren();
 	switch (Style) {
-	case LayoutStyle::Linear: LinearLayout(); break;
-	case LayoutStyle::Grid: GridLayout(); break;
-	case LayoutStyle::Euclidean: EuclideanLayout(); break;
-	case LayoutStyle::Radial: RadialLayout(); break;
+	case LayoutStyle::Linear:
+		LinearLayout();
+		break;
+	case LayoutStyle::Grid:
+		GridLayout();
+		break;
+	case LayoutStyle::Euclidean:
+		EuclideanLayout();
+		break;
+	case LayoutStyle::Radial:
+		RadialLayout();
+		break;
 	}
 }
 
 void LayoutGroup3D::PopulateElementsFromChildren() {
 	listsMade = true;
 	LayoutElements.clear();
-	for (Engine::Transform* child : GetTransform().Children()) LayoutElements.emplace_back(child);
+	for (Engine::Transform* child : GetTransform().Children())
+		LayoutElements.emplace_back(child);
 }
 
 std::vector<Engine::Transform*> LayoutGroup3D::ActiveElements() const {
@@ -114,7 +127,8 @@ Vec3 LayoutGroup3D::GetNextOffset(int i) const {
 	switch (Style) {
 	case LayoutStyle::Linear: {
 		const int a = AxisIndex(LayoutAxis);
-		float f = alignToCenter ? static_cast<float>(i) - static_cast<float>(i - 1) / 2.0f : static_cast<float>(i);
+		float f =
+		    alignToCenter ? static_cast<float>(i) - static_cast<float>(i - 1) / 2.0f : static_cast<float>(i);
 		p[a] = f * (ElementDimensions[a] + Spacing);
 		break;
 	}
@@ -127,8 +141,12 @@ Vec3 LayoutGroup3D::GetNextOffset(int i) const {
 		     static_cast<float>(c) * (dA + Spacing)};
 		break;
 	}
-	case LayoutStyle::Euclidean: p = GetTransform().Rotation() * EuclideanCoordinates(i); break;
-	case LayoutStyle::Radial: p = GetNextRadialPosition(i); break;
+	case LayoutStyle::Euclidean:
+		p = GetTransform().Rotation() * EuclideanCoordinates(i);
+		break;
+	case LayoutStyle::Radial:
+		p = GetNextRadialPosition(i);
+		break;
 	}
 	return Engine::Scale(p, GetTransform().LossyScale());
 }
@@ -147,7 +165,9 @@ Vec3 LayoutGroup3D::GetCurrentOffset() const {
 	return StartPositionOffset + GetNextOffset(m - 1);
 }
 
-Vec3 LayoutGroup3D::GetNextPosition() const { return GetTransform().Position() + GetNextOffset(); }
+Vec3 LayoutGroup3D::GetNextPosition() const {
+	return GetTransform().Position() + GetNextOffset();
+}
 
 Vec3 LayoutGroup3D::GetNextRadialPosition(int i) const {
 	int count = static_cast<int>(LayoutElements.size());
@@ -158,7 +178,8 @@ Vec3 LayoutGroup3D::GetNextRadialPosition(int i) const {
 
 void LayoutGroup3D::Clear() {
 	auto children = GetTransform().Children();
-	for (auto it = children.rbegin(); it != children.rend(); ++it) Engine::Destroy((*it)->GetObject());
+	for (auto it = children.rbegin(); it != children.rend(); ++it)
+		Engine::Destroy((*it)->GetObject());
 	LayoutElements.clear();
 	ElementRotations.clear();
 	RebuildLayout();
@@ -182,4 +203,4 @@ void LayoutGroup3D::RestoreRotations() {
 		if (Engine::Transform* t = LayoutElements[i].Get()) t->SetLocalRotation(ElementRotations[i]);
 }
 
-}  // namespace TamrokGame::LayoutSystem
+} // namespace TamrokGame::LayoutSystem

@@ -19,15 +19,15 @@ enum class LayoutAxis2D { X = 0, Y = 1 };
 
 class LayoutGroup3D : public Engine::Component {
 public:
-	std::vector<Engine::Handle<Engine::Transform>> LayoutElements;  // found by the last rebuild
+	std::vector<Engine::Handle<Engine::Transform>> LayoutElements; // found by the last rebuild
 	Engine::Vec3 ElementDimensions{1, 1, 1};
 	float Spacing = 0.0f;
 	LayoutStyle Style = LayoutStyle::Linear;
-	int GridConstraintCount = 0;       // Grid: columns per row; Euclidean: along the primary axis
-	int SecondaryConstraintCount = 0;  // Euclidean: rows along the secondary axis
-	float MaxArcAngle = 0.0f;          // degrees
+	int GridConstraintCount = 0;      // Grid: columns per row; Euclidean: along the primary axis
+	int SecondaryConstraintCount = 0; // Euclidean: rows along the secondary axis
+	float MaxArcAngle = 0.0f;         // degrees
 	float Radius = 0.0f;
-	float StartAngleOffset = 0.0f;     // degrees
+	float StartAngleOffset = 0.0f; // degrees
 	bool AlignToRadius = false;
 	LayoutAxis3D LayoutAxis = LayoutAxis3D::X;
 	LayoutAxis3D SecondaryLayoutAxis = LayoutAxis3D::X;
@@ -35,7 +35,7 @@ public:
 	std::vector<Engine::Quat> ElementRotations;
 	Engine::Vec3 StartPositionOffset;
 	Engine::Vec3 SecondaryPositionOffset;
-	Engine::Vec3 ElementDefaultRotation;  // degrees
+	Engine::Vec3 ElementDefaultRotation; // degrees
 	float SpiralFactor = 0.0f;
 	bool alignToCenter = false;
 
@@ -70,4 +70,4 @@ private:
 	Engine::Vec3 EuclideanCoordinates(int e) const;
 };
 
-}  // namespace TamrokGame::LayoutSystem
+} // namespace TamrokGame::LayoutSystem

@@ -12,16 +12,22 @@ namespace TamrokGame::LevelSystem {
 using EventSystem::EventManager;
 
 namespace {
-Engine::Runtime& Rt() { return Engine::Runtime::Current(); }
+Engine::Runtime& Rt() {
+	return Engine::Runtime::Current();
+}
 
 // The game started flag lives as long as the process would: one per runtime here.
 struct GameStarted : Engine::RuntimeSystem {
 	bool started = false;
 };
-}  // namespace
+} // namespace
 
-int LevelManager::CurrentLevel() { return SaveData::CurrentLevel(); }
-void LevelManager::SetCurrentLevel(int level) { SaveData::SetCurrentLevel(level); }
+int LevelManager::CurrentLevel() {
+	return SaveData::CurrentLevel();
+}
+void LevelManager::SetCurrentLevel(int level) {
+	SaveData::SetCurrentLevel(level);
+}
 
 bool LevelManager::CheckSceneAtIndex(int index, std::string_view name) {
 	const Engine::SceneEntry* entry = Rt().BuildEntry(index);
@@ -93,7 +99,8 @@ void LevelManager::OnGameFinishedHeard() {
 void LevelManager::OnEnable() {
 	EventManager::StartListening(OnGameFinished, *this, &LevelManager::OnGameFinishedHeard);
 	EventManager::StartListening(OnGameOver, *this, &LevelManager::OnGameOverHeard);
-	sceneLoadedListener = Rt().sceneLoaded.AddListener(Engine::Handle<LevelManager>(this), &LevelManager::OnSceneLoaded);
+	sceneLoadedListener =
+	    Rt().sceneLoaded.AddListener(Engine::Handle<LevelManager>(this), &LevelManager::OnSceneLoaded);
 }
 
 void LevelManager::OnDisable() {
@@ -106,10 +113,18 @@ void LevelManager::OnSceneLoaded(Engine::Scene&, Engine::LoadSceneMode) {
 	levelStartTime = static_cast<float>(Rt().ScaledTime());
 }
 
-bool GameManager::IsGameStarted() { return Rt().Get<GameStarted>().started; }
-void GameManager::StartGame() { Rt().Get<GameStarted>().started = true; }
-void GameManager::OnEnable() { EventManager::StartListening(OnGameStarted, *this, &GameManager::StartGame); }
-void GameManager::OnDisable() { EventManager::StopListening(OnGameStarted, *this, &GameManager::StartGame); }
+bool GameManager::IsGameStarted() {
+	return Rt().Get<GameStarted>().started;
+}
+void GameManager::StartGame() {
+	Rt().Get<GameStarted>().started = true;
+}
+void GameManager::OnEnable() {
+	EventManager::StartListening(OnGameStarted, *this, &GameManager::StartGame);
+}
+void GameManager::OnDisable() {
+	EventManager::StopListening(OnGameStarted, *this, &GameManager::StartGame);
+}
 
 void LevelSelector::Awake() {
 	if (SaveData::IsFirstLaunch()) SaveData::SetIsFirstLaunch(false);
@@ -120,4 +135,4 @@ void LevelSelector::Awake() {
 		levels.OpenLevel(LevelManager::CurrentLevel());
 }
 
-}  // namespace TamrokGame::LevelSystem
+} // namespace TamrokGame::LevelSystem

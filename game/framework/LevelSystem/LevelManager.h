@@ -24,8 +24,8 @@ public:
 	bool hasTutorial = false;
 	int selectorIndex = 0;
 	int tutorialIndex = -1;
-	float levelStartTime = 0.0f;  // game seconds at which the last scene finished loading
-	int startingLevel = 1;        // the saved level when the manager came up
+	float levelStartTime = 0.0f; // game seconds at which the last scene finished loading
+	int startingLevel = 1;       // the saved level when the manager came up
 
 	bool HasTutorialScene() const { return hasTutorial; }
 	static int CurrentLevel();
@@ -77,4 +77,4 @@ protected:
 	void Awake() override;
 };
 
-}  // namespace TamrokGame::LevelSystem
+} // namespace TamrokGame::LevelSystem

@@ -32,18 +32,18 @@ public:
 	static constexpr std::string_view NoItem = "None";
 
 	// Bus events raised by the counter setters.
-	static constexpr std::string_view OnMoneyChanged = "OnMoneyChanged";          // float
-	static constexpr std::string_view OnGemChanged = "OnGemChanged";              // int
-	static constexpr std::string_view OnExperienceChanged = "OnExperienceChanged";  // int
-	static constexpr std::string_view OnGoldenButtonChanged = "OnGoldenButtonChanged";  // int
-	static constexpr std::string_view OnFuelChanged = "OnFuelChanged";            // int
+	static constexpr std::string_view OnMoneyChanged = "OnMoneyChanged";               // float
+	static constexpr std::string_view OnGemChanged = "OnGemChanged";                   // int
+	static constexpr std::string_view OnExperienceChanged = "OnExperienceChanged";     // int
+	static constexpr std::string_view OnGoldenButtonChanged = "OnGoldenButtonChanged"; // int
+	static constexpr std::string_view OnFuelChanged = "OnFuelChanged";                 // int
 
 	// Money is a float that never goes below 0: a value at or below 0 is stored as 0.
 	static float Money();
 	static void SetMoney(float value);
 	static void AddMoney(int amount);
 	static int Gem();
-	static void SetGem(int value);  // stored as given, negative included
+	static void SetGem(int value); // stored as given, negative included
 	static int Experience();
 	static void SetExperience(int value);
 	static int GoldenButton();
@@ -51,13 +51,13 @@ public:
 	static int Fuel();
 	static void SetFuel(int value);
 
-	static int CurrentLevel();  // 1 when missing
+	static int CurrentLevel(); // 1 when missing
 	static void SetCurrentLevel(int value);
-	static int AttemptCount();  // 1 when missing
+	static int AttemptCount(); // 1 when missing
 	static void SetAttemptCount(int value);
 	static bool IsTutorialFinished(); // false when missing, true when present but unreadable
 	static void SetIsTutorialFinished(bool value);
-	static bool IsFirstLaunch();  // true when missing
+	static bool IsFirstLaunch(); // true when missing
 	static void SetIsFirstLaunch(bool value);
 	static int Day();
 	static void SetDay(int value);
@@ -65,22 +65,22 @@ public:
 	static void SetAdFrequency(int value);
 
 	static bool HasKey(std::string_view key);
-	static int GetUpgradeLevel(std::string_view key);  // 1 when missing
+	static int GetUpgradeLevel(std::string_view key); // 1 when missing
 	static void SetUpgradeLevel(std::string_view key, int level);
-	static int GetSettingState(std::string_view key);  // 1 when missing
+	static int GetSettingState(std::string_view key); // 1 when missing
 	static void SetSettingState(std::string_view key, int state);
-	static int GetInt(std::string_view key);  // 0 when missing
+	static int GetInt(std::string_view key); // 0 when missing
 	static void SetInt(std::string_view key, int value);
-	static bool GetBool(std::string_view key);  // false when missing
+	static bool GetBool(std::string_view key); // false when missing
 	static void SetBool(std::string_view key, bool value);
-	static float GetFloat(std::string_view key);  // 0 when missing
+	static float GetFloat(std::string_view key); // 0 when missing
 	static void SetFloat(std::string_view key, float value);
 	static bool GetTutorialFinish(std::string_view key);
 	static void SetTutorialFinish(std::string_view key, bool value);
 
 	static void EquipItem(TamrokGame::StoreSystem::StoreItemType type, std::string_view key);
-	static std::string GetEquippedItem(TamrokGame::StoreSystem::StoreItemType type);  // "None" when missing
+	static std::string GetEquippedItem(TamrokGame::StoreSystem::StoreItemType type); // "None" when missing
 	static std::string GetDefaultEquippedItems() { return std::string(NoItem); }
-	static int WatchedAdsFor(std::string_view key);  // 0 for an empty or unknown key
+	static int WatchedAdsFor(std::string_view key); // 0 for an empty or unknown key
 	static void IncrementWatchedAdsFor(std::string_view key, int value);
 };

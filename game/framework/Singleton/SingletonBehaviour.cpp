@@ -15,4 +15,4 @@ void KeepAsRoot(Engine::Component& component) {
 	Engine::Runtime::Current().KeepAcrossLoads(object);
 }
 
-}  // namespace TamrokGame::Singleton::Detail
+} // namespace TamrokGame::Singleton::Detail

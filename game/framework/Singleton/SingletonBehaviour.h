@@ -20,12 +20,11 @@ struct SingletonSlots : Engine::RuntimeSystem {
 };
 Engine::AnyHandle& SlotFor(std::type_index type);
 void KeepAsRoot(Engine::Component& component);
-}  // namespace Detail
+} // namespace Detail
 
-template <class T>
-class SingletonBehaviour : public Engine::Component {
+template <class T> class SingletonBehaviour : public Engine::Component {
 public:
-	bool keepAcrossLoads = false;  // inspector: keep the object when another scene loads
+	bool keepAcrossLoads = false; // inspector: keep the object when another scene loads
 
 	// The live instance: the stored one, else the first active T in the scenes, else a new object.
 	static T& Instance() {
@@ -60,8 +59,7 @@ protected:
 };
 
 // A simpler twin that never searches or creates: the first instance to wake wins.
-template <class T>
-class SerializedSingleton : public Engine::Component {
+template <class T> class SerializedSingleton : public Engine::Component {
 public:
 	bool keepAcrossLoads = false;
 
@@ -76,11 +74,12 @@ protected:
 			Engine::Destroy(*this);
 			return;
 		}
-		Detail::SlotFor(typeid(SerializedSingleton<T>)) = Engine::AnyHandle(Engine::Handle<T>(static_cast<T*>(this)));
+		Detail::SlotFor(typeid(SerializedSingleton<T>)) =
+		    Engine::AnyHandle(Engine::Handle<T>(static_cast<T*>(this)));
 		if (keepAcrossLoads) Detail::KeepAsRoot(*this);
 		ChildAwake();
 	}
 	virtual void ChildAwake() {}
 };
 
-}  // namespace TamrokGame::Singleton
+} // namespace TamrokGame::Singleton

@@ -8,10 +8,14 @@
 namespace TamrokGame {
 
 namespace {
-int NextBuildIndex() { return Engine::Runtime::Current().ActiveScene().BuildIndex() + 1; }
-}  // namespace
+int NextBuildIndex() {
+	return Engine::Runtime::Current().ActiveScene().BuildIndex() + 1;
+}
+} // namespace
 
-void SplashScreen::Start() { Engine::Runtime::Current().LoadScene(NextBuildIndex()); }
+void SplashScreen::Start() {
+	Engine::Runtime::Current().LoadScene(NextBuildIndex());
+}
 
 void LoadScreen::Start() {
 	if (!SaveData::IsTutorialFinished()) SaveData::SetMoney(TutorialMoney);
@@ -35,4 +39,4 @@ Engine::Routine LoadScreen::Load() {
 	}
 }
 
-}  // namespace TamrokGame
+} // namespace TamrokGame

@@ -30,4 +30,4 @@ private:
 	Engine::Routine Load();
 };
 
-}  // namespace TamrokGame
+} // namespace TamrokGame

@@ -7,6 +7,8 @@ namespace TamrokGame::StoreSystem {
 
 enum class StoreItemType { Skin = 0, Pet = 1 };
 
-constexpr std::string_view ToString(StoreItemType type) { return type == StoreItemType::Skin ? "Skin" : "Pet"; }
+constexpr std::string_view ToString(StoreItemType type) {
+	return type == StoreItemType::Skin ? "Skin" : "Pet";
+}
 
-}  // namespace TamrokGame::StoreSystem
+} // namespace TamrokGame::StoreSystem

@@ -9,7 +9,8 @@ namespace TamrokGame::UISystem {
 void CanvasObject::Awake() {
 	if (Engine::Trim(name).empty()) name = GetObject().Name();
 	if (!canvas.Get())
-		if (auto* found = GetObject().GetComponentInChildren<Engine::Ui::Canvas>(true)) canvas = Engine::Handle<Engine::Ui::Canvas>(found);
+		if (auto* found = GetObject().GetComponentInChildren<Engine::Ui::Canvas>(true))
+			canvas = Engine::Handle<Engine::Ui::Canvas>(found);
 	if (!canvas.Get()) Engine::Destroy(*this);
 }
 
@@ -31,4 +32,4 @@ void CanvasObject::DeactivateCanvas() {
 	}
 }
 
-}  // namespace TamrokGame::UISystem
+} // namespace TamrokGame::UISystem

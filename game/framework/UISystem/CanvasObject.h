@@ -14,9 +14,9 @@ namespace TamrokGame::UISystem {
 class CanvasObject : public Engine::Component {
 public:
 	std::string name;                          // blank: the scene object's name
-	Engine::Handle<Engine::Ui::Canvas> canvas;  // empty: the first canvas on the object or below
+	Engine::Handle<Engine::Ui::Canvas> canvas; // empty: the first canvas on the object or below
 	bool shouldStartActive = false;
-	int priority = 0;                          // given to the canvas's sorting order
+	int priority = 0; // given to the canvas's sorting order
 	std::vector<std::string> eventNamesToActivate;
 	std::vector<std::string> eventNamesToDeactivate;
 
@@ -29,4 +29,4 @@ protected:
 	void Awake() override;
 };
 
-}  // namespace TamrokGame::UISystem
+} // namespace TamrokGame::UISystem

@@ -8,12 +8,13 @@ namespace TamrokGame::UISystem {
 using EventSystem::EventManager;
 
 namespace {
-int showTag, hideTag;  // tell a screen's show and hide listeners apart
+int showTag, hideTag; // tell a screen's show and hide listeners apart
 }
 
 void UIManager::OnEnable() {
 	canvasObjects.clear();
-	for (CanvasObject* c : Engine::Runtime::Current().FindObjectsOfType<CanvasObject>(true)) canvasObjects.emplace_back(c);
+	for (CanvasObject* c : Engine::Runtime::Current().FindObjectsOfType<CanvasObject>(true))
+		canvasObjects.emplace_back(c);
 	std::erase_if(canvasObjects, [](const auto& h) { return !h.Get() || !h->Canvas(); });
 	for (const auto& h : canvasObjects) {
 		CanvasObject& c = *h.Get();
@@ -25,9 +26,10 @@ void UIManager::OnEnable() {
 		EventManager::StartListeningAll(c.eventNamesToActivate, h, Engine::ListenerTag::Named(&showTag), [h] {
 			if (auto* o = h.Get()) o->ActivateCanvas();
 		});
-		EventManager::StartListeningAll(c.eventNamesToDeactivate, h, Engine::ListenerTag::Named(&hideTag), [h] {
-			if (auto* o = h.Get()) o->DeactivateCanvas();
-		});
+		EventManager::StartListeningAll(c.eventNamesToDeactivate, h, Engine::ListenerTag::Named(&hideTag),
+		                                [h] {
+			                                if (auto* o = h.Get()) o->DeactivateCanvas();
+		                                });
 	}
 }
 
@@ -54,4 +56,4 @@ void UIManager::DeactivateWithName(std::string_view name) {
 	if (CanvasObject* c = Find(name)) c->DeactivateCanvas();
 }
 
-}  // namespace TamrokGame::UISystem
+} // namespace TamrokGame::UISystem

@@ -27,4 +27,4 @@ private:
 	CanvasObject* Find(std::string_view name) const;
 };
 
-}  // namespace TamrokGame::UISystem
+} // namespace TamrokGame::UISystem

@@ -83,4 +83,4 @@ void RegisterUpgradeAssets(Engine::AssetSystem& assets) {
 	assets.Register<UpgradeCapacity>("upgrade_capacities");
 }
 
-}  // namespace TamrokGame::UpgradeSystem
+} // namespace TamrokGame::UpgradeSystem

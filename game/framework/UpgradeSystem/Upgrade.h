@@ -19,13 +19,13 @@ namespace TamrokGame::UpgradeSystem {
 
 class Upgrade : public Engine::Asset {
 public:
-	std::string key;          // preference key of the level, and the name the manager finds it by
-	std::string displayName;  // fills the button template's "displayName"
+	std::string key;         // preference key of the level, and the name the manager finds it by
+	std::string displayName; // fills the button template's "displayName"
 	std::string icon;
 	std::string disabledIcon;
-	int level = 1;            // run-time: loaded from the store when the manager comes up
+	int level = 1; // run-time: loaded from the store when the manager comes up
 	int maxLevel = 20;
-	bool infinite = false;    // no maximum
+	bool infinite = false; // no maximum
 
 	// Map(level, 1, maxLevel, from, to) unclamped; the level itself when infinite.
 	float Evaluate(float from, float to) const;
@@ -50,8 +50,8 @@ public:
 	std::vector<LevelCouple> levels;
 
 	bool Evaluate(int currentLevel) const;
-	int GetItem2(int level) const;  // 0 when no couple applies
-	int GetItem1(int level) const;  // 0 when no couple applies
+	int GetItem2(int level) const; // 0 when no couple applies
+	int GetItem1(int level) const; // 0 when no couple applies
 
 	void Read(Engine::AssetReader& reader) override;
 };
@@ -75,4 +75,4 @@ public:
 // Binds the upgrade asset files ("upgrades.json", "upgrade_requirements.json", "upgrade_capacities.json").
 void RegisterUpgradeAssets(Engine::AssetSystem& assets);
 
-}  // namespace TamrokGame::UpgradeSystem
+} // namespace TamrokGame::UpgradeSystem

@@ -52,4 +52,4 @@ void UpgradeManager::ResetUpgrades() {
 	}
 }
 
-}  // namespace TamrokGame::UpgradeSystem
+} // namespace TamrokGame::UpgradeSystem

@@ -14,12 +14,12 @@ class UpgradeManager : public Singleton::SingletonBehaviour<UpgradeManager> {
 public:
 	static constexpr std::string_view OnUpgrade = "OnUpgrade";
 
-	std::vector<UpgradeSystem::Upgrade*> upgrades;  // inspector: every upgrade of the game
+	std::vector<UpgradeSystem::Upgrade*> upgrades; // inspector: every upgrade of the game
 
 	UpgradeSystem::Upgrade& Initialize(UpgradeSystem::Upgrade& upgrade) { return upgrade; }
 	UpgradeSystem::Upgrade* GetUpgrade(std::string_view key) const;
-	float GetLevel(std::string_view key) const;     // 0 without such an upgrade
-	float GetMaxLevel(std::string_view key) const;  // 0 without such an upgrade
+	float GetLevel(std::string_view key) const;    // 0 without such an upgrade
+	float GetMaxLevel(std::string_view key) const; // 0 without such an upgrade
 	// Raises and stores; false (nothing changed) past the maximum. Announcing is the caller's.
 	bool Upgrade(UpgradeSystem::Upgrade& upgrade, int levelToIncrease);
 	bool Upgrade(std::string_view key, int levelToIncrease);
@@ -31,4 +31,4 @@ protected:
 	void ChildAwake() override;
 };
 
-}  // namespace TamrokGame::UpgradeSystem
+} // namespace TamrokGame::UpgradeSystem

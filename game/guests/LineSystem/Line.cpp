@@ -10,14 +10,16 @@ using TamrokGame::LayoutSystem::Layout3DElement;
 
 void Line::Awake() {
 	if (linePoints.empty())
-		for (Transform* child : GetTransform().Children()) linePoints.push_back(HandleOf(*child));
+		for (Transform* child : GetTransform().Children())
+			linePoints.push_back(HandleOf(*child));
 	if (auto* layout = GetComponent<Layout3D>()) layout3D = HandleOf(*layout);
 }
 
 void Line::OnValidate() {
 	capacity = std::max(capacity, 0);
 	while (GetTransform().ChildCount() < capacity) {
-		SceneObject& point = CreateObject(LinePointPrefix + std::to_string(GetTransform().ChildCount()), &GetTransform());
+		SceneObject& point =
+		    CreateObject(LinePointPrefix + std::to_string(GetTransform().ChildCount()), &GetTransform());
 		point.AddComponent<Layout3DElement>();
 		linePoints.push_back(HandleOf(point.GetTransform()));
 	}
@@ -87,15 +89,17 @@ Async<> Line::MoveUpLater(Handle<Line> self) {
 	if (Line* line = self.Get()) line->RearrangeOrder();
 }
 
-void Line::RearrangeOrder() { Rearrange(HandleOf(*this)); }
+void Line::RearrangeOrder() {
+	Rearrange(HandleOf(*this));
+}
 
 Async<> Line::Rearrange(Handle<Line> self) {
 	for (int i = 0;; ++i) {
 		Line* line = self.Get();
-		if (!line) co_return;  // the queue is gone (a scene change): nothing left to move
+		if (!line) co_return; // the queue is gone (a scene change): nothing left to move
 		line->DropDeparted();
 		if (i >= line->Count()) co_return;
-		if (i >= static_cast<int>(line->linePoints.size())) continue;  // no point of its own: no wait
+		if (i >= static_cast<int>(line->linePoints.size())) continue; // no point of its own: no wait
 		SceneObject* guest = line->CustomerAt(i);
 		if (Transform* point = line->linePoints[static_cast<size_t>(i)].Get(); guest && point)
 			guest->SendMessage(line->moveToName, point->Position());
@@ -110,8 +114,11 @@ Transform* Line::GetNextLinePosition() const {
 
 Transform* Line::GetNextLinePosition(const SceneObject& customer) const {
 	const int index = IndexOf(customer);
-	if (index >= 0 && linePoints.size() >= customers.size()) return linePoints[static_cast<size_t>(index)].Get();
+	if (index >= 0 && linePoints.size() >= customers.size())
+		return linePoints[static_cast<size_t>(index)].Get();
 	return GetNextLinePosition();
 }
 
-bool Line::IsFirstElementOfLine(const SceneObject& customer) const { return IndexOf(customer) == 0; }
+bool Line::IsFirstElementOfLine(const SceneObject& customer) const {
+	return IndexOf(customer) == 0;
+}

@@ -20,10 +20,10 @@
 
 class Line : public Engine::Component {
 public:
-	static constexpr float ArrivedDistance = 1.0f;     // metres from point 0: the head has arrived
-	static constexpr float JoinDelay = 0.1f;           // scaled seconds from a join to the pass
-	static constexpr int MoveUpDelayMs = 500;          // real time from serving the head to the pass
-	static constexpr int BetweenGuestsDelayMs = 200;   // real time between two guests of a pass
+	static constexpr float ArrivedDistance = 1.0f;   // metres from point 0: the head has arrived
+	static constexpr float JoinDelay = 0.1f;         // scaled seconds from a join to the pass
+	static constexpr int MoveUpDelayMs = 500;        // real time from serving the head to the pass
+	static constexpr int BetweenGuestsDelayMs = 200; // real time between two guests of a pass
 	static constexpr const char* SendEventName = "SendEvent";
 	static constexpr const char* LinePointPrefix = "Line Point ";
 
@@ -32,25 +32,24 @@ public:
 	std::string finishEvent = "ProcessingComplete";
 	std::string moveToName = "MoveTo";
 	std::string lineChanged = "OnToiletLineChanged";
-	std::vector<Engine::Handle<Engine::Transform>> linePoints;  // the children, at creation when empty
-	Engine::Handle<TamrokGame::LayoutSystem::Layout3D> layout3D;  // the root's; not read
-	Engine::Event<> OnLineUpdated;  // after every add, advance and removal
+	std::vector<Engine::Handle<Engine::Transform>> linePoints;   // the children, at creation when empty
+	Engine::Handle<TamrokGame::LayoutSystem::Layout3D> layout3D; // the root's; not read
+	Engine::Event<> OnLineUpdated;                               // after every add, advance and removal
 
 	int Count() const { return static_cast<int>(customers.size()); }
-	int EmptySpots() const { return capacity - Count(); }  // negative when over capacity
-	bool HasCustomer() const;  // the head stands closer than 1.0 to point 0
+	int EmptySpots() const { return capacity - Count(); } // negative when over capacity
+	bool HasCustomer() const;                             // the head stands closer than 1.0 to point 0
 
-	void AddCustomer(Engine::SceneObject& customer);     // no capacity check
-	void RemoveCustomer(Engine::SceneObject& customer);  // the rest hear `lineChanged`
-	void AdvanceLine();    // serves the head
-	void RearrangeOrder(); // sends each guest its point
+	void AddCustomer(Engine::SceneObject& customer);    // no capacity check
+	void RemoveCustomer(Engine::SceneObject& customer); // the rest hear `lineChanged`
+	void AdvanceLine();                                 // serves the head
+	void RearrangeOrder();                              // sends each guest its point
 
-	Engine::Transform* GetNextLinePosition() const;  // the first free point, null when all taken
+	Engine::Transform* GetNextLinePosition() const; // the first free point, null when all taken
 	Engine::Transform* GetNextLinePosition(const Engine::SceneObject& customer) const;
 	bool IsFirstElementOfLine(const Engine::SceneObject& customer) const;
 	Engine::SceneObject* CustomerAt(int index) const;
-	template <class T>
-	T* GetCustomer(int index) const {
+	template <class T> T* GetCustomer(int index) const {
 		Engine::SceneObject* o = CustomerAt(index);
 		return o ? o->GetComponent<T>() : nullptr;
 	}
@@ -71,5 +70,5 @@ private:
 	// A guest destroyed while queued (a scene change) leaves the list, so no message goes to it.
 	void DropDeparted();
 
-	std::vector<Engine::Handle<Engine::SceneObject>> customers;  // head first; not owned
+	std::vector<Engine::Handle<Engine::SceneObject>> customers; // head first; not owned
 };

@@ -20,13 +20,16 @@ void PrisonerCaller::Start() {
 	cellManager = HandleOf(*manager);
 }
 
-void PrisonerCaller::StartCustomerCalling() { InvokeRepeating("CallPrisoner", FirstCallSeconds, CallPeriodSeconds); }
+void PrisonerCaller::StartCustomerCalling() {
+	InvokeRepeating("CallPrisoner", FirstCallSeconds, CallPeriodSeconds);
+}
 
 void PrisonerCaller::CallPrisoner() {
 	Line* line = processLine.Get();
 	CHECK_OR_RETURN(line, "PrisonerCaller has no processLine");
 	if (line->EmptySpots() <= 0 || prisonerTemplates.empty()) return;
-	const Prefab& guestTemplate = prisonerTemplates[static_cast<size_t>(Random::Range(0, static_cast<int>(prisonerTemplates.size())))];
+	const Prefab& guestTemplate =
+	    prisonerTemplates[static_cast<size_t>(Random::Range(0, static_cast<int>(prisonerTemplates.size())))];
 	const Transform* point = spawnPoint.Get();
 	const Vec3 at = point ? point->Position() : GetTransform().Position();
 	SceneObject* guest = Instantiate(guestTemplate, at, Quat::Identity()).Get();

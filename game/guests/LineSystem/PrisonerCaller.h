@@ -27,8 +27,8 @@ public:
 	Engine::Handle<Line> processLine;
 	Engine::Handle<Engine::Transform> exitPoint; // where guests leave; apart from the spawn point
 
-	void StartCustomerCalling();  // bound to the event that opens the reception
-	void CallPrisoner();          // one try
+	void StartCustomerCalling(); // bound to the event that opens the reception
+	void CallPrisoner();         // one try
 
 	ENGINE_MESSAGES(Engine::Component, ENGINE_MSG("CallPrisoner", &PrisonerCaller::CallPrisoner))
 
@@ -36,5 +36,5 @@ protected:
 	void Start() override;
 
 private:
-	Engine::Handle<RoomManager> cellManager;  // taken at the first frame
+	Engine::Handle<RoomManager> cellManager; // taken at the first frame
 };

@@ -49,7 +49,8 @@ void PopUI::SettleLastRun() {
 	TokenShutdown& ledger = Runtime::Current().Get<TokenShutdown>();
 	if (ledger.settled) return;
 	ledger.settled = true;
-	for (TokenKind kind : {TokenKind::Money, TokenKind::Experience, TokenKind::Gem, TokenKind::GoldenButton}) {
+	for (TokenKind kind :
+	     {TokenKind::Money, TokenKind::Experience, TokenKind::Gem, TokenKind::GoldenButton}) {
 		const std::string key = InFlightKey(kind);
 		if (!SaveData::HasKey(key)) continue;
 		const float owed = SaveData::GetFloat(key);

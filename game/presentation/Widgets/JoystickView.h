@@ -9,9 +9,9 @@
 
 class JoystickView : public Engine::Component {
 public:
-	Engine::Handle<Engine::Joystick> joystick;       // inspector: the player's stick
-	Engine::Handle<Engine::Ui::RectTransform> ring;  // inspector
-	Engine::Handle<Engine::Ui::RectTransform> knob;  // inspector
+	Engine::Handle<Engine::Joystick> joystick;      // inspector: the player's stick
+	Engine::Handle<Engine::Ui::RectTransform> ring; // inspector
+	Engine::Handle<Engine::Ui::RectTransform> knob; // inspector
 
 protected:
 	void LateUpdate(float dt) override;

@@ -5,10 +5,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Log.h"
+#include "game/framework/MoneySpawner.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskUI.h"
-#include "game/framework/MoneySpawner.h"
 
 using Engine::Log::Error;
 using Engine::Log::Info;

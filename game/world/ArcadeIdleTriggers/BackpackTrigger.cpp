@@ -20,4 +20,6 @@ void SwallowItem(Collider& other, Transform& zone, Handle<Storage> into) {
 	});
 }
 
-void BackpackTrigger::OnTriggerEnter(Collider& other) { SwallowItem(other, GetTransform(), backpack); }
+void BackpackTrigger::OnTriggerEnter(Collider& other) {
+	SwallowItem(other, GetTransform(), backpack);
+}

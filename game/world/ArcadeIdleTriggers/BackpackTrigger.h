@@ -9,7 +9,7 @@
 
 class BackpackTrigger : public Engine::Component {
 public:
-	Engine::Handle<Backpack> backpack;  // inspector
+	Engine::Handle<Backpack> backpack; // inspector
 
 protected:
 	void OnTriggerEnter(Engine::Collider& other) override;

@@ -24,7 +24,8 @@ void Box::Awake() {
 
 const ResourceSO* Box::Pop() {
 	if (Resources().empty()) return nullptr;
-	const ResourceSO* kind = Resources()[static_cast<size_t>(Random::Range(0, static_cast<int>(Resources().size())))].first;
+	const ResourceSO* kind =
+	    Resources()[static_cast<size_t>(Random::Range(0, static_cast<int>(Resources().size())))].first;
 	Get(kind, 1);
 	--count;
 	return kind;
@@ -33,14 +34,20 @@ const ResourceSO* Box::Pop() {
 void Box::Banish() {
 	if (count > 0) return;
 	Handle<Box> self = HandleOf(*this);
-	Tw::DelayedCall(BanishDelay, [self] {
-		Box* box = self.Get();
-		if (!box) return;
-		Tw::DOScale(box->GetTransform(), 0.0f, ShrinkSeconds).SetEase(Tw::Ease::InBack).OnComplete([self] {
-			if (Box* b = self.Get()) {
-				b->OnEmpty.Invoke();
-				Destroy(b->Object());
-			}
-		});
-	}, false).SetLink(Object());
+	Tw::DelayedCall(
+	    BanishDelay,
+	    [self] {
+		    Box* box = self.Get();
+		    if (!box) return;
+		    Tw::DOScale(box->GetTransform(), 0.0f, ShrinkSeconds)
+		        .SetEase(Tw::Ease::InBack)
+		        .OnComplete([self] {
+			        if (Box* b = self.Get()) {
+				        b->OnEmpty.Invoke();
+				        Destroy(b->Object());
+			        }
+		        });
+	    },
+	    false)
+	    .SetLink(Object());
 }

@@ -13,7 +13,7 @@ public:
 	static constexpr float BanishDelay = 0.5f;
 	static constexpr float ShrinkSeconds = 0.5f;
 
-	int count = 3;  // items still to hand out; at wake, the items actually put in
+	int count = 3; // items still to hand out; at wake, the items actually put in
 	std::vector<const ResourceSO*> possibleResources;
 	Engine::Event<> OnEmpty;
 

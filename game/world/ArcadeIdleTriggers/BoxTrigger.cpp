@@ -11,7 +11,10 @@ void BoxTrigger::CountStep(Stackpack& stack, float stepTime) {
 	Box* b = box.Get();
 	const ResourceSO* kind = b ? b->Pop() : nullptr;
 	if (!kind) return;
-	SceneObject* item = kind->model3D.IsValid() ? Instantiate(kind->model3D, GetTransform().Position(), GetTransform().Rotation()).Get() : nullptr;
+	SceneObject* item =
+	    kind->model3D.IsValid()
+	        ? Instantiate(kind->model3D, GetTransform().Position(), GetTransform().Rotation()).Get()
+	        : nullptr;
 	Resource* r = item ? item->GetComponent<Resource>() : nullptr;
 	if (!r || !stack.Push(*r)) {
 		b->Put(kind, 1);

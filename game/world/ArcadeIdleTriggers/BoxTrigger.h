@@ -10,7 +10,7 @@ class BoxTrigger : public PlayerZone {
 public:
 	static constexpr float Period = 0.2f;
 
-	Engine::Handle<Box> box;  // inspector
+	Engine::Handle<Box> box; // inspector
 	Engine::Event<> onPlayerEnter, onPlayerExit;
 
 protected:

@@ -23,7 +23,8 @@ void Crate::TurnLid(float degrees) {
 void Crate::CountStep(Stackpack& stack, float stepTime) {
 	if (!Accumulate(timer, stepTime, Period)) return;
 	if (!resourceSO || !resourceSO->model3D.IsValid()) return;
-	SceneObject* item = Instantiate(resourceSO->model3D, GetTransform().Position(), GetTransform().Rotation()).Get();
+	SceneObject* item =
+	    Instantiate(resourceSO->model3D, GetTransform().Position(), GetTransform().Rotation()).Get();
 	Resource* r = item ? item->GetComponent<Resource>() : nullptr;
 	if (!r || !stack.Push(*r)) {
 		if (item) Destroy(*item);

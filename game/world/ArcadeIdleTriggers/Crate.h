@@ -12,8 +12,8 @@ public:
 	static constexpr float LidSeconds = 0.5f;
 	static constexpr float LidOpenDegrees = 75.0f;
 
-	const ResourceSO* resourceSO = nullptr;         // inspector; none: the crate gives nothing
-	Engine::Handle<Engine::Transform> crateLid;      // inspector; optional
+	const ResourceSO* resourceSO = nullptr;     // inspector; none: the crate gives nothing
+	Engine::Handle<Engine::Transform> crateLid; // inspector; optional
 	Engine::Event<> onPlayerEnter, onPlayerExit;
 
 	float Timer() const { return timer; }

@@ -18,8 +18,12 @@ void FilledBarTrigger::OnTriggerEnter(Collider& other) {
 	if (!other.CompareTag(Player::PlayerTag)) return;
 	OnZoneEnter.Invoke();
 	Handle<FilledBarTrigger> self = HandleOf(*this);
-	Tw::To<float>(AnyHandle(self), [self] { return self.Get() ? self.Get()->Fill() : 0.0f; },
-	              [self](float v) { if (auto* z = self.Get()) z->SetFill(v); }, 1.0f, time)
+	Tw::To<float>(
+	    AnyHandle(self), [self] { return self.Get() ? self.Get()->Fill() : 0.0f; },
+	    [self](float v) {
+		    if (auto* z = self.Get()) z->SetFill(v);
+	    },
+	    1.0f, time)
 	    .SetEase(Tw::Ease::Linear)
 	    .OnComplete([self] {
 		    if (auto* z = self.Get()) {

@@ -10,8 +10,8 @@
 
 class FilledBarTrigger : public Engine::Component {
 public:
-	Engine::Handle<Engine::Ui::Image> bar;  // inspector
-	float time = 2.0f;                      // seconds to fill, > 0
+	Engine::Handle<Engine::Ui::Image> bar; // inspector
+	float time = 2.0f;                     // seconds to fill, > 0
 	Engine::Event<> OnBarCompleted, OnZoneEnter, OnZoneExit;
 
 	void Stop();

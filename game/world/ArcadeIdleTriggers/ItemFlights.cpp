@@ -8,12 +8,15 @@ using namespace Engine;
 
 namespace ItemFlights {
 
-void Tap() { Haptics::Play(HapticPreset::LightImpact); }
+void Tap() {
+	Haptics::Play(HapticPreset::LightImpact);
+}
 
 void Play(Sound sound) {
 	if (sound == Sound::None) return;
 	// Never brings an audio manager up just to play a sound: scenes without one stay silent.
-	if (AudioManager* audio = AudioManager::TryInstance()) audio->PlayAudio(sound == Sound::Pickup ? audio->pickupSound : audio->dropSound);
+	if (AudioManager* audio = AudioManager::TryInstance())
+		audio->PlayAudio(sound == Sound::Pickup ? audio->pickupSound : audio->dropSound);
 }
 
 void OntoStack(Resource& item, Stackpack& stack, bool rotate, bool tap, Sound sound) {
@@ -22,7 +25,8 @@ void OntoStack(Resource& item, Stackpack& stack, bool rotate, bool tap, Sound so
 	Transform& base = layout->GetTransform();
 	Transform& moved = item.GetTransform();
 	Handle<Stackpack> s = HandleOf(stack);
-	auto seq = ExtensionMethods::JumpTo(moved, base, Strength, Seconds, base.TransformDirection(layout->startPositionOffset));
+	auto seq = ExtensionMethods::JumpTo(moved, base, Strength, Seconds,
+	                                    base.TransformDirection(layout->startPositionOffset));
 	if (rotate) seq.Join(ExtensionMethods::RotateTo(moved, base, Seconds));
 	seq.AppendCallback([s, tap, sound] {
 		if (Stackpack* st = s.Get()) st->RebuildLayout();
@@ -31,4 +35,4 @@ void OntoStack(Resource& item, Stackpack& stack, bool rotate, bool tap, Sound so
 	});
 }
 
-}  // namespace ItemFlights
+} // namespace ItemFlights

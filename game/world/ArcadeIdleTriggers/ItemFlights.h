@@ -19,4 +19,4 @@ void OntoStack(Resource& item, Stackpack& stack, bool rotate, bool tap, Sound so
 void Tap();
 void Play(Sound sound);
 
-}  // namespace ItemFlights
+} // namespace ItemFlights

@@ -15,7 +15,7 @@ class PlayerZone : public Engine::Component {
 public:
 	static constexpr std::string_view ExitLine = "Stackpack exited tray trigger";
 
-	Engine::Handle<Stackpack> stackpack;  // the stack of the player inside; null when none
+	Engine::Handle<Stackpack> stackpack; // the stack of the player inside; null when none
 
 protected:
 	void OnTriggerEnter(Engine::Collider& other) override;

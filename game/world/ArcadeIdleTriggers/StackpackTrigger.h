@@ -9,7 +9,7 @@
 
 class StackpackTrigger : public Engine::Component {
 public:
-	Engine::Handle<Stackpack> stackpack;  // taken from this object at wake
+	Engine::Handle<Stackpack> stackpack; // taken from this object at wake
 
 protected:
 	void Awake() override;

@@ -2,4 +2,6 @@
 
 #include "game/world/ArcadeIdleTriggers/BackpackTrigger.h"
 
-void StorageTrigger::OnTriggerEnter(Engine::Collider& other) { SwallowItem(other, GetTransform(), storage); }
+void StorageTrigger::OnTriggerEnter(Engine::Collider& other) {
+	SwallowItem(other, GetTransform(), storage);
+}

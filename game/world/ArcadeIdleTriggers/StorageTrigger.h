@@ -8,7 +8,7 @@
 
 class StorageTrigger : public Engine::Component {
 public:
-	Engine::Handle<Storage> storage;  // inspector
+	Engine::Handle<Storage> storage; // inspector
 
 protected:
 	void OnTriggerEnter(Engine::Collider& other) override;

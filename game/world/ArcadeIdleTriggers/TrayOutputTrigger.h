@@ -9,7 +9,7 @@
 class TrayOutputTrigger : public PlayerZone {
 public:
 	float timeBetween = 0.5f;  // seconds between items, > 0
-	Engine::Handle<Tray> tray;  // inspector
+	Engine::Handle<Tray> tray; // inspector
 
 protected:
 	void OnTriggerExit(Engine::Collider& other) override;

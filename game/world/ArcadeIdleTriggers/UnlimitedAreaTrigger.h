@@ -8,10 +8,10 @@
 
 class UnlimitedAreaTrigger : public PlayerZone {
 public:
-	const ResourceSO* resourceSO = nullptr;          // inspector; without it the zone removes itself
-	float time = 1.0f;                               // seconds per item, > 0
-	Engine::Handle<Engine::Ui::Image> fillImage;     // inspector; optional progress
-	Engine::Handle<Engine::Transform> spawnPoint;    // inspector; else the zone itself
+	const ResourceSO* resourceSO = nullptr;       // inspector; without it the zone removes itself
+	float time = 1.0f;                            // seconds per item, > 0
+	Engine::Handle<Engine::Ui::Image> fillImage;  // inspector; optional progress
+	Engine::Handle<Engine::Transform> spawnPoint; // inspector; else the zone itself
 	Engine::Event<> onPlayerEnter, onPlayerExit;
 
 protected:

@@ -24,20 +24,30 @@ void JoystickController::Start() {
 	CalculateSpeed();
 }
 
-void JoystickController::OnEnable() { EventManager::StartListening(OnUpgradeEvent, *this, &JoystickController::OnUpgrade); }
+void JoystickController::OnEnable() {
+	EventManager::StartListening(OnUpgradeEvent, *this, &JoystickController::OnUpgrade);
+}
 
-void JoystickController::OnDisable() { EventManager::StopListening(OnUpgradeEvent, *this, &JoystickController::OnUpgrade); }
+void JoystickController::OnDisable() {
+	EventManager::StopListening(OnUpgradeEvent, *this, &JoystickController::OnUpgrade);
+}
 
-void JoystickController::OnUpgrade(TamrokGame::UpgradeSystem::Upgrade&) { CalculateSpeed(); }
+void JoystickController::OnUpgrade(TamrokGame::UpgradeSystem::Upgrade&) {
+	CalculateSpeed();
+}
 
-void JoystickController::CalculateSpeed() { currentSpeed = speedUpgrade ? speedUpgrade->Evaluate(speed, maxSpeed) : speed; }
+void JoystickController::CalculateSpeed() {
+	currentSpeed = speedUpgrade ? speedUpgrade->Evaluate(speed, maxSpeed) : speed;
+}
 
 Vec2 JoystickController::StickDirection() const {
 	auto* s = stick.Get();
 	return s ? s->Direction() : Vec2{};
 }
 
-bool JoystickController::IsStationary() const { return StickDirection().SqrMagnitude() < StationaryEpsilon; }
+bool JoystickController::IsStationary() const {
+	return StickDirection().SqrMagnitude() < StationaryEpsilon;
+}
 
 void JoystickController::OnGrass() {
 	grassMultiplier = GrassSlowdown;

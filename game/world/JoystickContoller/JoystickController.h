@@ -20,30 +20,30 @@ class Player;
 class JoystickController : public Engine::Component {
 public:
 	static constexpr std::string_view OnUpgradeEvent = "OnUpgrade";
-	static constexpr float StationaryEpsilon = 1e-10f;  // squared stick length below which it is centred
+	static constexpr float StationaryEpsilon = 1e-10f; // squared stick length below which it is centred
 	static constexpr float GrassSlowdown = 0.75f;
 	static constexpr float GrassSlowSeconds = 0.5f;
 
 	Engine::Handle<Player> player;                              // inspector; not read
-	TamrokGame::UpgradeSystem::Upgrade* speedUpgrade = nullptr;  // inspector; optional
+	TamrokGame::UpgradeSystem::Upgrade* speedUpgrade = nullptr; // inspector; optional
 	Engine::Handle<Engine::Joystick> stick;                     // inspector: each axis −1..1
-	float speed = 7.5f;          // units per second at upgrade level 1
-	float maxSpeed = 10.0f;      // units per second at the upgrade's maximum level
-	float turnSpeed = 10.0f;     // slerp factor per second for smooth turns
+	float speed = 7.5f;                                         // units per second at upgrade level 1
+	float maxSpeed = 10.0f;  // units per second at the upgrade's maximum level
+	float turnSpeed = 10.0f; // slerp factor per second for smooth turns
 	bool shouldSmoothTurns = false;
-	Engine::AnimationCurve speedCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);  // tilt → animation speed
+	Engine::AnimationCurve speedCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1); // tilt → animation speed
 	Engine::Event<> onMovementStarted;
 	Engine::Event<> onMovementStopped;
-	Engine::Handle<Engine::Animator> animator;  // found on the object or its children at start
-	bool locked = false;                        // inspector only: while true the character stays put
-	Engine::Handle<Engine::Transform> mainCam;  // the main camera, found at start when unset
+	Engine::Handle<Engine::Animator> animator; // found on the object or its children at start
+	bool locked = false;                       // inspector only: while true the character stays put
+	Engine::Handle<Engine::Transform> mainCam; // the main camera, found at start when unset
 	float boostMultiplier = 1.0f;
 	float grassMultiplier = 1.0f;
 
 	bool IsStationary() const;
 	void CalculateSpeed();
 	void OnUpgrade(TamrokGame::UpgradeSystem::Upgrade& upgrade);
-	void OnGrass();  // each cut blade: slower for 0.5 s, mower sound on
+	void OnGrass(); // each cut blade: slower for 0.5 s, mower sound on
 	void SetGrassMultiplier(float multiplier) { grassMultiplier = multiplier; }
 	void SetBoostMultiplier(float multiplier) { boostMultiplier = multiplier; }
 

@@ -8,7 +8,7 @@
 
 class AutoCook : public Engine::Component {
 public:
-	Engine::Handle<ChefMachine> chefMachine;  // inspector
+	Engine::Handle<ChefMachine> chefMachine; // inspector
 
 protected:
 	void Start() override {

@@ -13,8 +13,8 @@ class ChefMachine : public Machine {
 public:
 	static constexpr std::string_view CookTrigger = "Cook";
 
-	std::vector<Engine::Handle<Engine::Animator>> chefAnimators;  // inspector
-	Engine::Handle<Engine::ParticleSystem> particle;               // inspector; optional
+	std::vector<Engine::Handle<Engine::Animator>> chefAnimators; // inspector
+	Engine::Handle<Engine::ParticleSystem> particle;             // inspector; optional
 
 	Engine::Tw::Sequence Animate() override;
 

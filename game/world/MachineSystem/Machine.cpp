@@ -34,9 +34,11 @@ void Machine::Process() {
 	isMachineReady = false;
 	OnAnimationStarted();
 	Handle<Machine> self = HandleOf(*this);
-	Animate().AppendCallback([self] {
-		if (Machine* m = self.Get()) m->FinishCycle();
-	}).SetLink(Object());
+	Animate()
+	    .AppendCallback([self] {
+		    if (Machine* m = self.Get()) m->FinishCycle();
+	    })
+	    .SetLink(Object());
 }
 
 void Machine::FinishCycle() {
@@ -50,13 +52,18 @@ void Machine::FinishCycle() {
 	}).SetLink(Object());
 }
 
-Tw::Sequence Machine::Animate() { return Tw::NewSequence(); }
+Tw::Sequence Machine::Animate() {
+	return Tw::NewSequence();
+}
 
-void Machine::OnAnimationStarted() { ConsumeInputs(); }
+void Machine::OnAnimationStarted() {
+	ConsumeInputs();
+}
 
 void Machine::OnAnimationEnded() {
 	for (auto& h : outputs)
-		if (Tray* out = h.Get(); out && out->HasCapacity()) MakeOutput(*out, ExtensionMethods::Random(out->filters));
+		if (Tray* out = h.Get(); out && out->HasCapacity())
+			MakeOutput(*out, ExtensionMethods::Random(out->filters));
 }
 
 std::vector<const ResourceSO*> Machine::ConsumeInputs() {

@@ -17,11 +17,11 @@ public:
 	static constexpr float FlightStrength = 2.0f;
 	static constexpr float FlightSeconds = 0.15f;
 
-	float animationTime = 3.0f;      // seconds of work, for machines whose animation uses it
-	float delayAfterProcess = 0.3f;  // seconds from producing to ready again (unscaled)
+	float animationTime = 3.0f;     // seconds of work, for machines whose animation uses it
+	float delayAfterProcess = 0.3f; // seconds from producing to ready again (unscaled)
 	std::vector<Engine::Handle<Tray>> inputs;
 	std::vector<Engine::Handle<Tray>> outputs;
-	bool isMachineReady = true;      // false from the start of a cycle until its delay has passed
+	bool isMachineReady = true; // false from the start of a cycle until its delay has passed
 
 	void StartMachine();
 	virtual void HandleInputsAndOutputs() {}
@@ -30,8 +30,8 @@ public:
 	virtual void Process();
 	// The work between taking and making; base: an empty sequence.
 	virtual Engine::Tw::Sequence Animate();
-	virtual void OnAnimationStarted();  // takes the inputs
-	virtual void OnAnimationEnded();    // makes the outputs
+	virtual void OnAnimationStarted(); // takes the inputs
+	virtual void OnAnimationEnded();   // makes the outputs
 
 protected:
 	void Start() override;

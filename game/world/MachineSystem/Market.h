@@ -10,11 +10,11 @@
 
 class Market : public TamrokGame::Singleton::SingletonBehaviour<Market> {
 public:
-	Engine::Handle<Engine::SceneObject> line;  // inspector; not read
-	Engine::Handle<Engine::SceneObject> desk;  // inspector; not read
-	std::vector<Engine::Handle<Tray>> trays;    // inspector
+	Engine::Handle<Engine::SceneObject> line; // inspector; not read
+	Engine::Handle<Engine::SceneObject> desk; // inspector; not read
+	std::vector<Engine::Handle<Tray>> trays;  // inspector
 
-	Tray* GetRandomTray() const;  // among the active and enabled ones; null when none
+	Tray* GetRandomTray() const; // among the active and enabled ones; null when none
 	// The first tray accepting the kind that holds an item, else the first accepting it, else null.
 	Tray* GetTrayByFilter(const ResourceSO* filter) const;
 	void ClearTrays() { trays.clear(); }

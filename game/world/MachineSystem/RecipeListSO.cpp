@@ -7,7 +7,9 @@ void RecipeRecord::Read(Engine::AssetReader& reader) {
 	reader.Field("outputs", outputs);
 }
 
-void RecipeListSO::Read(Engine::AssetReader& reader) { reader.Field("recipes", recipes); }
+void RecipeListSO::Read(Engine::AssetReader& reader) {
+	reader.Field("recipes", recipes);
+}
 
 namespace {
 std::vector<const ResourceSO*> Resolve(const std::vector<Engine::AssetRef<ResourceSO>>& refs) {
@@ -16,10 +18,11 @@ std::vector<const ResourceSO*> Resolve(const std::vector<Engine::AssetRef<Resour
 		if (const ResourceSO* kind = ref.Get()) out.push_back(kind);
 	return out;
 }
-}  // namespace
+} // namespace
 
 std::vector<ResourceToResource> RecipeListSO::ToRecipes() const {
 	std::vector<ResourceToResource> out;
-	for (const RecipeRecord& r : recipes) out.push_back({Resolve(r.inputs), Resolve(r.outputs)});
+	for (const RecipeRecord& r : recipes)
+		out.push_back({Resolve(r.inputs), Resolve(r.outputs)});
 	return out;
 }

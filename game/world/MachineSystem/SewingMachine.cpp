@@ -4,7 +4,8 @@
 #include "game/framework/ExtensionMethods.h"
 
 void SewingMachine::OnAnimationStarted() {
-	for (const ResourceSO* kind : ConsumeInputs()) inputIndices.push_back(kind);
+	for (const ResourceSO* kind : ConsumeInputs())
+		inputIndices.push_back(kind);
 }
 
 const ResourceToResource* SewingMachine::FindRecipe(const std::vector<const ResourceSO*>& consumed) const {
@@ -16,10 +17,12 @@ const ResourceToResource* SewingMachine::FindRecipe(const std::vector<const Reso
 void SewingMachine::OnAnimationEnded() {
 	if (const ResourceToResource* recipe = FindRecipe(inputIndices)) {
 		for (auto& h : outputs)
-			if (Tray* out = h.Get(); out && out->HasCapacity()) MakeOutput(*out, ExtensionMethods::Random(recipe->outputs));
+			if (Tray* out = h.Get(); out && out->HasCapacity())
+				MakeOutput(*out, ExtensionMethods::Random(recipe->outputs));
 	} else {
 		std::string kinds;
-		for (const ResourceSO* kind : inputIndices) kinds += (kinds.empty() ? "" : ", ") + (kind ? kind->id : std::string("?"));
+		for (const ResourceSO* kind : inputIndices)
+			kinds += (kinds.empty() ? "" : ", ") + (kind ? kind->id : std::string("?"));
 		Engine::Log::Error(std::string(NoRecipeLine) + kinds);
 	}
 	inputIndices.clear();

@@ -13,8 +13,8 @@ class SewingMachine : public Machine {
 public:
 	static constexpr std::string_view NoRecipeLine = "No recipe found for ";
 
-	std::vector<ResourceToResource> inputToOutput;  // inspector, or a RecipeListSO's recipes
-	std::vector<const ResourceSO*> inputIndices;    // the kinds consumed in the running cycle
+	std::vector<ResourceToResource> inputToOutput; // inspector, or a RecipeListSO's recipes
+	std::vector<const ResourceSO*> inputIndices;   // the kinds consumed in the running cycle
 
 	void OnAnimationStarted() override;
 	void OnAnimationEnded() override;

@@ -10,13 +10,13 @@ class Stand : public Tray {
 public:
 	static constexpr std::string_view StandTag = "Stand";
 
-	std::vector<Engine::Handle<Engine::Transform>> availablePositions;  // inspector
+	std::vector<Engine::Handle<Engine::Transform>> availablePositions; // inspector
 	std::vector<Engine::Handle<Engine::Transform>> occupiedPositions;
 
 	void FillWithCollectable() override { Tray::FillWithCollectable(capacity); }
 	using Tray::FillWithCollectable;
 
-	Engine::Transform* GetRandomPosition() const;  // null when none is free
+	Engine::Transform* GetRandomPosition() const; // null when none is free
 	void OccupyPosition(Engine::Transform& position);
 	void FreePosition(Engine::Transform& position);
 

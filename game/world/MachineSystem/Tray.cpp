@@ -66,7 +66,8 @@ bool Tray::AddItem(Resource& resource) {
 Resource* Tray::PopItem() {
 	// An item destroyed while on the tray (a guest took it by hand) is dropped from the top first,
 	// so a pop never hands back a dead item.
-	while (!resources.empty() && !resources.back().IsAlive()) resources.pop_back();
+	while (!resources.empty() && !resources.back().IsAlive())
+		resources.pop_back();
 	if (resources.empty()) return nullptr;
 	Resource* item = resources.back().Get();
 	resources.pop_back();

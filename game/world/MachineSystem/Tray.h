@@ -17,15 +17,15 @@
 
 class Tray : public Engine::Component {
 public:
-	Engine::Handle<TamrokGame::LayoutSystem::LayoutGroup3D> layout;  // inspector; else the one on this object
+	Engine::Handle<TamrokGame::LayoutSystem::LayoutGroup3D> layout; // inspector; else the one on this object
 	int capacity = 4;
-	std::vector<const ResourceSO*> filters;  // inspector: kinds accepted; empty accepts every kind
-	Engine::Event<bool> onTrayChanged;       // after a change, with IsFull() after it
-	Engine::Event<> onTrayEmptied;           // when a pop or a clear leaves the tray empty
-	Engine::Handle<Engine::Ui::Text> countText;     // optional
-	Engine::Handle<Engine::Ui::Text> capacityText;  // optional: "/" and the capacity
-	Engine::Handle<Engine::BoxCollider> boxCollider;  // the tray's zone; else the box on this object
-	bool isReady = true;                              // no code reads it
+	std::vector<const ResourceSO*> filters;          // inspector: kinds accepted; empty accepts every kind
+	Engine::Event<bool> onTrayChanged;               // after a change, with IsFull() after it
+	Engine::Event<> onTrayEmptied;                   // when a pop or a clear leaves the tray empty
+	Engine::Handle<Engine::Ui::Text> countText;      // optional
+	Engine::Handle<Engine::Ui::Text> capacityText;   // optional: "/" and the capacity
+	Engine::Handle<Engine::BoxCollider> boxCollider; // the tray's zone; else the box on this object
+	bool isReady = true;                             // no code reads it
 
 	// False when the filters refuse the kind or the count has reached capacity; else appends the
 	// item under the layout group (keeping its world pose), announces and shows the count.
@@ -40,7 +40,7 @@ public:
 	bool HasItem() const { return Count() > 0; }
 	bool IsEmpty() const { return Count() == 0; }
 	bool HasCapacity() const { return capacity - Count() > 0; }
-	bool IsFull() const { return Count() == capacity; }  // equality: an overfilled tray is not full
+	bool IsFull() const { return Count() == capacity; } // equality: an overfilled tray is not full
 	bool HasFilter(const ResourceSO* kind) const;
 	bool Contains(const ResourceSO* kind) const;
 	bool IsReady() const { return isReady; }
@@ -50,8 +50,8 @@ public:
 	// The layout group's world position of its next slot, and its default element rotation.
 	Engine::Vec3 GetNextPosition();
 	Engine::Vec3 GetNextLayoutRotation();
-	TamrokGame::LayoutSystem::LayoutGroup3D* Layout();  // resolves the fallback on first use
-	Engine::Transform& LayoutTransform();               // the group's transform, else this object's
+	TamrokGame::LayoutSystem::LayoutGroup3D* Layout(); // resolves the fallback on first use
+	Engine::Transform& LayoutTransform();              // the group's transform, else this object's
 	void RebuildLayout();
 
 	void SetCapacity(int value);
@@ -67,5 +67,5 @@ private:
 	void ShowCount();
 	void Announce();
 
-	std::vector<Engine::Handle<Resource>> resources;  // first added first; the last is the top
+	std::vector<Engine::Handle<Resource>> resources; // first added first; the last is the top
 };

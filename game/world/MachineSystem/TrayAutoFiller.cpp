@@ -19,7 +19,9 @@ void TrayAutoFiller::Fill(Tray& target) {
 	const ResourceSO* kind = ExtensionMethods::Random(resourceSOs);
 	if (!kind || !kind->model3D.IsValid()) return;
 	Transform& base = target.LayoutTransform();
-	SceneObject* item = Instantiate(kind->model3D, target.GetNextPosition(), Quat::Euler(target.GetNextLayoutRotation()), &base).Get();
+	SceneObject* item = Instantiate(kind->model3D, target.GetNextPosition(),
+	                                Quat::Euler(target.GetNextLayoutRotation()), &base)
+	                        .Get();
 	auto* r = item ? item->GetComponent<Resource>() : nullptr;
 	// A kind the tray refuses is destroyed at once: left under the layout it would take a slot and
 	// sit there for ever, since nothing would ever pop it.

@@ -13,9 +13,9 @@ class TrayAutoFiller : public Engine::Component {
 public:
 	static constexpr float PopSeconds = 0.25f;
 
-	Engine::Handle<Tray> tray;                   // inspector
-	float fillInterval = 1.0f;                   // seconds, > 0
-	std::vector<const ResourceSO*> resourceSOs;  // inspector: kinds to create; expected to pass the filters
+	Engine::Handle<Tray> tray;                  // inspector
+	float fillInterval = 1.0f;                  // seconds, > 0
+	std::vector<const ResourceSO*> resourceSOs; // inspector: kinds to create; expected to pass the filters
 
 protected:
 	void FixedUpdate(float stepTime) override;
@@ -23,5 +23,5 @@ protected:
 private:
 	void Fill(Tray& target);
 
-	float timer = 0.0f;  // physics seconds towards the next item
+	float timer = 0.0f; // physics seconds towards the next item
 };

@@ -17,7 +17,7 @@ public:
 	static constexpr std::string_view MalformedLine = "Malformed tray record: ";
 	static constexpr int MaxCount = 1000; // far past any tray's capacity, upgrades included
 
-	Engine::Handle<Tray> tray;  // inspector
+	Engine::Handle<Tray> tray; // inspector
 
 	std::string OnSave() override;
 	void OnLoad(const std::string& data) override;

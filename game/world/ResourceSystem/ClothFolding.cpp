@@ -1,8 +1,12 @@
 #include "game/world/ResourceSystem/ClothFolding.h"
 
-void ClothFolding::Fold() { Show(true); }
+void ClothFolding::Fold() {
+	Show(true);
+}
 
-void ClothFolding::Unfold() { Show(false); }
+void ClothFolding::Unfold() {
+	Show(false);
+}
 
 void ClothFolding::Show(bool isFolded) {
 	if (auto* o = folded.Get()) o->SetActive(isFolded);

@@ -8,9 +8,9 @@
 
 class ClothFolding : public Engine::Component {
 public:
-	Engine::Handle<Engine::SceneObject> folded;    // inspector
-	Engine::Handle<Engine::SceneObject> unfolded;  // inspector
-	Engine::Handle<Engine::SceneObject> hanger;    // inspector: shown with the unfolded look
+	Engine::Handle<Engine::SceneObject> folded;   // inspector
+	Engine::Handle<Engine::SceneObject> unfolded; // inspector
+	Engine::Handle<Engine::SceneObject> hanger;   // inspector: shown with the unfolded look
 
 	void Fold();
 	void Unfold();

@@ -17,7 +17,7 @@ public:
 	static constexpr float JumpStrength = 2.0f;
 	static constexpr float JumpSeconds = 0.5f;
 
-	const ResourceSO* data = nullptr;  // inspector: the item's kind
+	const ResourceSO* data = nullptr; // inspector: the item's kind
 
 	void SetData(const ResourceSO* kind) { data = kind; }
 	const ResourceSO* GetResource() const { return data; }

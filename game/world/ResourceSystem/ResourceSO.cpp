@@ -27,14 +27,18 @@ Vec3 ReadVec3(AssetReader& reader, std::string_view key, Vec3 fallback) {
 
 PrimitiveType PrimitiveOf(ItemShape shape) {
 	switch (shape) {
-	case ItemShape::Cylinder: return PrimitiveType::Cylinder;
-	case ItemShape::Sphere: return PrimitiveType::Sphere;
-	case ItemShape::Box: break;
+	case ItemShape::Cylinder:
+		return PrimitiveType::Cylinder;
+	case ItemShape::Sphere:
+		return PrimitiveType::Sphere;
+	case ItemShape::Box:
+		break;
 	}
 	return PrimitiveType::Cube;
 }
 
-SceneObject& AddLook(SceneObject& root, std::string name, PrimitiveType type, Color color, Vec3 scale, Vec3 at) {
+SceneObject& AddLook(SceneObject& root, std::string name, PrimitiveType type, Color color, Vec3 scale,
+                     Vec3 at) {
 	SceneObject& look = CreateObject(std::move(name), &root.GetTransform());
 	look.GetTransform().SetLocalPosition(at);
 	look.GetTransform().SetLocalScale(scale);
@@ -47,15 +51,17 @@ void AddClothLooks(SceneObject& root, const ResourceSO& kind) {
 	auto& cloth = root.AddComponent<ClothFolding>();
 	Vec3 s = kind.size;
 	cloth.folded = AddLook(root, "Folded", PrimitiveType::Cube, kind.color, s, {}).GetHandle();
-	auto& unfolded = AddLook(root, "Unfolded", PrimitiveType::Cube, kind.color, {s.x, s.x * 1.5f, s.y * 0.5f}, {0, s.x * 0.75f, 0});
-	auto& hanger = AddLook(root, "Hanger", PrimitiveType::Cube, Color::Gray(), {s.x, 0.03f, 0.03f}, {0, s.x * 1.5f, 0});
+	auto& unfolded = AddLook(root, "Unfolded", PrimitiveType::Cube, kind.color, {s.x, s.x * 1.5f, s.y * 0.5f},
+	                         {0, s.x * 0.75f, 0});
+	auto& hanger =
+	    AddLook(root, "Hanger", PrimitiveType::Cube, Color::Gray(), {s.x, 0.03f, 0.03f}, {0, s.x * 1.5f, 0});
 	unfolded.SetActive(false);
 	hanger.SetActive(false);
 	cloth.unfolded = unfolded.GetHandle();
 	cloth.hanger = hanger.GetHandle();
 }
 
-}  // namespace
+} // namespace
 
 void ResourceSO::Read(AssetReader& reader) {
 	reader.Field("id", id);

@@ -19,17 +19,17 @@ enum class ItemShape { Box = 0, Cylinder = 1, Sphere = 2 };
 
 class ResourceSO : public Engine::Asset {
 public:
-	std::string id;           // written in save records; lower_snake_case, never ":" or ","
-	std::string displayName;  // authored; no code reads it
-	std::string description;  // authored; no code reads it
-	std::string icon;         // authored; no code reads it
-	Engine::Prefab model3D;   // the physical item; carries a Resource whose data is this kind
+	std::string id;          // written in save records; lower_snake_case, never ":" or ","
+	std::string displayName; // authored; no code reads it
+	std::string description; // authored; no code reads it
+	std::string icon;        // authored; no code reads it
+	Engine::Prefab model3D;  // the physical item; carries a Resource whose data is this kind
 
 	// The stand-in look the built template uses.
 	ItemShape shape = ItemShape::Box;
 	Engine::Color color = Engine::Color::White();
-	Engine::Vec3 size{0.4f, 0.25f, 0.4f};  // metres; also the Layout3DElement's dimensions
-	bool cloth = false;                    // adds folded, unfolded and hanger looks
+	Engine::Vec3 size{0.4f, 0.25f, 0.4f}; // metres; also the Layout3DElement's dimensions
+	bool cloth = false;                   // adds folded, unfolded and hanger looks
 
 	void Read(Engine::AssetReader& reader) override;
 	// Builds model3D from the look fields, unless code set its own template.

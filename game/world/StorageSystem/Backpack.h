@@ -11,10 +11,10 @@ public:
 	static constexpr std::string_view FullLine = "Backpack is full";
 	static constexpr std::string_view EmptyLine = "Backpack is empty";
 
-	int capacity = 10;  // inspector: total items; the player's stack follows its capacity upgrade
+	int capacity = 10; // inspector: total items; the player's stack follows its capacity upgrade
 
-	bool Put(const ResourceSO* resource, int amount) override;  // full: "Backpack is full", false
-	int Get(const ResourceSO* resource, int amount) override;   // empty: "Backpack is empty", 0
+	bool Put(const ResourceSO* resource, int amount) override; // full: "Backpack is full", false
+	int Get(const ResourceSO* resource, int amount) override;  // empty: "Backpack is empty", 0
 
 	int GetTotalAmount() const { return Total(); }
 	bool HasItem() const { return Total() > 0; }

@@ -17,7 +17,7 @@ class Stackpack : public Backpack {
 public:
 	static constexpr float PushTurnSeconds = 0.1f;
 
-	Engine::Handle<TamrokGame::LayoutSystem::Layout3D> layout;  // inspector: the pile's base
+	Engine::Handle<TamrokGame::LayoutSystem::Layout3D> layout; // inspector: the pile's base
 
 	// Counts the item through Put (fullness, its line and the filter apply); on success parents it
 	// under the layout keeping its world pose, turns it upright over 0.1 s, switches its contact
@@ -30,7 +30,7 @@ public:
 	// The topmost item of `kind` wherever it lies; left parented and without its shape switched,
 	// since the caller parents it where it goes.
 	Resource* Pop(const ResourceSO* kind);
-	const ResourceSO* LastItem() const;  // the top kind, null when empty
+	const ResourceSO* LastItem() const; // the top kind, null when empty
 
 	// Clears the counts, then destroys every carried object from the top down.
 	void Clear() override;

@@ -8,7 +8,8 @@ bool Storage::Accepts(const ResourceSO* resource) const {
 
 bool Storage::Put(const ResourceSO* resource, int amount) {
 	if (!resource || !Accepts(resource)) return false;
-	auto it = std::find_if(resources.begin(), resources.end(), [&](const auto& e) { return e.first == resource; });
+	auto it =
+	    std::find_if(resources.begin(), resources.end(), [&](const auto& e) { return e.first == resource; });
 	if (it == resources.end())
 		resources.emplace_back(resource, amount);
 	else
@@ -18,7 +19,8 @@ bool Storage::Put(const ResourceSO* resource, int amount) {
 }
 
 int Storage::Get(const ResourceSO* resource, int amount) {
-	auto it = std::find_if(resources.begin(), resources.end(), [&](const auto& e) { return e.first == resource; });
+	auto it =
+	    std::find_if(resources.begin(), resources.end(), [&](const auto& e) { return e.first == resource; });
 	if (it == resources.end() || it->second < amount) return 0;
 	it->second -= amount;
 	if (it->second == 0) resources.erase(it);
@@ -26,7 +28,9 @@ int Storage::Get(const ResourceSO* resource, int amount) {
 	return amount;
 }
 
-bool Storage::IsEmpty() const { return Total() == 0; }
+bool Storage::IsEmpty() const {
+	return Total() == 0;
+}
 
 void Storage::Clear() {
 	resources.clear();
@@ -41,6 +45,7 @@ int Storage::CountOf(const ResourceSO* resource) const {
 
 int Storage::Total() const {
 	int total = 0;
-	for (const auto& entry : resources) total += entry.second;
+	for (const auto& entry : resources)
+		total += entry.second;
 	return total;
 }

@@ -15,8 +15,8 @@ public:
 	// Kept in the order kinds first arrived, so save records and restored piles are deterministic.
 	using Counts = std::vector<std::pair<const ResourceSO*, int>>;
 
-	std::vector<const ResourceSO*> filter;  // inspector: kinds accepted; empty accepts every kind
-	Engine::Event<Storage&> OnUpdate;       // after every successful change
+	std::vector<const ResourceSO*> filter; // inspector: kinds accepted; empty accepts every kind
+	Engine::Event<Storage&> OnUpdate;      // after every successful change
 
 	// Adds `amount` of the kind; false (nothing changes) when the filter refuses it.
 	virtual bool Put(const ResourceSO* resource, int amount);
@@ -27,7 +27,7 @@ public:
 	virtual void Clear();
 
 	bool Accepts(const ResourceSO* resource) const;
-	int CountOf(const ResourceSO* resource) const;  // 0 when absent
+	int CountOf(const ResourceSO* resource) const; // 0 when absent
 	int Total() const;
 	const Counts& Resources() const { return resources; }
 

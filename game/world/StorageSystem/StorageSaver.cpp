@@ -30,10 +30,11 @@ const ResourceSO* StorageSaver::FindKind(std::string_view id) const {
 namespace {
 
 void RemoveAll(std::string& text, std::string_view what) {
-	for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
+	for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
+		text.erase(at, what.size());
 }
 
-}  // namespace
+} // namespace
 
 void StorageSaver::OnLoad(const std::string& data) {
 	Storage* s = storage.Get();

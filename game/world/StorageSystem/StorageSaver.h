@@ -22,8 +22,8 @@ public:
 	static constexpr std::string_view CountOutOfRangeLine = "Storage record count out of range: ";
 	static constexpr int MaxCount = 100000; // per kind; also keeps a sum of pairs far from overflow
 
-	Engine::Handle<Storage> storage;                   // inspector
-	std::vector<const ResourceSO*> possibleResources;  // inspector: kinds a record may name
+	Engine::Handle<Storage> storage;                  // inspector
+	std::vector<const ResourceSO*> possibleResources; // inspector: kinds a record may name
 
 	std::string OnSave() override;
 	void OnLoad(const std::string& data) override;

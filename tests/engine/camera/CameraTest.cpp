@@ -17,7 +17,7 @@ TEST(CameraTest, ProjectionPutsPointsWhereTheyShouldBe) {
 		Vec3 world;
 		float sx, sy, sz;
 	} cases[] = {
-	    {{0, 0, 10}, w / 2, h / 2, 10},  // straight ahead: the centre
+	    {{0, 0, 10}, w / 2, h / 2, 10}, // straight ahead: the centre
 	    {{0, 0, -5}, -1, -1, -5},       // behind: negative z
 	};
 	for (const auto& c : cases) {
@@ -56,7 +56,7 @@ TEST(CameraTest, BrainFollowsHighestPriorityTiesToRecentAndFallsBack) {
 	rt.RunFrames(1);
 	EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, 2);
 	tie->priority = 20;
-	tie->GetObject().SetActive(true);  // same priority, activated later: wins
+	tie->GetObject().SetActive(true); // same priority, activated later: wins
 	rt.RunFrames(1);
 	EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, 3);
 	tie->GetObject().SetActive(false);
@@ -83,8 +83,7 @@ TEST(CameraTest, AConfinedFollowHoldsThePointFollowedInsideItsBox) {
 	});
 	struct Case {
 		Vec3 at, wished;
-	} cases[] = {
-	    {{2, 0, 1}, {2, 10, -7}}, {{9, 0, -12}, {5, 10, -11}}, {{-7, 4, 6}, {-5, 11, -5}}};
+	} cases[] = {{{2, 0, 1}, {2, 10, -7}}, {{9, 0, -12}, {5, 10, -11}}, {{-7, 4, 6}, {-5, 11, -5}}};
 	for (const Case& c : cases) {
 		target->SetPosition(c.at);
 		follow->UpdatePose(0.02f, true);
@@ -92,4 +91,4 @@ TEST(CameraTest, AConfinedFollowHoldsThePointFollowedInsideItsBox) {
 	}
 }
 
-}  // namespace
+} // namespace

@@ -37,7 +37,7 @@ TEST_F(EventTest, PersistentBindingsRunBeforeRunTimeListenersInTheirOwnOrder) {
 	Target& b = Make("b");
 	e.AddListener(Handle<Target>(&b), &Target::Hit);
 	e.AddPersistent(Handle<Target>(&a), &Target::Hit);
-	e.AddPersistent(Handle<Target>(&b), &Target::Hit, 0);  // a fixed argument, ignoring the event's
+	e.AddPersistent(Handle<Target>(&b), &Target::Hit, 0); // a fixed argument, ignoring the event's
 	e.Invoke(7);
 	EXPECT_EQ(log, (std::vector<std::string>{"a 7", "b 0", "b 7"}));
 }
@@ -53,7 +53,7 @@ TEST_F(EventTest, ChangesDuringAnInvokeCountFromTheNextAndNestedInvokesSeeTheirO
 			e.AddListener(Handle<Target>(&late), &Target::Hit);
 			if (!nested) {
 				nested = true;
-				e.Invoke(2);  // sees the listener just added
+				e.Invoke(2); // sees the listener just added
 			}
 		}
 	});
@@ -73,10 +73,10 @@ TEST_F(EventTest, DeadOwnersAreSkippedDisabledOnesStillCalledAndRemovalTakesEver
 	a.SetEnabled(false);
 	e.Invoke(3);
 	EXPECT_EQ(log, (std::vector<std::string>{"a 3", "a 3"}));
-	EXPECT_EQ(e.ListenerCount(), 2);  // the dead one was pruned
+	EXPECT_EQ(e.ListenerCount(), 2); // the dead one was pruned
 	e.RemoveListener(Handle<Target>(&a), &Target::Hit);
 	e.Invoke(4);
 	EXPECT_EQ(log.size(), 2u);
 }
 
-}  // namespace
+} // namespace

@@ -57,8 +57,8 @@ TEST_F(LifecycleTest, SceneLoadRunsAwakeForAllThenOnEnableThenStartBeforeFirstUp
 	EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "b.Awake", "a.OnEnable", "b.OnEnable"}));
 	journal.clear();
 	rt.RunFrames(1);
-	EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate", "a.Update",
-	                                             "b.Update"}));
+	EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate",
+	                                             "a.Update", "b.Update"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentIsAwokenButWaitsForEnableAndStart) {
@@ -97,7 +97,8 @@ TEST_F(LifecycleTest, HiddenInsideOwnOnEnableGetsOnDisableAndBatchSkipsIt) {
 		AddProbe(a, "a").onEnable = [](Probe& p) { p.SetEnabled(false); };
 		AddProbe(a, "a2");
 	});
-	EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a2.Awake", "a.OnEnable", "a.OnDisable", "a2.OnEnable"}));
+	EXPECT_EQ(journal,
+	          (std::vector<std::string>{"a.Awake", "a2.Awake", "a.OnEnable", "a.OnDisable", "a2.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DestroyNullsHandlesAtOnceAndRunsOnDestroyAtFrameEnd) {
@@ -119,9 +120,11 @@ TEST_F(LifecycleTest, DestroyNullsHandlesAtOnceAndRunsOnDestroyAtFrameEnd) {
 	EXPECT_EQ(rt.Get().FindFirstObjectOfType<Probe>(), nullptr);
 	EXPECT_TRUE(journal.empty());
 	rt.RunFrames(1);
-	EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
+	EXPECT_EQ(journal,
+	          (std::vector<std::string>{"c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
 	// A new object may take the freed slot; the old handle never revives.
-	for (int i = 0; i < 8; ++i) rt.Create("reuse" + std::to_string(i));
+	for (int i = 0; i < 8; ++i)
+		rt.Create("reuse" + std::to_string(i));
 	EXPECT_FALSE(ph.IsAlive());
 }
 
@@ -152,4 +155,4 @@ TEST_F(LifecycleTest, FindsSeeDerivedTypesAndInactiveOnlyWhenAsked) {
 	EXPECT_EQ(&rt.Get().FindFirstObjectOfType<Derived>()->GetObject(), rt.Get().FindObjectByName("C"));
 }
 
-}  // namespace
+} // namespace

@@ -15,7 +15,7 @@ std::vector<std::string> journal;
 class Marker : public Component {
 public:
 	std::string label;
-	int loadRequest = -1;  // build index to load from Awake
+	int loadRequest = -1; // build index to load from Awake
 
 protected:
 	void Awake() override {
@@ -58,7 +58,8 @@ TEST(SceneLoadTest, LastRequestWinsAndBadIndexLogs) {
 	rt.Get().LoadScene(7);
 	rt.RunFrames(1);
 	EXPECT_EQ(rt.Get().ActiveScene().Name(), "First");
-	ExpectLog(LogLevel::Error, "Scene with build index 7 couldn't be loaded because it is not in the build list");
+	ExpectLog(LogLevel::Error,
+	          "Scene with build index 7 couldn't be loaded because it is not in the build list");
 }
 
 TEST(SceneLoadTest, KeptObjectSurvivesWithItsHandle) {
@@ -85,7 +86,7 @@ TEST(SceneLoadTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
 	EXPECT_FLOAT_EQ(load.Progress(), 0.9f);
 	EXPECT_FALSE(load.IsDone());
 	EXPECT_EQ(rt.Get().ActiveScene().Name(), "First");
-	EXPECT_EQ(journal, (std::vector<std::string>{"first.Awake"}));  // staged objects are not awake
+	EXPECT_EQ(journal, (std::vector<std::string>{"first.Awake"})); // staged objects are not awake
 	load.allowSceneActivation = true;
 	rt.RunFrames(1);
 	EXPECT_TRUE(load.IsDone());
@@ -93,4 +94,4 @@ TEST(SceneLoadTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
 	EXPECT_EQ(rt.Get().ActiveScene().Name(), "Second");
 }
 
-}  // namespace
+} // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace Engine;
 
@@ -64,7 +64,7 @@ TEST_P(TimeScaleTest, WhatFiresWithinALittleOverOneSecond) {
 	int asyncDone = 0;
 	Async<> delay = CountAfterDelay(500, &asyncDone);
 	counter->fixedSteps = 0;
-	rt.RunSeconds(1.1f);  // a margin over 1 s: scaled time sums float frames
+	rt.RunSeconds(1.1f); // a margin over 1 s: scaled time sums float frames
 	EXPECT_EQ(counter->invokes, c.invokes);
 	EXPECT_EQ(counter->scaledWaits, c.scaledWaits);
 	EXPECT_EQ(counter->realtimeWaits, c.realtimeWaits);
@@ -85,7 +85,7 @@ TEST(InvokeTest, RepeatingFiresAtFirstThenEveryPeriod) {
 	rt.Build([&](SceneBuildContext& ctx) { counter = &ctx.CreateObject("C").AddComponent<Counter>(); });
 	counter->InvokeRepeating("Tick", 1.0f, 2.0f);
 	rt.RunSeconds(10.0f);
-	EXPECT_EQ(counter->invokes, 5);  // 1, 3, 5, 7, 9
+	EXPECT_EQ(counter->invokes, 5); // 1, 3, 5, 7, 9
 	counter->CancelInvoke("Tick");
 	rt.RunSeconds(4.0f);
 	EXPECT_EQ(counter->invokes, 5);
@@ -101,7 +101,7 @@ TEST(InvokeTest, ZeroDelayRunsNextFrameAndDestroyedOwnerIsNeverCalled) {
 	EXPECT_EQ(counter->invokes, 1);
 	counter->Invoke("Tick", 0.1f);
 	Destroy(counter->GetObject());
-	rt.RunFrames(20);  // would crash or count if the dead owner were called
+	rt.RunFrames(20); // would crash or count if the dead owner were called
 	SUCCEED();
 }
 
@@ -146,7 +146,7 @@ TEST(RoutineTest, RunsToFirstAwaitAtOnceResumesInStartOrderAndNests) {
 	w->StartRoutine(w->Run("b", 0.0f));
 	w->StartRoutine(w->Outer());
 	EXPECT_EQ(log, (std::vector<std::string>{"a start", "b start", "outer start", "inner start"}));
-	rt.RunFrames(1);  // WaitForSeconds(0) still yields one frame
+	rt.RunFrames(1); // WaitForSeconds(0) still yields one frame
 	EXPECT_EQ(log.size(), 6u);
 	EXPECT_EQ(log[4], "a end");
 	EXPECT_EQ(log[5], "b end");
@@ -212,4 +212,4 @@ TEST(AsyncTest, OverlappingDelaysInterleaveByDueTimeAndExceptionsAreCaptured) {
 	EXPECT_EQ(failing.Exception(), "boom");
 }
 
-}  // namespace
+} // namespace

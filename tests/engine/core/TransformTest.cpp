@@ -17,10 +17,11 @@ TEST(TransformTest, EulerRoundTripsAndReadsBackInZeroTo360) {
 	struct Case {
 		Vec3 in, out;
 	} cases[] = {
-	    {{0, 90, 0}, {0, 90, 0}}, {{0, -90, 0}, {0, 270, 0}}, {{30, 45, 60}, {30, 45, 60}}, {{0, 360, 0}, {0, 0, 0}},
-	    {{-10, 0, 0}, {350, 0, 0}},
+	    {{0, 90, 0}, {0, 90, 0}}, {{0, -90, 0}, {0, 270, 0}}, {{30, 45, 60}, {30, 45, 60}},
+	    {{0, 360, 0}, {0, 0, 0}}, {{-10, 0, 0}, {350, 0, 0}},
 	};
-	for (const auto& c : cases) ExpectNear(Quat::Euler(c.in).EulerAngles(), c.out);
+	for (const auto& c : cases)
+		ExpectNear(Quat::Euler(c.in).EulerAngles(), c.out);
 	ExpectNear(Quat::Euler(0, 90, 0) * Vec3::Forward(), Vec3::Right());
 	ExpectNear(Quat::Euler(90, 0, 0) * Vec3::Forward(), Vec3::Down());
 }
@@ -39,7 +40,7 @@ TEST(TransformTest, ReparentingKeepsWorldPoseOrLocalValues) {
 
 	auto& other = rt.Create("O", {0, 0, 1});
 	other.GetTransform().SetParent(&parent.GetTransform(), false);
-	ExpectNear(other.GetTransform().Position(), {12, 0, 0});  // (0,0,1) turned to +x, scaled 2
+	ExpectNear(other.GetTransform().Position(), {12, 0, 0}); // (0,0,1) turned to +x, scaled 2
 	ExpectNear(parent.GetTransform().InverseTransformPoint({12, 0, 0}), {0, 0, 1});
 
 	auto& pivot = rt.Create("R", {1, 0, 0});
@@ -63,7 +64,7 @@ TEST(TransformTest, SendMessageReachesAnswersInAddOrderAndRequiresReceiverWhenAs
 	disabled.log = &log;
 	disabled.SetEnabled(false);
 	o.SendMessage("Hit", 3);
-	o.SendMessage("Hit", 2.5f);  // wrong kind: nobody answers
+	o.SendMessage("Hit", 2.5f); // wrong kind: nobody answers
 	o.SendMessage("Ping", std::string("x"));
 	EXPECT_EQ(log, (std::vector<std::string>{"int 3", "int 3", "ping", "ping"}));
 	o.SendMessage("Missing", {}, SendOptions::RequireReceiver);
@@ -73,4 +74,4 @@ TEST(TransformTest, SendMessageReachesAnswersInAddOrderAndRequiresReceiverWhenAs
 	EXPECT_EQ(log.size(), 4u);
 }
 
-}  // namespace
+} // namespace

@@ -48,4 +48,4 @@ TEST(GraphSwitchTest, SwitchingFromAnUpdateWithReactionsRunningIsSafe) {
 	EXPECT_EQ(GraphTest::journal.Count("next.Execute"), 1);
 }
 
-}  // namespace
+} // namespace

@@ -13,8 +13,10 @@ TEST(JoystickTest, KeysNormaliseOnDiagonals) {
 		bool up, down, left, right;
 		Vec2 expected;
 	} cases[] = {
-	    {true, false, false, false, {0, 1}},          {false, false, true, false, {-1, 0}},
-	    {true, false, false, true, {0.7071f, 0.7071f}}, {true, true, false, false, {0, 0}},
+	    {true, false, false, false, {0, 1}},
+	    {false, false, true, false, {-1, 0}},
+	    {true, false, false, true, {0.7071f, 0.7071f}},
+	    {true, true, false, false, {0, 0}},
 	};
 	for (const auto& c : cases) {
 		Vec2 v = KeyDirection(c.up, c.down, c.left, c.right);
@@ -26,7 +28,8 @@ TEST(JoystickTest, KeysNormaliseOnDiagonals) {
 class JoystickSourcesTest : public ::testing::Test {
 protected:
 	void SetUp() override {
-		rt.Build([&](SceneBuildContext& ctx) { stick = &ctx.CreateObject("Stick").AddComponent<Joystick>(); });
+		rt.Build(
+		    [&](SceneBuildContext& ctx) { stick = &ctx.CreateObject("Stick").AddComponent<Joystick>(); });
 	}
 	TestRuntime rt;
 	Joystick* stick = nullptr;
@@ -48,7 +51,7 @@ TEST_F(JoystickSourcesTest, DragBeatsGamepadBeatsKeysAndFlagsLastOneFrame) {
 	TestInput::MoveMouse({100, 100});
 	TestInput::MouseDown();
 	rt.RunFrames(1);
-	TestInput::MoveMouse({100, 400});  // far past the radius: clamped
+	TestInput::MoveMouse({100, 400}); // far past the radius: clamped
 	rt.RunFrames(1);
 	EXPECT_TRUE(stick->IsDragging());
 	EXPECT_NEAR(stick->Vertical(), 1.0f, 1e-5f);
@@ -79,4 +82,4 @@ TEST_F(JoystickSourcesTest, TouchDragSteers) {
 	EXPECT_FALSE(stick->IsHeld());
 }
 
-}  // namespace
+} // namespace

@@ -81,7 +81,8 @@ TEST_F(ObjectPoolTest, BadReleasesAreIgnoredWithAWarning) {
 	Destroy(dying);
 	pool.Release(dying);
 	ExpectLog(LogLevel::Warning, "ObjectPool: ignored a second release of Note(Clone)");
-	ExpectLog(LogLevel::Warning, "ObjectPool: ignored the release of Note(Clone), which this pool did not make");
+	ExpectLog(LogLevel::Warning,
+	          "ObjectPool: ignored the release of Note(Clone), which this pool did not make");
 	ExpectLog(LogLevel::Warning, "ObjectPool: ignored the release of a destroyed object");
 	EXPECT_TRUE(theirs->ActiveSelf());
 	EXPECT_EQ(pool.FreeCount(), 1);

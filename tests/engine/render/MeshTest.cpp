@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 struct PrimitiveCase {
 	const char* name;

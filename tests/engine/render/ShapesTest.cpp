@@ -14,7 +14,7 @@
 namespace Engine {
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 struct FillCase {
 	const char* name;

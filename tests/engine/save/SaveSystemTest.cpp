@@ -36,7 +36,7 @@ protected:
 
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace Engine;
 using Wayside::Counter;

@@ -7,7 +7,7 @@
 namespace Engine::Ui {
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 TEST(CanvasScalerTest, BlendsWidthAndHeightRatiosLogarithmically) {
 	struct Case {

@@ -16,7 +16,7 @@
 namespace Engine::Ui {
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 // Counts clicks on a button, owned by the test.
 struct Clicks {

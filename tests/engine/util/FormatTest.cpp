@@ -5,8 +5,8 @@
 
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
-#include "tests/support/LogGuard.h"
 #include "engine/util/Rng.h"
+#include "tests/support/LogGuard.h"
 
 namespace {
 

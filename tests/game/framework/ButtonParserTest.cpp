@@ -14,10 +14,15 @@ TEST(ButtonParserTest, FindsLetterOnlyCaseSensitiveKeys) {
 		const char* text;
 		std::vector<std::string> keys;
 	} cases[] = {
-	    {"Level *level*", {"level"}}, {"*price* and *price*", {"price", "price"}}, {"**", {""}},
-	    {"*Level* *level*", {"Level", "level"}}, {"*le2vel*", {}}, {"*1*x*", {"x"}},
+	    {"Level *level*", {"level"}},
+	    {"*price* and *price*", {"price", "price"}},
+	    {"**", {""}},
+	    {"*Level* *level*", {"Level", "level"}},
+	    {"*le2vel*", {}},
+	    {"*1*x*", {"x"}},
 	};
-	for (const auto& c : cases) EXPECT_EQ(ButtonParser::FindKeys(c.text), c.keys) << c.text;
+	for (const auto& c : cases)
+		EXPECT_EQ(ButtonParser::FindKeys(c.text), c.keys) << c.text;
 }
 
 class ButtonParserFill : public ::testing::Test {
@@ -54,9 +59,9 @@ TEST_F(ButtonParserFill, ForceDefaultRefillsAndPlainFillsOnce) {
 	EXPECT_EQ(label->text, "MAX");
 	parser->SetText("level", "6", true);
 	EXPECT_EQ(label->text, "Level 6");
-	parser->SetText("missing", "x", true);  // ignored
+	parser->SetText("missing", "x", true); // ignored
 	parser->SetFontSize("level", 20);
 	EXPECT_FLOAT_EQ(label->fontSize, 20);
 }
 
-}  // namespace
+} // namespace

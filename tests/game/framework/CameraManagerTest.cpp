@@ -62,9 +62,11 @@ TEST(CameraManagerTest, BusEventsShowAndHideWithoutTouchingTheCurrentAndAMissing
 	rt.RunFrames(1);
 	CameraManager& cams = CameraManager::Instance();
 	EXPECT_EQ(cams.cameraObjects.size(), 2u);
-	SceneObject* b = rt.Get().FindObjectsOfType<CameraObject>(true)[1] ? &rt.Get().FindObjectsOfType<CameraObject>(true)[1]->GetObject() : nullptr;
+	SceneObject* b = rt.Get().FindObjectsOfType<CameraObject>(true)[1]
+	                     ? &rt.Get().FindObjectsOfType<CameraObject>(true)[1]->GetObject()
+	                     : nullptr;
 	ASSERT_NE(b, nullptr);
-	EXPECT_EQ(b->GetComponent<CameraObject>()->name, b->Name());  // a blank name takes the object's
+	EXPECT_EQ(b->GetComponent<CameraObject>()->name, b->Name()); // a blank name takes the object's
 	TamrokGame::EventSystem::EventManager::TriggerEvent("OnShowB");
 	EXPECT_TRUE(b->ActiveSelf());
 	EXPECT_EQ(cams.currentCameraObject->name, "A");
@@ -72,4 +74,4 @@ TEST(CameraManagerTest, BusEventsShowAndHideWithoutTouchingTheCurrentAndAMissing
 	EXPECT_FALSE(b->ActiveSelf());
 }
 
-}  // namespace
+} // namespace

@@ -82,7 +82,7 @@ TEST(EventActionTest, SlingerCountsOnlyItsModeAndMaskedLayers) {
 		visitor->GetTransform().SetPosition({5, 0, 0});
 		rt.RunFrames(2);
 	}
-	EXPECT_EQ(counter->hits, 1);  // one exit on layer 3; entries never count in exit mode
+	EXPECT_EQ(counter->hits, 1); // one exit on layer 3; entries never count in exit mode
 }
 
-}  // namespace
+} // namespace

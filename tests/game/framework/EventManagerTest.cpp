@@ -49,18 +49,19 @@ TEST_F(EventManagerTest, EachPayloadKindReachesOnlyItsOwnTable) {
 	EventManager::TriggerEvent("OnLevelUp");
 	EventManager::TriggerEvent("OnLevelUp", 3);
 	EventManager::TriggerEvent("OnMoneyChanged", 12.5f);
-	EventManager::TriggerEvent("OnMoneyChanged", 7);  // integer table: nobody
+	EventManager::TriggerEvent("OnMoneyChanged", 7); // integer table: nobody
 	EventManager::TriggerEvent("Say", "hi");
 	EventManager::TriggerEvent("Seen", listener->GetObject());
-	EventManager::TriggerEvent("OnItemEquipped", TamrokGame::StoreSystem::StoreItemType::Pet, std::string("pet_dog"));
+	EventManager::TriggerEvent("OnItemEquipped", TamrokGame::StoreSystem::StoreItemType::Pet,
+	                           std::string("pet_dog"));
 	EventManager::TriggerEvent("NeverHeard");
 
-	EXPECT_EQ(listener->heard, (std::vector<std::string>{"plain", "int 3", "float 12.500000", "text hi", "object L",
-	                                                     "Pet pet_dog"}));
+	EXPECT_EQ(listener->heard, (std::vector<std::string>{"plain", "int 3", "float 12.500000", "text hi",
+	                                                     "object L", "Pet pet_dog"}));
 }
 
 TEST_F(EventManagerTest, FirstUseCreatesOneKeptBusThatSurvivesALoad) {
-	EventManager::StopListening("x", *listener, &Listener::Plain);  // no bus yet: makes none
+	EventManager::StopListening("x", *listener, &Listener::Plain); // no bus yet: makes none
 	EXPECT_EQ(rt.Get().FindObjectByName("EventManager"), nullptr);
 	EXPECT_FALSE(rt.Log().Contains(EventManager::CreatedLogLine));
 
@@ -92,7 +93,7 @@ TEST_F(EventManagerTest, ChangesDuringARaiseCountFromTheNextRaise) {
 	listener->onPlain = [&](Listener& self) {
 		EventManager::StopListening("E", self, &Listener::Plain);
 		EventManager::StartListening("E", second, &Listener::Plain);
-		EventManager::TriggerEvent("Nested", 1);  // raising from inside a listener is fine
+		EventManager::TriggerEvent("Nested", 1); // raising from inside a listener is fine
 	};
 	EventManager::StartListening("E", *listener, &Listener::Plain);
 	EventManager::TriggerEvent("E");
@@ -112,7 +113,7 @@ TEST_F(EventManagerTest, AListenerThatDestroysItsObjectMidRaiseIsSafe) {
 	EventManager::StartListening("E", *listener, &Listener::Plain);
 	EventManager::StartListening("E", second, &Listener::Plain);
 	EventManager::TriggerEvent("E");
-	EXPECT_TRUE(second.heard.empty());  // gone before its turn
+	EXPECT_TRUE(second.heard.empty()); // gone before its turn
 	rt.RunFrames(1);
 	EventManager::TriggerEvent("E");
 	EXPECT_EQ(listener->heard.size(), 2u);
@@ -122,10 +123,11 @@ TEST_F(EventManagerTest, CheckEventListCountsTakenSuffixes) {
 	auto& bus = EventManager::instance();
 	for (int taken : {2, 12}) {
 		bus.eventDictionary.clear();
-		for (int i = 0; i < taken; ++i) bus.eventDictionary["Spot" + std::to_string(i)];
+		for (int i = 0; i < taken; ++i)
+			bus.eventDictionary["Spot" + std::to_string(i)];
 		EXPECT_EQ(bus.CheckEventListAndReturnEventName("Spot"), "Spot" + std::to_string(taken));
 		EXPECT_EQ(bus.eventTotal["Spot"], taken + 1);
 	}
 }
 
-}  // namespace
+} // namespace

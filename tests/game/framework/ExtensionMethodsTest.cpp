@@ -32,16 +32,20 @@ TEST(ExtensionMethodsTest, FlightsReachAMovingTargetAndDieWithTheMovedObject) {
 	auto& item = rt.Create("Item", {0, 0, 0});
 	auto& goal = rt.Create("Goal", {5, 0, 0});
 	bool landed = false;
-	ExtensionMethods::MoveTo(item.GetTransform(), goal.GetTransform(), 0.5f).OnComplete([&] { landed = true; });
+	ExtensionMethods::MoveTo(item.GetTransform(), goal.GetTransform(), 0.5f).OnComplete([&] {
+		landed = true;
+	});
 	rt.RunFrames(10);
-	goal.GetTransform().SetPosition({5, 0, 5});  // the goal walks away mid-flight
+	goal.GetTransform().SetPosition({5, 0, 5}); // the goal walks away mid-flight
 	rt.RunFrames(30);
 	EXPECT_TRUE(landed);
 	EXPECT_NEAR(Distance(item.GetTransform().Position(), {5, 0, 5}), 0.0f, 1e-4f);
 
 	auto& note = rt.Create("Note", {0, 0, 0});
 	bool noteLanded = false;
-	ExtensionMethods::JumpTo(note.GetTransform(), goal.GetTransform(), 2.0f, 0.5f).OnComplete([&] { noteLanded = true; });
+	ExtensionMethods::JumpTo(note.GetTransform(), goal.GetTransform(), 2.0f, 0.5f).OnComplete([&] {
+		noteLanded = true;
+	});
 	rt.RunFrames(10);
 	Destroy(note);
 	rt.RunFrames(30);
@@ -74,4 +78,4 @@ TEST(ExtensionMethodsTest, RoundingMappingAndPicks) {
 	EXPECT_TRUE(ExtensionMethods::IsNotOneOf(4, 1, 2, 3));
 }
 
-}  // namespace
+} // namespace

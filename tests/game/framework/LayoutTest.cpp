@@ -10,7 +10,7 @@
 
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace Engine;
 using namespace TamrokGame::LayoutSystem;
@@ -23,7 +23,9 @@ void ExpectNear(Vec3 a, Vec3 b) {
 
 class LayoutTest : public ::testing::Test {
 protected:
-	void SetUp() override { rt.Build([](SceneBuildContext&) {}); }
+	void SetUp() override {
+		rt.Build([](SceneBuildContext&) {});
+	}
 	SceneObject& Child(SceneObject& parent, std::string name = "c") {
 		auto& o = rt.Create(std::move(name));
 		o.GetTransform().SetParent(&parent.GetTransform(), false);
@@ -49,7 +51,7 @@ TEST_F(LayoutTest, Layout3DStacksBySizeWithSpacingAndSkipsInactive) {
 		hidden.AddComponent<Layout3DElement>();
 		hidden.GetTransform().SetLocalPosition({5, 5, 5});
 		hidden.SetActive(false);
-		Child(root, "no element");  // ignored
+		Child(root, "no element"); // ignored
 		layout.RebuildLayout();
 		float s = reverse ? -1.0f : 1.0f;
 		ExpectNear(items[0]->GetTransform().LocalPosition(), {0, 0, 0});
@@ -89,25 +91,37 @@ TEST_P(LayoutGroupTest, PlacesChildren) {
 	group.Style = c.style;
 	c.setup(group);
 	std::vector<SceneObject*> kids;
-	for (int i = 0; i < c.children; ++i) kids.push_back(&Child(root));
+	for (int i = 0; i < c.children; ++i)
+		kids.push_back(&Child(root));
 	group.RebuildLayout();
-	for (size_t i = 0; i < c.expected.size(); ++i) ExpectNear(kids[i]->GetTransform().LocalPosition(), c.expected[i]);
+	for (size_t i = 0; i < c.expected.size(); ++i)
+		ExpectNear(kids[i]->GetTransform().LocalPosition(), c.expected[i]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, LayoutGroupTest,
     ::testing::Values(
-        GroupCase{"LinearCentred", LayoutStyle::Linear, 3,
+        GroupCase{"LinearCentred",
+                  LayoutStyle::Linear,
+                  3,
                   [](LayoutGroup3D& g) {
 	                  g.Spacing = 0.5f;
 	                  g.alignToCenter = true;
                   },
                   {{-1.5f, 0, 0}, {0, 0, 0}, {1.5f, 0, 0}}},
-        GroupCase{"Linear", LayoutStyle::Linear, 3, [](LayoutGroup3D& g) { g.Spacing = 0.5f; },
+        GroupCase{"Linear",
+                  LayoutStyle::Linear,
+                  3,
+                  [](LayoutGroup3D& g) { g.Spacing = 0.5f; },
                   {{0, 0, 0}, {1.5f, 0, 0}, {3, 0, 0}}},
-        GroupCase{"Grid", LayoutStyle::Grid, 5, [](LayoutGroup3D& g) { g.GridConstraintCount = 2; },
+        GroupCase{"Grid",
+                  LayoutStyle::Grid,
+                  5,
+                  [](LayoutGroup3D& g) { g.GridConstraintCount = 2; },
                   {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 1, 1}, {0, 2, 0}}},
-        GroupCase{"Euclidean", LayoutStyle::Euclidean, 5,
+        GroupCase{"Euclidean",
+                  LayoutStyle::Euclidean,
+                  5,
                   [](LayoutGroup3D& g) {
 	                  g.GridConstraintCount = 2;
 	                  g.SecondaryConstraintCount = 2;
@@ -115,14 +129,17 @@ INSTANTIATE_TEST_SUITE_P(
 	                  g.SecondaryPositionOffset = {0, 0, 0.25f};
                   },
                   {{0, 0, 0}, {1, 0, 0}, {0, 0, 1.25f}, {1, 0, 1.25f}, {0, 1, 0}}},
-        GroupCase{"RadialSpiral", LayoutStyle::Radial, 3,
+        GroupCase{"RadialSpiral",
+                  LayoutStyle::Radial,
+                  3,
                   [](LayoutGroup3D& g) {
 	                  g.Radius = 2;
 	                  g.MaxArcAngle = 180;
 	                  g.SpiralFactor = 3;
                   },
                   {{2, 0, 0}, {0, 3, 0}, {-4, 0, 0}}},
-        GroupCase{"RadialSingle", LayoutStyle::Radial, 1, [](LayoutGroup3D& g) { g.Radius = 2; }, {{2, 0, 0}}}),
+        GroupCase{
+            "RadialSingle", LayoutStyle::Radial, 1, [](LayoutGroup3D& g) { g.Radius = 2; }, {{2, 0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutTest, NextSlotQueries) {
@@ -135,9 +152,10 @@ TEST_F(LayoutTest, NextSlotQueries) {
 	group.Style = LayoutStyle::Linear;
 	group.StartPositionOffset = {0, 1, 0};
 	root.GetTransform().SetLocalScale({2, 2, 2});
-	for (int i = 0; i < 3; ++i) Child(root);
+	for (int i = 0; i < 3; ++i)
+		Child(root);
 	group.RebuildLayout();
-	ExpectNear(group.GetNextOffset(), {6, 1, 0});  // the slot scales, the offset does not
+	ExpectNear(group.GetNextOffset(), {6, 1, 0}); // the slot scales, the offset does not
 	ExpectNear(group.GetCurrentOffset(), {4, 1, 0});
 
 	group.Clear();
@@ -146,4 +164,4 @@ TEST_F(LayoutTest, NextSlotQueries) {
 	EXPECT_TRUE(group.LayoutElements.empty());
 }
 
-}  // namespace
+} // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace Engine;
 using TamrokGame::LevelSystem::LevelManager;
@@ -19,7 +19,8 @@ using TamrokGame::LevelSystem::LevelSelector;
 
 RuntimeOptions WithScenes(std::vector<std::string> names) {
 	RuntimeOptions o = TestRuntime::DefaultOptions();
-	for (auto& n : names) o.buildList.push_back({n, [](SceneBuildContext&) {}});
+	for (auto& n : names)
+		o.buildList.push_back({n, [](SceneBuildContext&) {}});
 	return o;
 }
 
@@ -27,7 +28,7 @@ struct IndexCase {
 	const char* name;
 	std::vector<std::string> scenes;
 	int level;
-	int expectedIndex;  // -1: no level scenes
+	int expectedIndex; // -1: no level scenes
 	int levelCount;
 };
 
@@ -72,7 +73,7 @@ TEST(LevelFlowTest, NextLevelWrapsFromTheLastSceneAndOpenLevelStoresAtLeastOne) 
 	rt.RunFrames(1);
 	EXPECT_EQ(SaveData::CurrentLevel(), 0);
 	EXPECT_EQ(rt.Get().ActiveScene().Name(), "Tutorial");
-	LevelManager::Instance().NextLevel();  // from the tutorial: the first level
+	LevelManager::Instance().NextLevel(); // from the tutorial: the first level
 	rt.RunFrames(1);
 	EXPECT_EQ(rt.Get().ActiveScene().BuildIndex(), 3);
 	EXPECT_EQ(SaveData::CurrentLevel(), 1);
@@ -103,7 +104,9 @@ TEST(LevelFlowTest, NoLevelScenesLoadNothingButStillStoreTheLevel) {
 TEST(LevelFlowTest, SelectorClearsFirstLaunchAndRoutesToTutorialOrSavedLevel) {
 	for (bool finished : {false, true}) {
 		RuntimeOptions o = WithScenes(Full);
-		o.buildList[1].build = [](SceneBuildContext& ctx) { ctx.CreateObject("Selector").AddComponent<LevelSelector>(); };
+		o.buildList[1].build = [](SceneBuildContext& ctx) {
+			ctx.CreateObject("Selector").AddComponent<LevelSelector>();
+		};
 		TestRuntime rt(o);
 		SaveData::SetIsTutorialFinished(finished);
 		SaveData::SetCurrentLevel(2);
@@ -120,9 +123,9 @@ TEST(LevelFlowTest, GameFinishedLogsSecondsSinceTheSceneLoaded) {
 	rt.RunSeconds(3.0f);
 	KeepAcrossLoads(LevelManager::Instance().GetObject());
 	rt.LoadScene(4);
-	rt.RunSeconds(42.5f, 0.25f);  // quarter seconds add up exactly
+	rt.RunSeconds(42.5f, 0.25f); // quarter seconds add up exactly
 	TamrokGame::EventSystem::EventManager::TriggerEvent("OnGameFinished");
 	EXPECT_TRUE(rt.Log().Contains("LevelManager :: LevelCompleted : 42.5"));
 }
 
-}  // namespace
+} // namespace

@@ -41,7 +41,7 @@ TEST(ScreensTest, ScreensSwitchByNameAndByEventsAndReapplyStartStateOnEnable) {
 	EXPECT_FALSE(done->GetObject().ActiveSelf());
 	EXPECT_EQ(blank->name, "Blank");
 
-	TamrokGame::EventSystem::EventManager::TriggerEvent("OnTutorialFinished");  // both listeners show
+	TamrokGame::EventSystem::EventManager::TriggerEvent("OnTutorialFinished"); // both listeners show
 	EXPECT_TRUE(done->GetObject().ActiveSelf());
 	EXPECT_TRUE(blank->GetObject().ActiveSelf());
 
@@ -61,7 +61,8 @@ TEST(ScreensTest, LoadScreenHoldsAtNinetyResetsMoneyUntilTheTutorialEndsThenActi
 		o.buildList.push_back({"SplashScreen", [&](SceneBuildContext& ctx) {
 			                       auto& s = ctx.CreateObject("Bar");
 			                       bar = &s.AddComponent<Ui::Slider>();
-			                       ctx.CreateObject("Load").AddComponent<TamrokGame::LoadScreen>().slider = Handle<Ui::Slider>(bar);
+			                       ctx.CreateObject("Load").AddComponent<TamrokGame::LoadScreen>().slider =
+			                           Handle<Ui::Slider>(bar);
 		                       }});
 		o.buildList.push_back({"LevelSelector", [](SceneBuildContext& ctx) { ctx.CreateObject("Next"); }});
 		TestRuntime rt(o);
@@ -77,4 +78,4 @@ TEST(ScreensTest, LoadScreenHoldsAtNinetyResetsMoneyUntilTheTutorialEndsThenActi
 	}
 }
 
-}  // namespace
+} // namespace

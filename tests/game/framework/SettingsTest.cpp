@@ -26,7 +26,8 @@ class SettingsTest : public ::testing::Test {
 protected:
 	void SetUp() override {
 		RegisterSettingAssets(AssetSystem::Current());
-		AssetSystem::Current().LoadTexts({{"settings.json", R"([{"name": "Sound"}, {"name": "Music"}, {"name": "Haptic"}])"}});
+		AssetSystem::Current().LoadTexts(
+		    {{"settings.json", R"([{"name": "Sound"}, {"name": "Music"}, {"name": "Haptic"}])"}});
 	}
 	void Start() {
 		rt.Build([&](SceneBuildContext& ctx) {
@@ -50,12 +51,13 @@ TEST_F(SettingsTest, SavedOffHoldsFromLaunchWithoutRewritingTheStore) {
 	EXPECT_FALSE(AudioManager::Instance().musicSource->mute);
 	EXPECT_FALSE(Haptics::Enabled());
 	EXPECT_EQ(SettingsManager::Instance().GetState("Sound"), 0);
-	EXPECT_FALSE(Prefs::HasKey("Music"));  // applying wrote nothing
+	EXPECT_FALSE(Prefs::HasKey("Music")); // applying wrote nothing
 }
 
 TEST_F(SettingsTest, FreshInstallLeavesEverythingOn) {
 	Start();
-	for (const char* key : {"Sound", "Music", "Haptic"}) EXPECT_EQ(SettingsManager::Instance().GetState(key), 1) << key;
+	for (const char* key : {"Sound", "Music", "Haptic"})
+		EXPECT_EQ(SettingsManager::Instance().GetState(key), 1) << key;
 	EXPECT_FALSE(AudioManager::Instance().audioSource->mute);
 	EXPECT_TRUE(Haptics::Enabled());
 	EXPECT_EQ(SettingsManager::Instance().GetState("Unknown"), 1);
@@ -80,4 +82,4 @@ TEST_F(SettingsTest, TogglesStoreSwitchAndAnnounceOnce) {
 	EXPECT_TRUE(Haptics::Played().empty());
 }
 
-}  // namespace
+} // namespace

@@ -26,7 +26,7 @@ protected:
 	void Awake() override { reached = &Manager::Instance(); }
 };
 
-}  // namespace Fixtures
+} // namespace Fixtures
 
 namespace {
 
@@ -53,12 +53,13 @@ TEST(SingletonTest, KeptManagerUnderAParentBecomesARootAndTheNextCopyRemovesItsC
 	EXPECT_EQ(kept.GetObject().GetTransform().Parent(), nullptr);
 	EXPECT_TRUE(kept.keptAtChildAwake);
 
-	rt.Get().LoadSceneNow("Next", [](SceneBuildContext& ctx) { ctx.CreateObject("Copy").AddComponent<Manager>(); });
+	rt.Get().LoadSceneNow("Next",
+	                      [](SceneBuildContext& ctx) { ctx.CreateObject("Copy").AddComponent<Manager>(); });
 	EXPECT_EQ(&Manager::Instance(), &kept);
 	EXPECT_EQ(kept.childAwakes, 1);
 	rt.RunFrames(1);
 	SceneObject* copy = rt.Get().FindObjectByName("Copy");
-	ASSERT_NE(copy, nullptr);  // the object stays
+	ASSERT_NE(copy, nullptr); // the object stays
 	EXPECT_EQ(copy->GetComponent<Manager>(), nullptr);
 }
 
@@ -85,4 +86,4 @@ TEST(SingletonTest, ADestroyedInstanceIsReplacedOnNextAccess) {
 	EXPECT_TRUE(second.IsAlive());
 }
 
-}  // namespace
+} // namespace

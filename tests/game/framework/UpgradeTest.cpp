@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "engine/data/Assets.h"
 #include "engine/prefs/Prefs.h"
 #include "game/framework/EventSystem/EventManager.h"
@@ -23,10 +22,11 @@ protected:
 	void SetUp() override {
 		auto& assets = AssetSystem::Current();
 		RegisterUpgradeAssets(assets);
-		assets.LoadTexts({{"upgrades.json", UpgradesJson},
-		                  {"upgrade_requirements.json",
-		                   R"([{"name": "req", "upgrade": "work", "levels": [{"Item1": 1, "Item2": 1}, {"Item1": 5, "Item2": 3}, {"Item1": 10, "Item2": 6}]}])"},
-		                  {"upgrade_capacities.json", R"([{"name": "slots", "capacity": 12}])"}});
+		assets.LoadTexts(
+		    {{"upgrades.json", UpgradesJson},
+		     {"upgrade_requirements.json",
+		      R"([{"name": "req", "upgrade": "work", "levels": [{"Item1": 1, "Item2": 1}, {"Item1": 5, "Item2": 3}, {"Item1": 10, "Item2": 6}]}])"},
+		     {"upgrade_capacities.json", R"([{"name": "slots", "capacity": 12}])"}});
 	}
 	UpgradeManager& Manager() {
 		rt.Build([](SceneBuildContext& ctx) {
@@ -48,7 +48,8 @@ TEST_F(UpgradeTest, LevelsLoadFromTheStoreAndRaisesStopAtTheMaximum) {
 	EXPECT_FALSE(m.Upgrade(speed, 1));
 	EXPECT_EQ(Prefs::GetInt("speed", 0), 20);
 	Upgrade& endless = *m.GetUpgrade("endless");
-	for (int i = 0; i < 30; ++i) EXPECT_TRUE(m.Upgrade(endless, 1));
+	for (int i = 0; i < 30; ++i)
+		EXPECT_TRUE(m.Upgrade(endless, 1));
 	EXPECT_FALSE(endless.IsMaxed());
 	EXPECT_EQ(m.GetLevel("missing"), 0.0f);
 	EXPECT_FALSE(m.Upgrade("missing", 1));
@@ -79,14 +80,14 @@ TEST_F(UpgradeTest, RequirementsAndCapacities) {
 	UpgradeRequirement& req = *Assets<UpgradeRequirement>::Get("req");
 	Assets<Upgrade>::Get("work")->level = 2;
 	EXPECT_TRUE(req.Evaluate(0));
-	EXPECT_FALSE(req.Evaluate(7));  // needs 3
+	EXPECT_FALSE(req.Evaluate(7)); // needs 3
 	Assets<Upgrade>::Get("work")->level = 3;
 	EXPECT_TRUE(req.Evaluate(7));
 
 	UpgradeCapacity& slots = *Assets<UpgradeCapacity>::Get("slots");
 	int changes = 0;
 	slots.OnChange.AddListener([&](UpgradeCapacity&) { ++changes; });
-	slots.SetCount(0);  // the same value still announces
+	slots.SetCount(0); // the same value still announces
 	EXPECT_EQ(changes, 1);
 	EXPECT_FALSE(slots.IsMaxed());
 }
@@ -100,7 +101,8 @@ TEST_F(UpgradeTest, ShippedUpgradeFilesLoadCleanly) {
 	EXPECT_EQ(fresh.Log().Count(LogLevel::Error), 0);
 	ASSERT_NE(Assets<Upgrade>::Find("room_level"), nullptr);
 	EXPECT_EQ(Assets<Upgrade>::Find("room_level")->maxLevel, 3);
-	EXPECT_EQ(Assets<UpgradeRequirement>::Find("room_level_req")->upgrade.Get(), Assets<Upgrade>::Find("stack_capacity"));
+	EXPECT_EQ(Assets<UpgradeRequirement>::Find("room_level_req")->upgrade.Get(),
+	          Assets<Upgrade>::Find("stack_capacity"));
 }
 
-}  // namespace
+} // namespace

@@ -48,7 +48,7 @@ TEST(CheckInTest, NoRoomFreeAtCheckInSendsTheGuestStraightToItsFinishingGraph) {
 	ASSERT_TRUE(guest.fsmOwner.IsAlive());
 	ASSERT_EQ(guest.fsmOwner->CurrentStateName(), "Queue");
 
-	guest.MoveTo({0, 0, 0});  // up to the desk, 5 m from the gate
+	guest.MoveTo({0, 0, 0}); // up to the desk, 5 m from the gate
 	rt.RunSeconds(2.5f);
 	guest.SendEvent("ProcessingComplete");
 	rt.RunFrames(3);
@@ -61,10 +61,10 @@ TEST(CheckInTest, NoRoomFreeAtCheckInSendsTheGuestStraightToItsFinishingGraph) {
 	EXPECT_EQ(guest.fsmOwner->graph, GraphLibrary::Get("finish"));
 	rt.RunSeconds(0.5f);
 	ASSERT_TRUE(handle.IsAlive());
-	EXPECT_LT(guest.GetTransform().Position().x, -0.5f);  // no finish point: straight for the gate
+	EXPECT_LT(guest.GetTransform().Position().x, -0.5f); // no finish point: straight for the gate
 	rt.RunSeconds(3.0f);
 	EXPECT_FALSE(handle.IsAlive());
 	EXPECT_EQ(room.Customers().size(), 1u);
 }
 
-}  // namespace
+} // namespace

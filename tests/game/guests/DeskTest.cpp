@@ -11,7 +11,7 @@
 
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace GuestTest;
 
@@ -20,7 +20,7 @@ enum class RoomState { Free, Full, Dirty, NoneOpened };
 struct CheckIn {
 	const char* name;
 	RoomState room;
-	int notes;  // on the desk pile after 3.2 s in the zone
+	int notes; // on the desk pile after 3.2 s in the zone
 };
 
 const CheckIn CheckIns[] = {
@@ -36,23 +36,24 @@ protected:
 		rt.Build([](SceneBuildContext&) {});
 		room = &MakeRoom(rt, {20, 0, 0}, 1, {"Bed"});
 		line = Spawn(rt, "ReceptionLine", {0, 0, 0}, [](SceneObject& o) {
-			CreateObject("Line Point 0", &o.GetTransform());
-			o.AddComponent<Line>();
-		}).GetComponent<Line>();
+			       CreateObject("Line Point 0", &o.GetTransform());
+			       o.AddComponent<Line>();
+		       }).GetComponent<Line>();
 		pile = &Spawn(rt, "DeskPile", {3, 0, 0}, [](SceneObject& o) {
-			o.AddComponent<TamrokGame::LayoutSystem::LayoutGroup3D>();
-		}).GetTransform();
+			        o.AddComponent<TamrokGame::LayoutSystem::LayoutGroup3D>();
+		        }).GetTransform();
 		desk = Spawn(rt, "Desk", {0, 0, -3}, [&](SceneObject& o) {
-			auto& box = o.AddComponent<BoxCollider>();
-			box.isTrigger = true;
-			box.size = {2, 0.2f, 2};
-			auto& cash = o.AddComponent<CashSpawner>();
-			cash.layoutGroup3D = HandleOf(*pile->GetObject().GetComponent<TamrokGame::LayoutSystem::LayoutGroup3D>());
-			cash.cashTemplate = Prefab{"Note", [](SceneObject&) {}};
-			auto& trigger = o.AddComponent<DeskTrigger>();
-			trigger.line = HandleOf(*line);
-			trigger.cashSpawner = HandleOf(cash);
-		}).GetComponent<DeskTrigger>();
+			       auto& box = o.AddComponent<BoxCollider>();
+			       box.isTrigger = true;
+			       box.size = {2, 0.2f, 2};
+			       auto& cash = o.AddComponent<CashSpawner>();
+			       cash.layoutGroup3D =
+			           HandleOf(*pile->GetObject().GetComponent<TamrokGame::LayoutSystem::LayoutGroup3D>());
+			       cash.cashTemplate = Prefab{"Note", [](SceneObject&) {}};
+			       auto& trigger = o.AddComponent<DeskTrigger>();
+			       trigger.line = HandleOf(*line);
+			       trigger.cashSpawner = HandleOf(cash);
+		       }).GetComponent<DeskTrigger>();
 		guest = &rt.Create("Guest", {0.2f, 0, 0}).AddComponent<Recorder>();
 		line->AddCustomer(guest->GetObject());
 		checkIns = &AddMiniTaskChain(rt);
@@ -89,7 +90,7 @@ TEST_P(DeskCheckInTest, PaysTheDeskPileOnlyWithAFreeRoom) {
 	EXPECT_EQ(Notes(), GetParam().notes);
 	EXPECT_EQ(Served(), GetParam().notes > 0);
 	EXPECT_EQ(line->Count(), GetParam().notes > 0 ? 0 : 1);
-	EXPECT_EQ(checkIns->currentCount, GetParam().notes > 0 ? 1 : 0);  // a step of the check-in task
+	EXPECT_EQ(checkIns->currentCount, GetParam().notes > 0 ? 1 : 0); // a step of the check-in task
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, DeskCheckInTest, testing::ValuesIn(CheckIns),
@@ -104,10 +105,10 @@ TEST_F(DeskTest, TimeIsKeptWhenTheWorkerLeavesAndTwoWorkersServeOnce) {
 	EXPECT_EQ(Notes(), 0);
 	EXPECT_NEAR(desk->Time(), 2.5f, 0.03f);
 	Worker(rt, "Receptionist", desk->GetTransform().Position());
-	Worker(rt, "Visitor", desk->GetTransform().Position());  // untagged bodies add nothing
+	Worker(rt, "Visitor", desk->GetTransform().Position()); // untagged bodies add nothing
 	rt.RunSeconds(0.56f);
 	EXPECT_EQ(Notes(), 10);
 	EXPECT_EQ(line->Count(), 0);
 }
 
-}  // namespace
+} // namespace

@@ -26,7 +26,7 @@ using namespace Engine;
 
 // What a queue sent to one guest, stamped with the real time.
 struct Message {
-	std::string kind;  // "MoveTo" or "SendEvent"
+	std::string kind; // "MoveTo" or "SendEvent"
 	double at;
 	Vec3 point;
 	std::string event;
@@ -36,8 +36,11 @@ class Recorder : public Component {
 public:
 	std::vector<Message> messages;
 	void MoveTo(Vec3 p) { messages.push_back({"MoveTo", Runtime::Current().RealTime(), p, {}}); }
-	void SendEvent(std::string e) { messages.push_back({"SendEvent", Runtime::Current().RealTime(), {}, std::move(e)}); }
-	ENGINE_MESSAGES(Component, ENGINE_MSG("MoveTo", &Recorder::MoveTo), ENGINE_MSG("SendEvent", &Recorder::SendEvent))
+	void SendEvent(std::string e) {
+		messages.push_back({"SendEvent", Runtime::Current().RealTime(), {}, std::move(e)});
+	}
+	ENGINE_MESSAGES(Component, ENGINE_MSG("MoveTo", &Recorder::MoveTo),
+	                ENGINE_MSG("SendEvent", &Recorder::SendEvent))
 };
 
 // A guest that steps straight onto the point it is sent and notes the events it hears.
@@ -46,7 +49,8 @@ public:
 	std::vector<std::string> heard;
 	void MoveTo(Vec3 p) { GetTransform().SetPosition(p); }
 	void SendEvent(std::string e) { heard.push_back(std::move(e)); }
-	ENGINE_MESSAGES(Component, ENGINE_MSG("MoveTo", &EventWalker::MoveTo), ENGINE_MSG("SendEvent", &EventWalker::SendEvent))
+	ENGINE_MESSAGES(Component, ENGINE_MSG("MoveTo", &EventWalker::MoveTo),
+	                ENGINE_MSG("SendEvent", &EventWalker::SendEvent))
 };
 
 // Fails the test for every warning or error line logged: a fault that only writes a line is caught.
@@ -56,7 +60,8 @@ inline void ExpectQuietLog(const LogCapture& log) {
 }
 
 // An object whose components wake only after `setup` has set their fields, as a scene load does.
-inline SceneObject& Spawn(TestRuntime& rt, std::string name, Vec3 at, const std::function<void(SceneObject&)>& setup) {
+inline SceneObject& Spawn(TestRuntime& rt, std::string name, Vec3 at,
+                          const std::function<void(SceneObject&)>& setup) {
 	SceneObject& o = rt.Create(std::move(name), at);
 	o.SetActive(false);
 	setup(o);
@@ -110,7 +115,8 @@ inline Room& MakeRoom(TestRuntime& rt, Vec3 at, int places, std::vector<const ch
 			room.roomParts.push_back(part);
 		}
 		float x = 0;
-		for (const char* name : cleanables) AddCleanable(r, name, {x += 3.0f, 0, 4});
+		for (const char* name : cleanables)
+			AddCleanable(r, name, {x += 3.0f, 0, 4});
 	});
 	return *o.GetComponent<Room>();
 }
@@ -119,12 +125,13 @@ inline Room& MakeRoom(TestRuntime& rt, Vec3 at, int places, std::vector<const ch
 // panel without widgets and a single task, "checkin" (three check-ins).
 inline MiniTaskSO& AddMiniTaskChain(TestRuntime& rt) {
 	RegisterProgressionAssets(AssetSystem::Current());
-	AssetSystem::Current().LoadTexts({{"mini_tasks.json",
-	                                   R"([{"name": "checkin", "taskName": "TakeInCustomer", "count": 3}])"}});
+	AssetSystem::Current().LoadTexts(
+	    {{"mini_tasks.json", R"([{"name": "checkin", "taskName": "TakeInCustomer", "count": 3}])"}});
 	MiniTaskSO& checkIn = *Assets<MiniTaskSO>::Get("checkin");
 	Spawn(rt, "MiniTaskSystem", {}, [&](SceneObject& o) {
 		auto& system = o.AddComponent<MiniTaskSystem>();
-		system.miniTaskUI = HandleOf(CreateObject("MiniTaskUI", &o.GetTransform()).AddComponent<MiniTaskUI>());
+		system.miniTaskUI =
+		    HandleOf(CreateObject("MiniTaskUI", &o.GetTransform()).AddComponent<MiniTaskUI>());
 		MiniTask entry;
 		entry.miniTaskSO = &checkIn;
 		system.miniTasks = {entry};
@@ -132,4 +139,4 @@ inline MiniTaskSO& AddMiniTaskChain(TestRuntime& rt) {
 	return checkIn;
 }
 
-}  // namespace GuestTest
+} // namespace GuestTest

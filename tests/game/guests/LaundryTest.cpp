@@ -25,21 +25,24 @@ struct LaundrySite {
 
 	explicit LaundrySite(int stackCapacity) {
 		const ResourceSO* dirty = &world.a;
-		guest = world.Spawn("Guest", {}, [&](SceneObject& o) {
-			          auto& zone = o.AddComponent<CapsuleCollider>();
-			          zone.isTrigger = true;
-			          zone.center = {0, 1, 0};
-			          zone.radius = 0.5f;
-			          SceneObject& hand = CreateObject("HandPoint", &o.GetTransform());
-			          hand.GetTransform().SetLocalPosition({0, 1.1f, 0.45f});
-			          auto& c = o.AddComponent<Customer>();
-			          c.handPoint = HandleOf(hand.GetTransform());
-			          c.laundryClean = &world.c;
-			          c.laundryBasketTemplate = Prefab{"Basket", [dirty](SceneObject& b) {
-				                                           dirty->model3D.build(b);
-				                                           b.AddComponent<LaundryBasket>();
-			                                           }};
-		          }).GetComponent<Customer>();
+		guest = world
+		            .Spawn("Guest", {},
+		                   [&](SceneObject& o) {
+			                   auto& zone = o.AddComponent<CapsuleCollider>();
+			                   zone.isTrigger = true;
+			                   zone.center = {0, 1, 0};
+			                   zone.radius = 0.5f;
+			                   SceneObject& hand = CreateObject("HandPoint", &o.GetTransform());
+			                   hand.GetTransform().SetLocalPosition({0, 1.1f, 0.45f});
+			                   auto& c = o.AddComponent<Customer>();
+			                   c.handPoint = HandleOf(hand.GetTransform());
+			                   c.laundryClean = &world.c;
+			                   c.laundryBasketTemplate = Prefab{"Basket", [dirty](SceneObject& b) {
+				                                                    dirty->model3D.build(b);
+				                                                    b.AddComponent<LaundryBasket>();
+			                                                    }};
+		                   })
+		            .GetComponent<Customer>();
 		player = &world.MakePlayer(Away, stackCapacity);
 		world.rt.RunFrames(2);
 	}
@@ -60,7 +63,7 @@ TEST(LaundryTest, AFullStackRefusesTheBasketWhichIsTakenAtALaterTouch) {
 	const Vec3 basket = site.Hand().GetChild(0).Position();
 
 	site.PlayerAt(basket, 0.5f);
-	EXPECT_EQ(site.Hand().ChildCount(), 1);  // still held out
+	EXPECT_EQ(site.Hand().ChildCount(), 1); // still held out
 	EXPECT_FALSE(site.guest->isWaitingForCleanLaundry);
 	EXPECT_EQ(site.Stack().CountOf(&site.world.a), 0);
 
@@ -71,7 +74,7 @@ TEST(LaundryTest, AFullStackRefusesTheBasketWhichIsTakenAtALaterTouch) {
 	site.PlayerAt(basket, 1.0f);
 	EXPECT_EQ(site.Hand().ChildCount(), 0);
 	EXPECT_TRUE(site.guest->isWaitingForCleanLaundry);
-	EXPECT_TRUE(site.guest->isLaundryProcessing);  // until the clean laundry comes back
+	EXPECT_TRUE(site.guest->isLaundryProcessing); // until the clean laundry comes back
 	EXPECT_EQ(site.Stack().CountOf(&site.world.a), 1);
 }
 
@@ -79,7 +82,8 @@ TEST(LaundryTest, AFullStackRefusesTheBasketWhichIsTakenAtALaterTouch) {
 // the stack, takes one only and pays 15 once.
 TEST(LaundryTest, CleanLaundryIsTakenAndPaidOnceWhenTheGuestIsTouchedAgainDuringTheHop) {
 	LaundrySite site(3);
-	for (int i = 0; i < 2; ++i) ASSERT_TRUE(site.Stack().Push(site.world.Item(site.world.c, Away)));
+	for (int i = 0; i < 2; ++i)
+		ASSERT_TRUE(site.Stack().Push(site.world.Item(site.world.c, Away)));
 	site.guest->isLaundryProcessing = true;
 	site.guest->isWaitingForCleanLaundry = true;
 	site.world.rt.RunFrames(2);
@@ -89,7 +93,7 @@ TEST(LaundryTest, CleanLaundryIsTakenAndPaidOnceWhenTheGuestIsTouchedAgainDuring
 
 	site.PlayerAt({}, 0.08f);
 	site.PlayerAt(Away, 0.04f);
-	site.PlayerAt({}, 0.08f);  // back in while the item still flies
+	site.PlayerAt({}, 0.08f); // back in while the item still flies
 	EXPECT_EQ(site.Stack().CountOf(&site.world.c), 1);
 	site.world.rt.RunSeconds(4.0f);
 	EXPECT_FALSE(site.guest->isLaundryProcessing);
@@ -97,8 +101,8 @@ TEST(LaundryTest, CleanLaundryIsTakenAndPaidOnceWhenTheGuestIsTouchedAgainDuring
 	EXPECT_FLOAT_EQ(SaveData::Money() - before, Customer::LaundryMoney);
 
 	site.PlayerAt(Away, 0.1f);
-	site.PlayerAt({}, 0.5f);  // after the delivery nothing more is taken
+	site.PlayerAt({}, 0.5f); // after the delivery nothing more is taken
 	EXPECT_EQ(site.Stack().CountOf(&site.world.c), 1);
 }
 
-}  // namespace
+} // namespace

@@ -17,9 +17,12 @@ protected:
 	void SetUp() override {
 		rt.Build([](SceneBuildContext&) {});
 		line = Spawn(rt, "ReceptionLine", {0, 0, 0}, [](SceneObject& o) {
-			for (int i = 0; i < 3; ++i) CreateObject("Line Point " + std::to_string(i), &o.GetTransform()).GetTransform().SetLocalPosition({0, 0, 1.2f * i});
-			o.AddComponent<Line>();
-		}).GetComponent<Line>();
+			       for (int i = 0; i < 3; ++i)
+				       CreateObject("Line Point " + std::to_string(i), &o.GetTransform())
+				           .GetTransform()
+				           .SetLocalPosition({0, 0, 1.2f * i});
+			       o.AddComponent<Line>();
+		       }).GetComponent<Line>();
 	}
 	Recorder& Guest(Vec3 at = {10, 0, 0}) {
 		SceneObject& o = rt.Create("Guest", at);
@@ -48,7 +51,7 @@ TEST_F(LineTest, JoiningSendsEveryGuestItsPointAfterATenthThen200msApart) {
 
 	Recorder& b = Guest();
 	line->AddCustomer(b.GetObject());
-	line->AddCustomer(b.GetObject());  // already queued: ignored
+	line->AddCustomer(b.GetObject()); // already queued: ignored
 	rt.RunSeconds(1.0f, Frame);
 	EXPECT_EQ(line->Count(), 2);
 	ASSERT_EQ(Of(a, "MoveTo").size(), 2u);
@@ -59,9 +62,11 @@ TEST_F(LineTest, JoiningSendsEveryGuestItsPointAfterATenthThen200msApart) {
 
 TEST_F(LineTest, ServingTheHeadMovesTheOthersUpAt500And700ms) {
 	Recorder* guests[3] = {&Guest(Point(0)), &Guest(), &Guest()};
-	for (Recorder* g : guests) line->AddCustomer(g->GetObject());
+	for (Recorder* g : guests)
+		line->AddCustomer(g->GetObject());
 	rt.RunSeconds(1.0f, Frame);
-	for (Recorder* g : guests) g->messages.clear();
+	for (Recorder* g : guests)
+		g->messages.clear();
 
 	const double served = rt.Get().RealTime();
 	line->AdvanceLine();
@@ -80,27 +85,31 @@ TEST_F(LineTest, ServingTheHeadMovesTheOthersUpAt500And700ms) {
 
 TEST_F(LineTest, GuestsBeyondThePointsGetNoPointAndNoWait) {
 	Recorder* guests[4] = {&Guest(), &Guest(), &Guest(), &Guest()};
-	for (Recorder* g : guests) line->AddCustomer(g->GetObject());  // no capacity check
+	for (Recorder* g : guests)
+		line->AddCustomer(g->GetObject()); // no capacity check
 	EXPECT_EQ(line->EmptySpots(), -1);
 	EXPECT_EQ(line->GetNextLinePosition(), nullptr);
-	rt.RunSeconds(1.0f, Frame);  // four joins, four passes
+	rt.RunSeconds(1.0f, Frame); // four joins, four passes
 	for (int i = 0; i < 3; ++i) {
 		EXPECT_EQ(Of(*guests[i], "MoveTo").size(), 4u) << i;
-		for (const auto& m : Of(*guests[i], "MoveTo")) EXPECT_EQ(m.point, Point(i));
+		for (const auto& m : Of(*guests[i], "MoveTo"))
+			EXPECT_EQ(m.point, Point(i));
 	}
 	EXPECT_TRUE(Of(*guests[3], "MoveTo").empty());
 }
 
 TEST_F(LineTest, LeavingFromInsideTellsTheRestAndReformsAtOnce) {
 	Recorder* guests[3] = {&Guest(), &Guest(), &Guest()};
-	for (Recorder* g : guests) line->AddCustomer(g->GetObject());
+	for (Recorder* g : guests)
+		line->AddCustomer(g->GetObject());
 	rt.RunSeconds(1.0f, Frame);
-	for (Recorder* g : guests) g->messages.clear();
+	for (Recorder* g : guests)
+		g->messages.clear();
 
 	line->RemoveCustomer(guests[1]->GetObject());
 	EXPECT_EQ(line->Count(), 2);
 	EXPECT_TRUE(line->IsFirstElementOfLine(guests[0]->GetObject()));
-	ASSERT_EQ(Of(*guests[0], "MoveTo").size(), 1u);  // the pass starts at once
+	ASSERT_EQ(Of(*guests[0], "MoveTo").size(), 1u); // the pass starts at once
 	ASSERT_EQ(Of(*guests[2], "SendEvent").size(), 1u);
 	EXPECT_EQ(Of(*guests[2], "SendEvent")[0].event, "OnToiletLineChanged");
 	EXPECT_TRUE(Of(*guests[1], "SendEvent").empty());
@@ -128,7 +137,7 @@ TEST_F(LineTest, AGuestDestroyedWhileQueuedIsDroppedWithoutMessages) {
 	ASSERT_EQ(Of(b, "SendEvent").size(), 1u);
 	EXPECT_EQ(line->Count(), 0);
 	Destroy(line->GetObject());
-	rt.RunSeconds(1.0f, Frame);  // the move-up pass finds the queue gone and ends
+	rt.RunSeconds(1.0f, Frame); // the move-up pass finds the queue gone and ends
 }
 
-}  // namespace
+} // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using Engine::Graph::GraphAsset;
 using Graph = FSMManager::Graph;
@@ -19,7 +19,8 @@ GraphAsset Named(const char* name) {
 	return b.Build();
 }
 
-const GraphAsset Laundry = Named("laundry"), Sleep = Named("sleep"), Food = Named("food"), Bath = Named("bath");
+const GraphAsset Laundry = Named("laundry"), Sleep = Named("sleep"), Food = Named("food"),
+                 Bath = Named("bath");
 
 // Draws are scripted: each entry is the value the dealer's next draw returns.
 struct Deal {
@@ -64,7 +65,7 @@ TEST(NeedsOverSeeds, AboutOneGuestInThreeGetsLaundryAndNamedGraphsNeedOpening) {
 	manager.sleepFSM = &Sleep;
 	manager.laundryFSM = &Laundry;
 	manager.SetFsmAvailable(&Food);
-	EXPECT_EQ(manager.DealNeeds(), std::vector<Graph>{&Food});  // sleep and laundry not opened
+	EXPECT_EQ(manager.DealNeeds(), std::vector<Graph>{&Food}); // sleep and laundry not opened
 	manager.SetFsmAvailable(&Sleep);
 	manager.SetFsmAvailable(&Laundry);
 	int withLaundry = 0;
@@ -74,9 +75,10 @@ TEST(NeedsOverSeeds, AboutOneGuestInThreeGetsLaundryAndNamedGraphsNeedOpening) {
 		manager.AddFsmToCustomerRandomly(guest);
 		const bool laundry = guest.listFSM.size() == 3;
 		withLaundry += laundry;
-		EXPECT_EQ(guest.listFSM, laundry ? std::vector<Graph>({&Laundry, &Sleep, &Food}) : std::vector<Graph>({&Sleep, &Food}));
+		EXPECT_EQ(guest.listFSM, laundry ? std::vector<Graph>({&Laundry, &Sleep, &Food})
+		                                 : std::vector<Graph>({&Sleep, &Food}));
 	}
 	EXPECT_NEAR(withLaundry / static_cast<double>(Guests), 1.0 / 3.0, 0.06);
 }
 
-}  // namespace
+} // namespace

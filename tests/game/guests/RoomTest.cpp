@@ -15,7 +15,9 @@ protected:
 		RoomManager::Instance().OnRoomAvailable.AddListener([this] { ++raised; });
 	}
 	Customer& Guest(const char* name) { return rt.Create(name).AddComponent<Customer>(); }
-	static CleanableObject& Cleanable(const Room& room, int i) { return *room.Cleanables()[static_cast<size_t>(i)].Get(); }
+	static CleanableObject& Cleanable(const Room& room, int i) {
+		return *room.Cleanables()[static_cast<size_t>(i)].Get();
+	}
 
 	TestRuntime rt;
 	int raised = 0;
@@ -23,23 +25,23 @@ protected:
 
 TEST_F(RoomTest, ALeavingGuestDirtiesTheRoomUntilEveryActiveObjectIsCleaned) {
 	Room& room = MakeRoom(rt, {0, 0, 0}, 2, {"Bed", "Rug", "OldLamp"});
-	Cleanable(room, 2).GetObject().SetActive(false);  // an inactive level's object
+	Cleanable(room, 2).GetObject().SetActive(false); // an inactive level's object
 	room.AddRoomList();
 	EXPECT_EQ(raised, 1);
 	rt.RunFrames(2);
 
 	Customer& guest = Guest("A");
 	room.AddPrisoner(guest);
-	EXPECT_TRUE(room.IsAvailable());  // one of two places, clean
+	EXPECT_TRUE(room.IsAvailable()); // one of two places, clean
 	room.RemovePrisoner(guest);
 	EXPECT_EQ(raised, 2);
 	EXPECT_FALSE(room.IsAvailable());
 	EXPECT_FALSE(Cleanable(room, 0).IsCleaned());
-	EXPECT_TRUE(Cleanable(room, 2).IsCleaned());  // neither dirtied nor blocking
+	EXPECT_TRUE(Cleanable(room, 2).IsCleaned()); // neither dirtied nor blocking
 	EXPECT_EQ(room.NextCleanableObject(), &Cleanable(room, 0).GetTransform());
 
 	Cleanable(room, 0).Clean();
-	EXPECT_EQ(raised, 2);  // the rug is still dirty
+	EXPECT_EQ(raised, 2); // the rug is still dirty
 	EXPECT_FALSE(RoomManager::Instance().HasAvailableRoom());
 	Cleanable(room, 1).Clean();
 	EXPECT_EQ(raised, 3);
@@ -52,7 +54,7 @@ TEST_F(RoomTest, TheZoneCleansAfterOneSecondOfPresenceKeptAcrossALeave) {
 	room.AddRoomList();
 	rt.RunFrames(2);
 	room.UnCleanAllObjects();
-	rt.RunSeconds(0.2f);  // the zone scales up
+	rt.RunSeconds(0.2f); // the zone scales up
 	SceneObject& player = Worker(rt, "Player", Cleanable(room, 0).GetTransform().Position());
 	rt.RunSeconds(0.6f);
 	player.GetTransform().SetPosition({20, 0, 20});
@@ -77,9 +79,9 @@ TEST_F(RoomTest, AGuestTakesTheLowestPlaceNoGuestHolds) {
 	b.ProcessingComplete();
 	EXPECT_EQ(a.PlaceIndex(), 0);
 	EXPECT_EQ(b.PlaceIndex(), 1);
-	a.SleepCompleted();  // no cleanables: the room stays available
+	a.SleepCompleted(); // no cleanables: the room stays available
 	c.ProcessingComplete();
-	EXPECT_EQ(c.PlaceIndex(), 0);  // counting guests would give 1, B's bed
+	EXPECT_EQ(c.PlaceIndex(), 0); // counting guests would give 1, B's bed
 	EXPECT_EQ(c.room.Get(), &room);
 	EXPECT_FALSE(room.IsAvailable());
 }
@@ -90,16 +92,16 @@ TEST_F(RoomTest, FurnishingLevelsOutOfRangeDoNothing) {
 	SceneObject& deluxe = rt.Create("Deluxe");
 	deluxe.SetActive(false);
 	room.roomLevels = {{{{bare.GetHandle(), true}}}, {{{deluxe.GetHandle(), false}}}};
-	room.DeactivateOldRoomLevel();  // level 0: there is no old level
+	room.DeactivateOldRoomLevel(); // level 0: there is no old level
 	EXPECT_TRUE(bare.ActiveSelf());
 	room.OpenNewRoomLevel();
 	EXPECT_FALSE(bare.ActiveSelf());
 	EXPECT_TRUE(deluxe.ActiveSelf());
 	rt.RunSeconds(0.6f);
 	EXPECT_EQ(deluxe.GetTransform().LocalScale(), Vec3::One());
-	room.OpenNewRoomLevel();  // past the last level: hides it, shows nothing
+	room.OpenNewRoomLevel(); // past the last level: hides it, shows nothing
 	EXPECT_EQ(room.level, 2);
 	EXPECT_FALSE(deluxe.ActiveSelf());
 }
 
-}  // namespace
+} // namespace

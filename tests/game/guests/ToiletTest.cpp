@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshRenderer.h"
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
 #include "game/guests/LineSystem/Line.h"
 #include "game/guests/Toilet.h"
 #include "game/guests/ToiletRoom.h"
 #include "game/guests/ToiletTrigger.h"
-#include "game/world/CashSpawner.h"
 #include "game/presentation/UIPointer.h"
 #include "game/presentation/UIPointerManager.h"
-#include "engine/render/MeshRenderer.h"
+#include "game/world/CashSpawner.h"
 #include "tests/game/guests/GuestSceneSupport.h"
 #include "tests/game/world/WorldScene.h"
 
@@ -33,41 +33,56 @@ struct ToiletSite {
 	Transform* pile = nullptr;
 
 	ToiletSite() {
-		pile = &world.Spawn("Pile", {10, 0, 0}, [](SceneObject& o) { o.AddComponent<TamrokGame::LayoutSystem::LayoutGroup3D>(); })
+		pile = &world
+		            .Spawn("Pile", {10, 0, 0},
+		                   [](SceneObject& o) { o.AddComponent<TamrokGame::LayoutSystem::LayoutGroup3D>(); })
 		            .GetTransform();
-		CashSpawner* cash = world.Spawn("Cash", {10, 0, 0}, [&](SceneObject& o) {
+		CashSpawner* cash =
+		    world
+		        .Spawn("Cash", {10, 0, 0},
+		               [&](SceneObject& o) {
 			               auto& c = o.AddComponent<CashSpawner>();
-			               c.layoutGroup3D = HandleOf(*pile->GetObject().GetComponent<TamrokGame::LayoutSystem::LayoutGroup3D>());
+			               c.layoutGroup3D = HandleOf(
+			                   *pile->GetObject().GetComponent<TamrokGame::LayoutSystem::LayoutGroup3D>());
 			               c.cashTemplate = Prefab{"Note", [](SceneObject&) {}};
-		               }).GetComponent<CashSpawner>();
+		               })
+		        .GetComponent<CashSpawner>();
 		for (int i = 0; i < 2; ++i) {
-			SceneObject& o = world.Spawn("Toilet" + std::to_string(i), {static_cast<float>(i) * 6.0f, 0, 5}, [&](SceneObject& t) {
-				auto& toilet = t.AddComponent<Toilet>();
-				toilet.cleanableObject = HandleOf(AddCleanable(t, "Bowl", {0, 0, 2}));
-				toilet.cashSpawner = HandleOf(*cash);
-				SceneObject& zone = CreateObject("PaperZone", &t.GetTransform());
-				auto& box = zone.AddComponent<BoxCollider>();
-				box.isTrigger = true;
-				box.size = {2, 0.2f, 2};
-				toilet.towelCollider = HandleOf(static_cast<Collider&>(box));
-				auto& paper = zone.AddComponent<ToiletTrigger>();
-				paper.toilet = HandleOf(toilet);
-				paper.toiletSO = &world.a;
-				SceneObject& marker = CreateObject("Marker", &zone.GetTransform());
-				toilet.interactionArea = HandleOf(marker.GetTransform());
-				toilet.toiletPosition = HandleOf(CreateObject("Seat", &t.GetTransform()).GetTransform());
-			});
+			SceneObject& o = world.Spawn(
+			    "Toilet" + std::to_string(i), {static_cast<float>(i) * 6.0f, 0, 5}, [&](SceneObject& t) {
+				    auto& toilet = t.AddComponent<Toilet>();
+				    toilet.cleanableObject = HandleOf(AddCleanable(t, "Bowl", {0, 0, 2}));
+				    toilet.cashSpawner = HandleOf(*cash);
+				    SceneObject& zone = CreateObject("PaperZone", &t.GetTransform());
+				    auto& box = zone.AddComponent<BoxCollider>();
+				    box.isTrigger = true;
+				    box.size = {2, 0.2f, 2};
+				    toilet.towelCollider = HandleOf(static_cast<Collider&>(box));
+				    auto& paper = zone.AddComponent<ToiletTrigger>();
+				    paper.toilet = HandleOf(toilet);
+				    paper.toiletSO = &world.a;
+				    SceneObject& marker = CreateObject("Marker", &zone.GetTransform());
+				    toilet.interactionArea = HandleOf(marker.GetTransform());
+				    toilet.toiletPosition = HandleOf(CreateObject("Seat", &t.GetTransform()).GetTransform());
+			    });
 			toilets[i] = o.GetComponent<Toilet>();
 		}
-		line = world.Spawn("ToiletLine", {-6, 0, 0}, [](SceneObject& o) {
-			            CreateObject("Line Point 0", &o.GetTransform());
-			            o.AddComponent<Line>();
-		            }).GetComponent<Line>();
-		room = world.Spawn("ToiletRoom", {3, 0, 5}, [&](SceneObject& o) {
-			            auto& r = o.AddComponent<ToiletRoom>();
-			            r.line = HandleOf(*line);
-			            for (Toilet* t : toilets) r.toilets.push_back(HandleOf(*t));
-		            }).GetComponent<ToiletRoom>();
+		line = world
+		           .Spawn("ToiletLine", {-6, 0, 0},
+		                  [](SceneObject& o) {
+			                  CreateObject("Line Point 0", &o.GetTransform());
+			                  o.AddComponent<Line>();
+		                  })
+		           .GetComponent<Line>();
+		room = world
+		           .Spawn("ToiletRoom", {3, 0, 5},
+		                  [&](SceneObject& o) {
+			                  auto& r = o.AddComponent<ToiletRoom>();
+			                  r.line = HandleOf(*line);
+			                  for (Toilet* t : toilets)
+				                  r.toilets.push_back(HandleOf(*t));
+		                  })
+		           .GetComponent<ToiletRoom>();
 		world.rt.RunFrames(2);
 	}
 	int Notes() const { return pile->ChildCount(); }
@@ -80,9 +95,12 @@ struct Availability {
 };
 
 const Availability Availabilities[] = {
-    {"FreeStockedClean", false, true, true, true},     {"Held", true, true, true, false},
-    {"NoPaper", false, false, true, false},            {"Dirty", false, true, false, false},
-    {"DirtyWithoutPaper", false, false, false, false}, {"HeldDirtyNoPaper", true, false, false, false},
+    {"FreeStockedClean", false, true, true, true},
+    {"Held", true, true, true, false},
+    {"NoPaper", false, false, true, false},
+    {"Dirty", false, true, false, false},
+    {"DirtyWithoutPaper", false, false, false, false},
+    {"HeldDirtyNoPaper", true, false, false, false},
 };
 
 class ToiletAvailabilityTest : public testing::TestWithParam<Availability> {};
@@ -104,7 +122,7 @@ TEST_P(ToiletAvailabilityTest, OnlyAFreeStockedCleanToiletTakesAGuest) {
 		EXPECT_EQ(first.prisoner.Get(), &guest);
 	}
 	site.room->ReleaseToilet(guest);
-	EXPECT_EQ(first.prisoner.Get(), c.held ? &holder : nullptr);  // another's hold is kept
+	EXPECT_EQ(first.prisoner.Get(), c.held ? &holder : nullptr); // another's hold is kept
 	ExpectNoErrorsOrWarnings(site.world.rt);
 }
 
@@ -113,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Toilets, ToiletAvailabilityTest, testing::ValuesIn(Avai
 
 TEST(ToiletTest, ReservationGoesInPriorityOrderAndReleaseFreesOnlyTheGuestsToilet) {
 	ToiletSite site;
-	for (Toilet* t : site.toilets) t->DisableInteractionArea();
+	for (Toilet* t : site.toilets)
+		t->DisableInteractionArea();
 	SceneObject& a = site.world.rt.Create("A");
 	SceneObject& b = site.world.rt.Create("B");
 	EXPECT_EQ(site.room->ReserveToilet(a), site.toilets[0]);
@@ -143,7 +162,7 @@ TEST(ToiletTest, EveryUsePaysTwoNotesThenNeedsPaperOrACleanAndPaper) {
 	EXPECT_TRUE(site.ZoneShown(t));
 	site.room->ReleaseToilet(guest);
 	t.AddToiletPaper();
-	EXPECT_TRUE(t.IsAvailable());  // out of paper only: available as soon as paper is laid
+	EXPECT_TRUE(t.IsAvailable()); // out of paper only: available as soon as paper is laid
 
 	ASSERT_EQ(site.room->ReserveToilet(guest), &t);
 	t.StopUsing(0);
@@ -153,13 +172,13 @@ TEST(ToiletTest, EveryUsePaysTwoNotesThenNeedsPaperOrACleanAndPaper) {
 	site.room->ReleaseToilet(guest);
 	EXPECT_FALSE(t.IsAvailable());
 	t.cleanableObject->Clean();
-	EXPECT_FALSE(t.HasToiletPaper());  // a cleaned toilet wants new paper
+	EXPECT_FALSE(t.HasToiletPaper()); // a cleaned toilet wants new paper
 	EXPECT_TRUE(site.ZoneShown(t));
 	EXPECT_FALSE(t.IsAvailable());
 	t.AddToiletPaper();
 	EXPECT_TRUE(t.IsAvailable());
 
-	t.StopUsing(0);  // nobody on it: nothing happens
+	t.StopUsing(0); // nobody on it: nothing happens
 	EXPECT_EQ(site.Notes(), 4);
 	EXPECT_TRUE(t.cleanableObject->IsCleaned());
 	site.world.rt.RunFrames(2);
@@ -168,7 +187,8 @@ TEST(ToiletTest, EveryUsePaysTwoNotesThenNeedsPaperOrACleanAndPaper) {
 
 TEST(ToiletTest, SpawnMoneyOnTheRoomPaysNothingForAnyAmount) {
 	ToiletSite site;
-	for (float amount : {15.0f, 0.0f, -5.0f}) site.room->SpawnMoney(amount);
+	for (float amount : {15.0f, 0.0f, -5.0f})
+		site.room->SpawnMoney(amount);
 	site.world.rt.RunFrames(2);
 	EXPECT_EQ(site.Notes(), 0);
 }
@@ -179,8 +199,9 @@ TEST(ToiletTest, ThePaperZoneLaysOneRollFromTheStackWhileThePaperIsWanted) {
 	Toilet& t = *site.toilets[0];
 	Player& player = site.world.MakePlayer({0, 0, -10});
 	Stackpack& stack = *player.stackpack;
-	for (int i = 0; i < 2; ++i) ASSERT_TRUE(stack.Push(site.world.Item(site.world.a, {0, 0, -10})));
-	ASSERT_TRUE(stack.Push(site.world.Item(site.world.b, {0, 0, -10})));  // not paper: stays
+	for (int i = 0; i < 2; ++i)
+		ASSERT_TRUE(stack.Push(site.world.Item(site.world.a, {0, 0, -10})));
+	ASSERT_TRUE(stack.Push(site.world.Item(site.world.b, {0, 0, -10}))); // not paper: stays
 	site.world.rt.RunFrames(2);
 	t.ActivateInteractionArea();
 	player.GetTransform().SetPosition(t.towelCollider->GetTransform().Position());
@@ -195,12 +216,16 @@ TEST(ToiletTest, ThePaperZoneLaysOneRollFromTheStackWhileThePaperIsWanted) {
 TEST(ToiletTest, TheToiletPointerShowsWhileAnyoneQueuesAndTheWallsFadeForThePlayer) {
 	ToiletSite site;
 	auto& pointers = site.world.rt.Create("UIPointerManager").AddComponent<UIPointerManager>();
-	UIPointer& pointer = *site.world.Spawn("ToiletPointer", {}, [](SceneObject& o) {
-		                       o.AddComponent<UIPointer>().pointerName = std::string(UIPointerManager::ToiletPointer);
-	                       }).GetComponent<UIPointer>();
+	UIPointer& pointer = *site.world
+	                          .Spawn("ToiletPointer", {},
+	                                 [](SceneObject& o) {
+		                                 o.AddComponent<UIPointer>().pointerName =
+		                                     std::string(UIPointerManager::ToiletPointer);
+	                                 })
+	                          .GetComponent<UIPointer>();
 	pointers.UIPointers.push_back(HandleOf(pointer));
 	pointer.GetObject().SetActive(false);
-	SceneObject& guest = site.world.rt.Create("Guest", {40, 0, 40});  // far from the queue: not arrived
+	SceneObject& guest = site.world.rt.Create("Guest", {40, 0, 40}); // far from the queue: not arrived
 	site.line->AddCustomer(guest);
 	EXPECT_TRUE(pointer.GetObject().ActiveSelf());
 	site.line->RemoveCustomer(guest);
@@ -216,4 +241,4 @@ TEST(ToiletTest, TheToiletPointerShowsWhileAnyoneQueuesAndTheWallsFadeForThePlay
 	EXPECT_NEAR(wall.MaterialInstance().color.a, 1.0f, 1e-3f);
 }
 
-}  // namespace
+} // namespace

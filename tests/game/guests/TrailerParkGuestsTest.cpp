@@ -40,9 +40,9 @@ TEST(TrailerParkGuestsTest, AGuestQueuesChecksInSleepsAndLeavesTheTrailerDirty) 
 	rt.RunSeconds(8.0f);
 	EXPECT_EQ(line.Count(), 3);
 	Worker(rt, "Player", find("Desk")->GetTransform().Position());
-	rt.RunSeconds(25.0f);  // the head walks up, three seconds at the desk
+	rt.RunSeconds(25.0f); // the head walks up, three seconds at the desk
 	EXPECT_GE(trailer.Customers().size(), 1u);
-	rt.RunSeconds(60.0f);  // asleep 12..18 s, then out
+	rt.RunSeconds(60.0f); // asleep 12..18 s, then out
 	EXPECT_FALSE(trailer.IsCleaned());
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error) + rt.Log().Count(LogLevel::Warning), 0);
 }
@@ -105,4 +105,4 @@ TEST_P(OffMeshTest, AFailedWalkStillEndsTheNeedAndFreesTheBed) {
 INSTANTIATE_TEST_SUITE_P(Points, OffMeshTest, testing::ValuesIn(OffMeshCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace GraphTaskTest;
 using Engine::Graph::Tasks::FinishStatus;

@@ -28,7 +28,7 @@
 
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace Engine;
 
@@ -117,7 +117,8 @@ public:
 			ctx.SetSaveId(o, "MiniTasks");
 			auto& system = o.AddComponent<MiniTaskSystem>();
 			system.miniTaskUI = HandleOf(ui);
-			system.miniTasks = {Entry(firstTask, firstUntargeted ? nullptr : &desk), Entry("food", &truck), Entry("toilet", &toilets)};
+			system.miniTasks = {Entry(firstTask, firstUntargeted ? nullptr : &desk), Entry("food", &truck),
+			                    Entry("toilet", &toilets)};
 			system.repeatables = {Entry("grass_rep", nullptr), Entry("steal_rep", nullptr)};
 			system.OnMiniTaskStart.AddListener([this](int i) { started.push_back(i); });
 			system.OnMiniTaskComplete.AddListener([this](int i) { completed.push_back(i); });

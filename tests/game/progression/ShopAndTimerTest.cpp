@@ -13,10 +13,11 @@ using namespace Engine;
 
 TEST(StoreCashButtonTest, CashShortensToThousandsAndMillionsRoundingToEven) {
 	const std::pair<float, const char*> cases[] = {
-	    {60000.0f, "60K"}, {12400.0f, "12K"}, {12500.0f, "12K"}, {13500.0f, "14K"}, {3200000.0f, "3M"},
+	    {60000.0f, "60K"}, {12400.0f, "12K"}, {12500.0f, "12K"},    {13500.0f, "14K"}, {3200000.0f, "3M"},
 	    {9999.0f, "9999"}, {10000.0f, "10K"}, {999999.0f, "1000K"}, {2.5f, "2"},
 	};
-	for (auto [number, text] : cases) EXPECT_EQ(StoreCashButton::Evaluate(number), text) << number;
+	for (auto [number, text] : cases)
+		EXPECT_EQ(StoreCashButton::Evaluate(number), text) << number;
 }
 
 // With no unlock left to price, the offer is worth nothing and keeps the player's gems.
@@ -34,8 +35,9 @@ TEST(StoreCashButtonTest, AnOfferWorthNothingTakesNoGems) {
 
 TEST(UpgradeButtonTimerTest, LabelIsMinutesAndTwoDigitSeconds) {
 	const std::pair<double, const char*> cases[] = {{245.0, "4:05"}, {245.9, "4:05"}, {59.0, "0:59"},
-	                                                {0.0, "0:00"},   {-3.0, "0:00"}, {3600.0, "60:00"}};
-	for (auto [seconds, text] : cases) EXPECT_EQ(UpgradeButtonTimer::Label(seconds), text) << seconds;
+	                                                {0.0, "0:00"},   {-3.0, "0:00"},  {3600.0, "60:00"}};
+	for (auto [seconds, text] : cases)
+		EXPECT_EQ(UpgradeButtonTimer::Label(seconds), text) << seconds;
 }
 
-}  // namespace
+} // namespace

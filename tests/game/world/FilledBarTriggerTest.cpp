@@ -7,7 +7,7 @@
 
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace Engine;
 
@@ -15,8 +15,8 @@ enum class Act { In, Out, Stop };
 
 struct Step {
 	Act act;
-	float seconds;  // then time runs this long
-	float fill;     // the bar's fill after it; negative: not checked
+	float seconds; // then time runs this long
+	float fill;    // the bar's fill after it; negative: not checked
 };
 
 struct BarVisit {
@@ -28,7 +28,11 @@ struct BarVisit {
 const BarVisit BarVisits[] = {
     {"LeavingEarlyNeverCompletes", {{Act::In, 1.0f, 0.5f}, {Act::Out, 3.0f, 0.0f}}, 1, 1, 0},
     {"StayingCompletesOnce", {{Act::In, 2.1f, 0.0f}, {Act::In, 4.0f, 0.0f}}, 1, 0, 1},
-    {"EachVisitStartsANewFill", {{Act::In, 2.2f, -1}, {Act::Out, 0.5f, -1}, {Act::In, 1.0f, 0.5f}, {Act::In, 1.2f, 0.0f}}, 2, 1, 2},
+    {"EachVisitStartsANewFill",
+     {{Act::In, 2.2f, -1}, {Act::Out, 0.5f, -1}, {Act::In, 1.0f, 0.5f}, {Act::In, 1.2f, 0.0f}},
+     2,
+     1,
+     2},
     {"ShortVisitsDoNotAddUp", {{Act::In, 1.2f, -1}, {Act::Out, 0.5f, 0.0f}, {Act::In, 1.2f, 0.6f}}, 2, 1, 0},
     {"StopEmptiesTheBarWhileInside", {{Act::In, 1.0f, -1}, {Act::Stop, 3.0f, 0.0f}}, 1, 1, 0},
 };
@@ -73,4 +77,4 @@ TEST_P(FilledBarTriggerTest, FillsWhileThePlayerStandsAndCompletesOnlyAFullFill)
 INSTANTIATE_TEST_SUITE_P(Visits, FilledBarTriggerTest, ::testing::ValuesIn(BarVisits),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace Engine;
 
@@ -23,7 +23,8 @@ protected:
 		return *o.GetComponent<Hanger>();
 	}
 	HangerManager& Manager() {
-		return *world.Spawn("Hangers", {}, [](SceneObject& o) { o.AddComponent<HangerManager>(); }).GetComponent<HangerManager>();
+		return *world.Spawn("Hangers", {}, [](SceneObject& o) { o.AddComponent<HangerManager>(); })
+		            .GetComponent<HangerManager>();
 	}
 	WorldScene world;
 };
@@ -35,7 +36,7 @@ TEST_F(HangerManagerTest, ListsEveryActiveRailOnceAndTheirKindsInOrder) {
 	Hanger& late = Rail({&world.c, &world.a}, false);
 	HangerManager& manager = Manager();
 	world.rt.RunFrames(1);
-	EXPECT_EQ(manager.hangers.size(), 3u);  // the inactive rail is not on the list yet
+	EXPECT_EQ(manager.hangers.size(), 3u); // the inactive rail is not on the list yet
 	EXPECT_EQ(manager.GetPossibleResources(), (std::vector<const ResourceSO*>{&world.a, &world.b}));
 
 	late.Object().SetActive(true);
@@ -51,7 +52,8 @@ TEST_F(HangerManagerTest, RandomStockedRailIsNullUntilARailHoldsAnItem) {
 	world.rt.RunFrames(1);
 	EXPECT_EQ(manager.GetRandomHangerWithStocks(), nullptr);
 	second.AddItem(world.Item(world.a));
-	for (int i = 0; i < 20; ++i) EXPECT_EQ(manager.GetRandomHangerWithStocks(), &second);
+	for (int i = 0; i < 20; ++i)
+		EXPECT_EQ(manager.GetRandomHangerWithStocks(), &second);
 	(void)first;
 }
 
@@ -60,7 +62,8 @@ TEST_F(HangerManagerTest, ABoxWithoutRailKindsDestroysItself) {
 	Rail({});
 	Manager();
 	world.rt.RunFrames(1);
-	Handle<SceneObject> box = world.Spawn("Box", {}, [](SceneObject& o) { o.AddComponent<Box>(); }).GetHandle();
+	Handle<SceneObject> box =
+	    world.Spawn("Box", {}, [](SceneObject& o) { o.AddComponent<Box>(); }).GetHandle();
 	world.rt.RunFrames(1);
 	EXPECT_FALSE(box.IsAlive());
 }
@@ -93,10 +96,11 @@ TEST_P(HangersTest, MovesAlongItsOwnAxisBySpeedPerSecond) {
 	});
 	world.rt.RunSeconds(1.5f);
 	Vec3 moved = rail.GetTransform().Position() - start;
-	for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(moved[axis], g.movedPerSecond[axis] * 1.5f, 1e-3f) << axis;
+	for (int axis = 0; axis < 3; ++axis)
+		EXPECT_NEAR(moved[axis], g.movedPerSecond[axis] * 1.5f, 1e-3f) << axis;
 }
 
 INSTANTIATE_TEST_SUITE_P(Glides, HangersTest, ::testing::ValuesIn(Glides),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

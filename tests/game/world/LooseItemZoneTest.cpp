@@ -8,7 +8,7 @@
 
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace Engine;
 using TamrokGame::LayoutSystem::Layout3D;
@@ -20,23 +20,23 @@ struct LooseCase {
 	const char* name;
 	Swallower zone;
 	int capacity;
-	bool filterRefuses;  // the target accepts only kind b
+	bool filterRefuses; // the target accepts only kind b
 	int held;
-	int countedAfter;  // a in the target once every flight has landed
-	bool itemKept;     // the object lives on (piled, or left where it fell)
+	int countedAfter; // a in the target once every flight has landed
+	bool itemKept;    // the object lives on (piled, or left where it fell)
 	bool fullLine;
 };
 
 const LooseCase LooseCases[] = {
     // name                        zone                     cap  refuses held  after  kept   full
-    {"BagCountsTheItem",           Swallower::Bag,          3,   false,  0,    1,     false, false},
-    {"FullBagStillSwallows",       Swallower::Bag,          2,   false,  2,    2,     false, true},
-    {"StorageCountsTheItem",       Swallower::Storage,      0,   false,  0,    1,     false, false},
-    {"StorageFilterStillSwallows", Swallower::Storage,      0,   true,   0,    0,     false, false},
-    {"StackPilesTheItem",          Swallower::Stack,        3,   false,  1,    2,     true,  false},
-    {"FullStackLeavesTheItem",     Swallower::Stack,        1,   false,  1,    1,     true,  true},
-    {"FilteredStackLeavesTheItem", Swallower::Stack,        3,   true,   0,    0,     true,  false},
-    {"NoStackNoZone",              Swallower::StackMissing, 0,   false,  0,    0,     true,  false},
+    {"BagCountsTheItem", Swallower::Bag, 3, false, 0, 1, false, false},
+    {"FullBagStillSwallows", Swallower::Bag, 2, false, 2, 2, false, true},
+    {"StorageCountsTheItem", Swallower::Storage, 0, false, 0, 1, false, false},
+    {"StorageFilterStillSwallows", Swallower::Storage, 0, true, 0, 0, false, false},
+    {"StackPilesTheItem", Swallower::Stack, 3, false, 1, 2, true, false},
+    {"FullStackLeavesTheItem", Swallower::Stack, 1, false, 1, 1, true, true},
+    {"FilteredStackLeavesTheItem", Swallower::Stack, 3, true, 0, 0, true, false},
+    {"NoStackNoZone", Swallower::StackMissing, 0, false, 0, 0, true, false},
 };
 
 // A site with swallowing zones.
@@ -50,15 +50,19 @@ struct LooseSite {
 		};
 		switch (kind) {
 		case Swallower::Bag: {
-			auto& bag = world.Spawn("Bag", {0, 0, -30}, [&](SceneObject& o) { o.AddComponent<Backpack>().capacity = capacity; });
+			auto& bag = world.Spawn("Bag", {0, 0, -30},
+			                        [&](SceneObject& o) { o.AddComponent<Backpack>().capacity = capacity; });
 			fill(*bag.GetComponent<Backpack>());
-			world.MakeZone<BackpackTrigger>(at, [&](BackpackTrigger& z) { z.backpack = HandleOf(*bag.GetComponent<Backpack>()); });
+			world.MakeZone<BackpackTrigger>(
+			    at, [&](BackpackTrigger& z) { z.backpack = HandleOf(*bag.GetComponent<Backpack>()); });
 			break;
 		}
 		case Swallower::Storage: {
-			auto& store = world.Spawn("Store", {0, 0, -30}, [&](SceneObject& o) { o.AddComponent<Storage>(); });
+			auto& store =
+			    world.Spawn("Store", {0, 0, -30}, [&](SceneObject& o) { o.AddComponent<Storage>(); });
 			fill(*store.GetComponent<Storage>());
-			world.MakeZone<StorageTrigger>(at, [&](StorageTrigger& z) { z.storage = HandleOf(*store.GetComponent<Storage>()); });
+			world.MakeZone<StorageTrigger>(
+			    at, [&](StorageTrigger& z) { z.storage = HandleOf(*store.GetComponent<Storage>()); });
 			break;
 		}
 		case Swallower::Stack:
@@ -76,7 +80,7 @@ struct LooseSite {
 		return target;
 	}
 	WorldScene world;
-	StackpackTrigger* zone = nullptr;  // the last stack zone made
+	StackpackTrigger* zone = nullptr; // the last stack zone made
 };
 
 class LooseItemZoneTest : public ::testing::TestWithParam<LooseCase> {
@@ -100,7 +104,7 @@ TEST_P(LooseItemZoneTest, SwallowsWhatFallsIn) {
 
 	const Vec3 fell{0.3f, 0.05f, -0.4f};
 	Handle<Resource> item = HandleOf(world.Item(world.a, fell));
-	world.rt.RunSeconds(1.0f);  // in, and the half-second hop has landed
+	world.rt.RunSeconds(1.0f); // in, and the half-second hop has landed
 
 	if (target) {
 		EXPECT_EQ(target->CountOf(&world.a), c.countedAfter);
@@ -114,7 +118,7 @@ TEST_P(LooseItemZoneTest, SwallowsWhatFallsIn) {
 		EXPECT_EQ(static_cast<int>(stack->ResourceStack().size()), stack->GetTotalAmount());
 		EXPECT_EQ(stack->LayoutTransform()->ChildCount(), stack->GetTotalAmount());
 	}
-	if (c.itemKept && c.countedAfter == c.held) {  // refused: left exactly where it fell
+	if (c.itemKept && c.countedAfter == c.held) { // refused: left exactly where it fell
 		ASSERT_TRUE(item.IsAlive());
 		EXPECT_EQ(item->GetTransform().Parent(), nullptr);
 		Vec3 at = item->GetTransform().Position();
@@ -131,8 +135,11 @@ INSTANTIATE_TEST_SUITE_P(Zones, LooseItemZoneTest, ::testing::ValuesIn(LooseCase
 // end up in one place only, or a single fallen item would be counted twice.
 TEST(LooseItemOverlapTest, AnItemFallingWhereTwoZonesOverlapIsTakenOnce) {
 	using S = Swallower;
-	const std::pair<S, S> pairs[] = {{S::Bag, S::Bag}, {S::Storage, S::Storage}, {S::Stack, S::Stack},
-	                                 {S::Bag, S::Stack}, {S::Stack, S::Storage}};
+	const std::pair<S, S> pairs[] = {{S::Bag, S::Bag},
+	                                 {S::Storage, S::Storage},
+	                                 {S::Stack, S::Stack},
+	                                 {S::Bag, S::Stack},
+	                                 {S::Stack, S::Storage}};
 	for (auto [firstKind, secondKind] : pairs) {
 		LooseSite site;
 		WorldScene& world = site.world;
@@ -146,9 +153,10 @@ TEST(LooseItemOverlapTest, AnItemFallingWhereTwoZonesOverlapIsTakenOnce) {
 		for (Storage* s : {first, second})
 			if (auto* stack = dynamic_cast<Stackpack*>(s)) {
 				EXPECT_EQ(stack->LayoutTransform()->ChildCount(), stack->GetTotalAmount()) << pair;
-				for (const Handle<Resource>& h : stack->ResourceStack()) EXPECT_TRUE(h.IsAlive()) << pair;
+				for (const Handle<Resource>& h : stack->ResourceStack())
+					EXPECT_TRUE(h.IsAlive()) << pair;
 			}
 	}
 }
 
-}  // namespace
+} // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace Engine;
 using TamrokGame::EventSystem::EventManager;
@@ -28,21 +28,21 @@ public:
 struct CameraZone {
 	const char* name;
 	std::string_view tag;
-	Vec3 offset;  // zone centre minus the player's position on entering
+	Vec3 offset; // zone centre minus the player's position on entering
 	bool forward, left, right;
 };
 
 const CameraZone CameraZones[] = {
     // name                tag                   offset        fwd    left   right
-    {"RoomAhead",          Player::RoomTag,      {0.5f, 0, 2}, true,  false, false},
-    {"RoomBehind",         Player::RoomTag,      {0, 0, -2},   true,  false, false},
-    {"RoomToTheRight",     Player::RoomTag,      {2, 0, -1},   false, false, true},
-    {"RoomToTheLeft",      Player::RoomTag,      {-2, 0, 1},   false, true,  false},
-    {"RoomDiagonalRight",  Player::RoomTag,      {2, 0, 2},    false, false, true},
-    {"RoomDiagonalLeft",   Player::RoomTag,      {-2, 0, -2},  false, true,  false},
-    {"Toilet",             Player::ToiletTag,    {0, 0, 2},    false, true,  false},
-    {"FoodTruck",          Player::FoodTruckTag, {-2, 0, 0},   false, false, true},
-    {"UntaggedZone",       "Untagged",           {0, 0, 2},    false, false, false},
+    {"RoomAhead", Player::RoomTag, {0.5f, 0, 2}, true, false, false},
+    {"RoomBehind", Player::RoomTag, {0, 0, -2}, true, false, false},
+    {"RoomToTheRight", Player::RoomTag, {2, 0, -1}, false, false, true},
+    {"RoomToTheLeft", Player::RoomTag, {-2, 0, 1}, false, true, false},
+    {"RoomDiagonalRight", Player::RoomTag, {2, 0, 2}, false, false, true},
+    {"RoomDiagonalLeft", Player::RoomTag, {-2, 0, -2}, false, true, false},
+    {"Toilet", Player::ToiletTag, {0, 0, 2}, false, true, false},
+    {"FoodTruck", Player::FoodTruckTag, {-2, 0, 0}, false, false, true},
+    {"UntaggedZone", "Untagged", {0, 0, 2}, false, false, false},
 };
 
 class PlayerCameraZoneTest : public ::testing::TestWithParam<CameraZone> {
@@ -108,7 +108,7 @@ TEST(PlayerCameraZoneRulesTest, LeavingOneOfTwoRoomsSwitchesEveryRoomCameraOff) 
 	Player& player = world.MakePlayer({0, 0, -40});
 	player.forwardCam = forward.GetHandle();
 	player.rightCam = right.GetHandle();
-	for (Vec3 at : {Vec3{0, 0, 2}, Vec3{2, 0, 0}}) {  // ahead of the spot, and to its right
+	for (Vec3 at : {Vec3{0, 0, 2}, Vec3{2, 0, 0}}) { // ahead of the spot, and to its right
 		world.Spawn("Room", at, [](SceneObject& zone) {
 			zone.SetTag(std::string(Player::RoomTag));
 			auto& box = zone.AddComponent<BoxCollider>();
@@ -116,11 +116,11 @@ TEST(PlayerCameraZoneRulesTest, LeavingOneOfTwoRoomsSwitchesEveryRoomCameraOff) 
 			box.size = {4, 4, 4};
 		});
 	}
-	player.GetTransform().SetPosition({0, 0, 0});  // inside both
+	player.GetTransform().SetPosition({0, 0, 0}); // inside both
 	world.rt.RunFrames(3);
 	ASSERT_TRUE(forward.ActiveSelf());
 	ASSERT_TRUE(right.ActiveSelf());
-	player.GetTransform().SetPosition({3, 0, -1.5f});  // out of the first, still in the second
+	player.GetTransform().SetPosition({3, 0, -1.5f}); // out of the first, still in the second
 	world.rt.RunFrames(3);
 	EXPECT_FALSE(forward.ActiveSelf());
 	EXPECT_FALSE(right.ActiveSelf());
@@ -131,7 +131,7 @@ TEST(PlayerCameraZoneRulesTest, LeavingOneOfTwoRoomsSwitchesEveryRoomCameraOff) 
 struct CapacityCase {
 	const char* name;
 	int inspectorCapacity;
-	int levelAtWake;  // 0: no stack-capacity upgrade
+	int levelAtWake; // 0: no stack-capacity upgrade
 	int levelAtEvent;
 	int afterWake, afterEvent;
 };
@@ -140,18 +140,16 @@ const CapacityCase CapacityCases[] = {
     // Waking keeps the scene's own start and adds the bought levels; a bought upgrade of any kind
     // then counts from the shipped start of 3, whatever the scene set.
     // name                 inspector  wake  event  after wake  after event
-    {"FirstLevel",           3,         1,    1,     3,          3},
-    {"BoughtLevels",         3,         4,    4,     6,          6},
-    {"RaisedSinceWaking",    3,         4,    7,     6,          9},
-    {"SceneStartOtherThan3", 5,         4,    4,     8,          6},
-    {"NoUpgradeSet",         5,         0,    0,     5,          5},
+    {"FirstLevel", 3, 1, 1, 3, 3},        {"BoughtLevels", 3, 4, 4, 6, 6},
+    {"RaisedSinceWaking", 3, 4, 7, 6, 9}, {"SceneStartOtherThan3", 5, 4, 4, 8, 6},
+    {"NoUpgradeSet", 5, 0, 0, 5, 5},
 };
 
 class PlayerStackCapacityTest : public ::testing::TestWithParam<CapacityCase> {};
 
 TEST_P(PlayerStackCapacityTest, FollowsTheStackUpgradeOnWakeAndOnEveryUpgradeBought) {
 	const CapacityCase& c = GetParam();
-	Upgrade stackUpgrade, unrelated;  // outlive the scene that points at them
+	Upgrade stackUpgrade, unrelated; // outlive the scene that points at them
 	WorldScene world;
 	stackUpgrade.level = c.levelAtWake;
 	unrelated.level = 15;
@@ -234,7 +232,7 @@ TEST_P(PlayerSmashTest, DropsFiveUncollectableNotesThatShrinkAwayAndTakesTheMone
 	}
 	world.rt.RunSeconds(2.5f);
 	notes = FindObjectsOfType<FakeNote>();
-	ASSERT_EQ(notes.size(), 5u);  // still shrinking
+	ASSERT_EQ(notes.size(), 5u); // still shrinking
 	for (FakeNote* note : notes) {
 		EXPECT_GT(note->GetTransform().LocalScale().x, 0.0f);
 		EXPECT_LT(note->GetTransform().LocalScale().x, 1.0f);
@@ -246,4 +244,4 @@ TEST_P(PlayerSmashTest, DropsFiveUncollectableNotesThatShrinkAwayAndTakesTheMone
 INSTANTIATE_TEST_SUITE_P(Cases, PlayerSmashTest, ::testing::ValuesIn(SmashCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

@@ -46,20 +46,21 @@ TEST(PlayerWalkTest, CrateToMachineToProduct) {
 		TestInput::SetStick(stick);
 		world.rt.RunSeconds(seconds);
 	};
-	walk({0, 1}, 0.6f);  // 5 m/s: three metres north, onto the crate
+	walk({0, 1}, 0.6f); // 5 m/s: three metres north, onto the crate
 	walk({}, 1.0f);
 	EXPECT_TRUE(player.IsStationary());
 	EXPECT_NEAR(player.GetTransform().Position().z, -3.0f, 0.3f);
 	EXPECT_NEAR(player.GetTransform().Position().y, 0.0f, 1e-4f);
 	ASSERT_EQ(stack.GetTotalAmount(), 3);
 
-	walk({0, 1}, 1.2f);  // on to the kitchen's input zone
+	walk({0, 1}, 1.2f); // on to the kitchen's input zone
 	walk({}, 2.5f);
 	EXPECT_NEAR(player.GetTransform().Position().z, 3.0f, 0.3f);
 	EXPECT_EQ(stack.GetTotalAmount(), 0);
 	EXPECT_EQ(input.Count(), 0);
 	ASSERT_EQ(output.Count(), 3);
-	for (const Handle<Resource>& h : output.Resources()) EXPECT_EQ(h->data, &world.b);
+	for (const Handle<Resource>& h : output.Resources())
+		EXPECT_EQ(h->data, &world.b);
 }
 
-}  // namespace
+} // namespace

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace Engine;
 
@@ -45,15 +45,16 @@ protected:
 
 TEST_F(StackpackTest, PushesAndTheThreePopsKeepOneChildPerCountedItemInOrder) {
 	stack->capacity = 10;
-	for (const ResourceSO* k : {&world.a, &world.b, &world.a, &world.c}) ASSERT_TRUE(PushNew(*k));
+	for (const ResourceSO* k : {&world.a, &world.b, &world.a, &world.c})
+		ASSERT_TRUE(PushNew(*k));
 	ExpectPile({&world.a, &world.b, &world.a, &world.c});
 
-	Resource* midA = stack->Pop(&world.a);  // the upper A, from the middle: the caller parents it
+	Resource* midA = stack->Pop(&world.a); // the upper A, from the middle: the caller parents it
 	ASSERT_NE(midA, nullptr);
 	midA->GetTransform().SetParent(nullptr, true);
 	ExpectPile({&world.a, &world.b, &world.c});
 	stack->RebuildLayout();
-	EXPECT_NEAR(stack->ResourceStack()[2].Get()->GetTransform().LocalPosition().y, 0.5f, 1e-4f);  // C on B
+	EXPECT_NEAR(stack->ResourceStack()[2].Get()->GetTransform().LocalPosition().y, 0.5f, 1e-4f); // C on B
 
 	Resource* b = stack->PopWithExcept({&world.a, &world.c});
 	ASSERT_NE(b, nullptr);
@@ -74,16 +75,17 @@ TEST_F(StackpackTest, PushesAndTheThreePopsKeepOneChildPerCountedItemInOrder) {
 TEST_F(StackpackTest, RefusalsLeaveTheItemAndThePileAlone) {
 	stack->filter = {&world.a, &world.b};
 	Resource& refused = world.Item(world.c);
-	EXPECT_FALSE(stack->Push(refused));  // the filter refuses silently
+	EXPECT_FALSE(stack->Push(refused)); // the filter refuses silently
 	EXPECT_EQ(refused.GetTransform().Parent(), nullptr);
-	for (int i = 0; i < 3; ++i) ASSERT_TRUE(PushNew(world.a));
-	EXPECT_FALSE(PushNew(world.b));  // full
+	for (int i = 0; i < 3; ++i)
+		ASSERT_TRUE(PushNew(world.a));
+	EXPECT_FALSE(PushNew(world.b)); // full
 	EXPECT_TRUE(world.rt.Log().Contains(Backpack::FullLine));
 	ExpectPile({&world.a, &world.a, &world.a});
 
 	stack->Clear();
 	world.rt.Log().Clear();
-	EXPECT_EQ(stack->Pop(), nullptr);  // empty: nothing, and no line
+	EXPECT_EQ(stack->Pop(), nullptr); // empty: nothing, and no line
 	EXPECT_FALSE(world.rt.Log().Contains(Backpack::EmptyLine));
 	ExpectPile({});
 }
@@ -103,7 +105,8 @@ TEST_F(StackpackTest, BackpackOnlyTestsFullnessAndGetTakesExactly) {
 }
 
 TEST_F(StackpackTest, ClearDestroysEveryCarriedObject) {
-	for (const ResourceSO* k : {&world.a, &world.b}) PushNew(*k);
+	for (const ResourceSO* k : {&world.a, &world.b})
+		PushNew(*k);
 	Handle<Resource> first = stack->ResourceStack()[0];
 	int updates = 0;
 	stack->OnUpdate.AddListener([&](Storage&) { ++updates; });
@@ -117,7 +120,7 @@ struct LoadCase {
 	const char* name;
 	std::string record;
 	int capacity;
-	std::vector<int> counts;  // a, b, c after the load
+	std::vector<int> counts; // a, b, c after the load
 	bool fullLine;
 	bool malformedLine;
 	int rangeLines = 0; // counts out of range, each named
@@ -142,7 +145,7 @@ class StackpackLoadTest : public StackpackTest, public ::testing::WithParamInter
 TEST_P(StackpackLoadTest, RebuildsCountsAndOneObjectPerItem) {
 	const LoadCase& c = GetParam();
 	stack->capacity = c.capacity;
-	PushNew(world.c);  // whatever was carried goes first
+	PushNew(world.c); // whatever was carried goes first
 	auto& saver = player->Object().AddComponent<StackpackSaver>();
 	saver.storage = HandleCast<Storage>(HandleOf(*stack));
 	saver.possibleResources = {&world.a, &world.b, &world.c};
@@ -150,9 +153,11 @@ TEST_P(StackpackLoadTest, RebuildsCountsAndOneObjectPerItem) {
 	saver.OnLoad(c.record);
 	world.rt.RunFrames(1); // a record delivered before the first frame is rebuilt then
 	const ResourceSO* order[] = {&world.a, &world.b, &world.c};
-	for (size_t n = 0; n < 3; ++n) EXPECT_EQ(stack->CountOf(order[n]), c.counts[n]) << order[n]->id;
+	for (size_t n = 0; n < 3; ++n)
+		EXPECT_EQ(stack->CountOf(order[n]), c.counts[n]) << order[n]->id;
 	std::vector<const ResourceSO*> pile;
-	for (const auto& [kind, count] : stack->Resources()) pile.insert(pile.end(), static_cast<size_t>(count), kind);
+	for (const auto& [kind, count] : stack->Resources())
+		pile.insert(pile.end(), static_cast<size_t>(count), kind);
 	ExpectPile(pile);
 	EXPECT_EQ(world.rt.Log().Contains(Backpack::FullLine), c.fullLine);
 	EXPECT_EQ(world.rt.Log().Contains(StorageSaver::MalformedLine), c.malformedLine);
@@ -161,7 +166,7 @@ TEST_P(StackpackLoadTest, RebuildsCountsAndOneObjectPerItem) {
 	world.rt.Log().Clear();
 	if (c.malformedLine) ExpectLog(LogLevel::Warning, StorageSaver::MalformedLine);
 	if (c.rangeLines) ExpectLog(LogLevel::Error, StorageSaver::CountOutOfRangeLine);
-	saver.OnLoad(saver.OnSave());  // its own record reads back the same
+	saver.OnLoad(saver.OnSave()); // its own record reads back the same
 	ExpectPile(pile);
 }
 
@@ -289,4 +294,4 @@ TEST(StorageRecordTest, WritesPairsInArrivalOrderAndBracesWhenEmpty) {
 	EXPECT_EQ(StorageRecord({{&t, 2}, {&p, 1}}), "t:2,p:1");
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace Engine;
 
@@ -25,39 +25,57 @@ struct Cadence {
 	const char* name;
 	ZoneSetup setup;
 	int stackCapacity;
-	std::vector<std::pair<float, int>> moves;  // (seconds standing, items moved so far)
+	std::vector<std::pair<float, int>> moves; // (seconds standing, items moved so far)
 };
 
 Tray& TrayWith(WorldScene& w, int capacity, std::vector<const ResourceSO*> filters, int held) {
 	Tray& tray = w.MakeTray({0, 0, 4}, capacity, std::move(filters));
-	for (int i = 0; i < held; ++i) tray.AddItem(w.Item(w.a));
+	for (int i = 0; i < held; ++i)
+		tray.AddItem(w.Item(w.a));
 	return tray;
 }
 
 const Cadence Cadences[] = {
     // Accumulating every 0.2 s, counted from the first step inside, until the stack is full.
-    {"Crate", [](WorldScene& w, Stackpack&) { w.MakeZone<Crate>({}, [&](Crate& c) { c.resourceSO = &w.a; }); },
-     3, {{0.1f, 0}, {0.3f, 1}, {0.55f, 2}, {1.5f, 3}}},
-    {"Endless source", [](WorldScene& w, Stackpack&) {
+    {"Crate",
+     [](WorldScene& w, Stackpack&) { w.MakeZone<Crate>({}, [&](Crate& c) { c.resourceSO = &w.a; }); },
+     3,
+     {{0.1f, 0}, {0.3f, 1}, {0.55f, 2}, {1.5f, 3}}},
+    {"Endless source",
+     [](WorldScene& w, Stackpack&) {
 	     w.MakeZone<UnlimitedAreaTrigger>({}, [&](UnlimitedAreaTrigger& u) { u.resourceSO = &w.a; });
-     }, 5, {{0.9f, 0}, {1.5f, 1}, {2.5f, 2}}},
-    {"Box of three", [](WorldScene& w, Stackpack&) {
-	     Hanger& rail = *w.Spawn("Rail", {9, 0, 9}, [&](SceneObject& o) { o.AddComponent<Hanger>().filters = {&w.b}; }).GetComponent<Hanger>();
+     },
+     5,
+     {{0.9f, 0}, {1.5f, 1}, {2.5f, 2}}},
+    {"Box of three",
+     [](WorldScene& w, Stackpack&) {
+	     Hanger& rail = *w.Spawn("Rail", {9, 0, 9}, [&](SceneObject& o) {
+		                      o.AddComponent<Hanger>().filters = {&w.b};
+	                      }).GetComponent<Hanger>();
 	     (void)rail;
 	     w.rt.RunFrames(1);
 	     SceneObject& boxObject = w.Spawn("Box", {0, 0, 3}, [](SceneObject& o) { o.AddComponent<Box>(); });
 	     w.MakeZone<BoxTrigger>({}, [&](BoxTrigger& t) { t.box = HandleOf(*boxObject.GetComponent<Box>()); });
-     }, 5, {{0.3f, 1}, {0.55f, 2}, {2.0f, 3}}},
+     },
+     5,
+     {{0.3f, 1}, {0.55f, 2}, {2.0f, 3}}},
     // Counting down from 0: the first item moves in the first counted step, then every 0.5 s.
-    {"Tray input", [](WorldScene& w, Stackpack& stack) {
-	     for (int i = 0; i < 3; ++i) stack.Push(w.Item(w.a));
+    {"Tray input",
+     [](WorldScene& w, Stackpack& stack) {
+	     for (int i = 0; i < 3; ++i)
+		     stack.Push(w.Item(w.a));
 	     Tray& tray = TrayWith(w, 4, {&w.a}, 0);
 	     w.MakeZone<TrayInputTrigger>({}, [&](TrayInputTrigger& t) { t.tray = HandleOf(tray); });
-     }, 5, {{0.1f, 1}, {0.45f, 1}, {0.7f, 2}, {1.2f, 3}, {3.0f, 3}}},
-    {"Tray output", [](WorldScene& w, Stackpack&) {
+     },
+     5,
+     {{0.1f, 1}, {0.45f, 1}, {0.7f, 2}, {1.2f, 3}, {3.0f, 3}}},
+    {"Tray output",
+     [](WorldScene& w, Stackpack&) {
 	     Tray& tray = TrayWith(w, 4, {}, 3);
 	     w.MakeZone<TrayOutputTrigger>({}, [&](TrayOutputTrigger& t) { t.tray = HandleOf(tray); });
-     }, 2, {{0.1f, 1}, {0.7f, 2}, {3.0f, 2}}},
+     },
+     2,
+     {{0.1f, 1}, {0.7f, 2}, {3.0f, 2}}},
 };
 
 class TransferZoneTest : public ::testing::TestWithParam<Cadence> {};
@@ -76,7 +94,7 @@ TEST_P(TransferZoneTest, MovesOneItemPerTick) {
 		now = t;
 		EXPECT_EQ(std::abs(stack.GetTotalAmount() - before), expected) << "at " << t << " s";
 	}
-	world.rt.RunSeconds(1.0f);  // every flight has landed: the pile matches the counts
+	world.rt.RunSeconds(1.0f); // every flight has landed: the pile matches the counts
 	EXPECT_EQ(static_cast<int>(stack.ResourceStack().size()), stack.GetTotalAmount());
 	EXPECT_EQ(stack.LayoutTransform()->ChildCount(), stack.GetTotalAmount());
 }
@@ -91,7 +109,8 @@ TEST(TransferZoneRulesTest, TrayInputTakesTheFirstFilterKindFromAnywhereInThePil
 	WorldScene world;
 	Player& player = world.MakePlayer({0, 0, -20}, 5);
 	Stackpack& stack = *player.stackpack.Get();
-	for (const ResourceSO* k : {&world.a, &world.b, &world.a}) stack.Push(world.Item(*k));
+	for (const ResourceSO* k : {&world.a, &world.b, &world.a})
+		stack.Push(world.Item(*k));
 	Tray& tray = world.MakeTray({0, 0, 4}, 4, {&world.b, &world.a});
 	world.MakeZone<TrayInputTrigger>({}, [&](TrayInputTrigger& t) { t.tray = HandleOf(tray); });
 	player.GetTransform().SetPosition({});
@@ -108,15 +127,15 @@ TEST(TransferZoneRulesTest, CrateKeepsItsTimerAcrossVisitsAndLeavingForgetsTheSt
 	Player& player = world.MakePlayer({0, 0, -20}, 5);
 	Crate& crate = world.MakeZone<Crate>({}, [&](Crate& c) { c.resourceSO = &world.a; });
 	player.GetTransform().SetPosition({});
-	world.rt.RunFrames(9);  // 8 counted steps
+	world.rt.RunFrames(9); // 8 counted steps
 	player.GetTransform().SetPosition({0, 0, -20});
 	world.rt.RunFrames(5);
 	EXPECT_FALSE(crate.stackpack.IsAlive());
 	EXPECT_TRUE(world.rt.Log().Contains(PlayerZone::ExitLine));
 	EXPECT_NEAR(crate.Timer(), 0.16f, 1e-4f);
 	player.GetTransform().SetPosition({});
-	world.rt.RunFrames(4);  // enter, then 3 counted steps: past 0.2 s
+	world.rt.RunFrames(4); // enter, then 3 counted steps: past 0.2 s
 	EXPECT_EQ(player.stackpack->GetTotalAmount(), 1);
 }
 
-}  // namespace
+} // namespace

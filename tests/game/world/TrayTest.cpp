@@ -20,7 +20,9 @@ TEST_F(TrayTest, FiltersAndCapacityDecideWhatIsTaken) {
 		std::vector<bool> taken;
 	};
 	const Case cases[] = {
-	    {{&world.a}, {&world.b, &world.a, &world.a, &world.a, &world.a, &world.a}, {false, true, true, true, true, false}},
+	    {{&world.a},
+	     {&world.b, &world.a, &world.a, &world.a, &world.a, &world.a},
+	     {false, true, true, true, true, false}},
 	    {{}, {&world.a, &world.b, &world.c}, {true, true, true}},
 	};
 	for (const Case& c : cases) {
@@ -45,7 +47,8 @@ TEST_F(TrayTest, PopAnnouncesChangeOrEmptyingAndNothingWhenEmpty) {
 	std::vector<bool> changed;
 	tray.onTrayChanged.AddListener([&](bool f) { changed.push_back(f); });
 	tray.onTrayEmptied.AddListener([&] { ++emptied; });
-	for (int i = 0; i < 3; ++i) tray.AddItem(world.Item(world.a));
+	for (int i = 0; i < 3; ++i)
+		tray.AddItem(world.Item(world.a));
 	changed.clear();
 	Resource* top = tray.PopItem();
 	ASSERT_NE(top, nullptr);
@@ -54,7 +57,7 @@ TEST_F(TrayTest, PopAnnouncesChangeOrEmptyingAndNothingWhenEmpty) {
 	tray.PopItem();
 	tray.PopItem();
 	EXPECT_EQ(emptied, 1);
-	EXPECT_EQ(changed.size(), 2u);  // the last pop raised only the emptying
+	EXPECT_EQ(changed.size(), 2u); // the last pop raised only the emptying
 	EXPECT_EQ(tray.PopItem(), nullptr);
 	EXPECT_EQ(emptied, 1);
 	tray.AddItem(world.Item(world.a));
@@ -78,7 +81,7 @@ TEST_F(TrayTest, AutoFillerFillsEachIntervalAndDestroysWhatTheTrayRefuses) {
 			filler.tray = HandleOf(tray);
 			filler.resourceSOs = {c.kind};
 		});
-		world.rt.RunFrames(250);  // five intervals of 1 s
+		world.rt.RunFrames(250); // five intervals of 1 s
 		EXPECT_EQ(tray.Count(), c.expected) << c.name;
 		EXPECT_EQ(tray.LayoutTransform().ChildCount(), c.expected) << c.name;
 	}
@@ -93,7 +96,7 @@ TEST_F(TrayTest, AutoFillerTimerWaitsWhileTheTrayIsFull) {
 	});
 	world.rt.RunFrames(110);
 	ASSERT_EQ(tray.Count(), 2);
-	world.rt.RunFrames(100);  // full: the timer stands still
+	world.rt.RunFrames(100); // full: the timer stands still
 	Destroy(tray.PopItem()->Object());
 	world.rt.RunFrames(40);
 	EXPECT_EQ(tray.Count(), 1);
@@ -113,7 +116,8 @@ TEST_F(TrayTest, SaverRestoresOnlyTheMissingItemsAndIgnoresMalformedRecords) {
 		EXPECT_EQ(tray.LayoutTransform().ChildCount(), 3);
 	}
 	EXPECT_EQ(saver.OnSave(), "3");
-	for (const Handle<Resource>& h : tray.Resources()) EXPECT_TRUE(h->data == &world.a || h->data == &world.b);
+	for (const Handle<Resource>& h : tray.Resources())
+		EXPECT_TRUE(h->data == &world.a || h->data == &world.b);
 	for (const char* bad : {"three", "-3", "1000000000"}) {
 		world.rt.Log().Clear();
 		saver.OnLoad(bad);
@@ -123,4 +127,4 @@ TEST_F(TrayTest, SaverRestoresOnlyTheMissingItemsAndIgnoresMalformedRecords) {
 	ExpectLog(LogLevel::Warning, TraySaver::MalformedLine);
 }
 
-}  // namespace
+} // namespace

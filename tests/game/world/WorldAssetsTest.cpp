@@ -32,4 +32,4 @@ TEST(WorldAssetsTest, ShippedKindsAndRecipesLoadAndBuildTheirItems) {
 	EXPECT_EQ(recipes[1].outputs[0], Assets<ResourceSO>::Get("jacket"));
 }
 
-}  // namespace
+} // namespace

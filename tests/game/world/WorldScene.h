@@ -26,10 +26,13 @@ class WorldScene {
 	std::vector<std::unique_ptr<ResourceSO>> kinds;
 
 public:
-	WorldScene() : a(Kind("a")), b(Kind("b")), c(Kind("c")) { rt.Build([](Engine::SceneBuildContext&) {}); }
+	WorldScene() : a(Kind("a")), b(Kind("b")), c(Kind("c")) {
+		rt.Build([](Engine::SceneBuildContext&) {});
+	}
 
 	// An object whose components wake only after `setup` has set their fields, as a scene load does.
-	Engine::SceneObject& Spawn(std::string name, Engine::Vec3 at, const std::function<void(Engine::SceneObject&)>& setup) {
+	Engine::SceneObject& Spawn(std::string name, Engine::Vec3 at,
+	                           const std::function<void(Engine::SceneObject&)>& setup) {
 		Engine::SceneObject& o = rt.Create(std::move(name), at);
 		o.SetActive(false);
 		setup(o);
@@ -45,7 +48,8 @@ public:
 	// A tagged player: a dynamic body (no gravity, height and rotation frozen), a capsule, a bag and
 	// a carried stack whose own contact shape is tagged "Stackpack", and the joystick mover.
 	// `setup` sets further fields of the player before it wakes.
-	Player& MakePlayer(Engine::Vec3 at, int stackCapacity = 5, const std::function<void(Player&)>& setup = {}) {
+	Player& MakePlayer(Engine::Vec3 at, int stackCapacity = 5,
+	                   const std::function<void(Player&)>& setup = {}) {
 		using namespace Engine;
 		SceneObject& o = Spawn("Player", at, [&](SceneObject& p) {
 			p.SetTag(std::string(Player::PlayerTag));
@@ -94,8 +98,7 @@ public:
 	}
 
 	// A floor zone (2 × 0.2 × 2 trigger box) with component T, set up by `setup` before it wakes.
-	template <class T>
-	T& MakeZone(Engine::Vec3 at, const std::function<void(T&)>& setup = {}) {
+	template <class T> T& MakeZone(Engine::Vec3 at, const std::function<void(T&)>& setup = {}) {
 		Engine::SceneObject& o = Spawn("Zone", at, [&](Engine::SceneObject& z) {
 			auto& box = z.AddComponent<Engine::BoxCollider>();
 			box.isTrigger = true;

@@ -10,10 +10,11 @@ using TamrokGame::EventSystem::EventManager;
 
 namespace {
 std::string Lower(std::string text) {
-	std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+	std::transform(text.begin(), text.end(), text.begin(),
+	               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
 	return text;
 }
-}  // namespace
+} // namespace
 
 void BackpackRenderer::Start() {
 	if (auto* bag = backpack.Get()) {
@@ -22,12 +23,17 @@ void BackpackRenderer::Start() {
 	}
 }
 
-void BackpackRenderer::OnEnable() { EventManager::StartListening(OnAfterUpgradeEvent, *this, &BackpackRenderer::OnUpgrade); }
+void BackpackRenderer::OnEnable() {
+	EventManager::StartListening(OnAfterUpgradeEvent, *this, &BackpackRenderer::OnUpgrade);
+}
 
-void BackpackRenderer::OnDisable() { EventManager::StopListening(OnAfterUpgradeEvent, *this, &BackpackRenderer::OnUpgrade); }
+void BackpackRenderer::OnDisable() {
+	EventManager::StopListening(OnAfterUpgradeEvent, *this, &BackpackRenderer::OnUpgrade);
+}
 
 void BackpackRenderer::OnDestroy() {
-	if (auto* bag = backpack.Get()) bag->OnUpdate.RemoveListener(Engine::HandleOf(*this), &BackpackRenderer::UpdateUI);
+	if (auto* bag = backpack.Get())
+		bag->OnUpdate.RemoveListener(Engine::HandleOf(*this), &BackpackRenderer::UpdateUI);
 }
 
 void BackpackRenderer::OnUpgrade(TamrokGame::UpgradeSystem::Upgrade&) {
@@ -47,7 +53,8 @@ void BackpackRenderer::UpdateUI(Storage&) {
 			auto* o = popup.Get();
 			if (!o || Lower(o->Name()).find(id) == std::string::npos) continue;
 			o->SetActive(count > 0);
-			if (auto* label = o->GetComponentInChildren<Engine::Ui::Text>(true)) label->SetText(Engine::FormatInt(count));
+			if (auto* label = o->GetComponentInChildren<Engine::Ui::Text>(true))
+				label->SetText(Engine::FormatInt(count));
 		}
 	}
 }

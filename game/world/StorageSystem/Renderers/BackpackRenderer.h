@@ -19,11 +19,11 @@ class BackpackRenderer : public Engine::Component {
 public:
 	static constexpr std::string_view OnAfterUpgradeEvent = "OnAfterUpgrade";
 
-	Engine::Handle<Backpack> backpack;                          // inspector
-	Engine::Handle<Engine::Ui::Text> capacityText;              // inspector; optional
-	std::vector<Engine::Handle<Engine::SceneObject>> itemPopups;  // inspector: one per kind shown
+	Engine::Handle<Backpack> backpack;                           // inspector
+	Engine::Handle<Engine::Ui::Text> capacityText;               // inspector; optional
+	std::vector<Engine::Handle<Engine::SceneObject>> itemPopups; // inspector: one per kind shown
 
-	void UpdateUI(Storage& storage);  // the argument is unused: it always draws `backpack`
+	void UpdateUI(Storage& storage); // the argument is unused: it always draws `backpack`
 	void OnUpgrade(TamrokGame::UpgradeSystem::Upgrade& upgrade);
 
 protected:

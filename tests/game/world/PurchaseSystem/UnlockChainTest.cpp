@@ -16,7 +16,7 @@
 
 namespace {
 
-using Engine::CaseNames::PrintTo;  // the table cases below print as their names
+using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace Engine;
 using TamrokGame::EventSystem::EventManager;
@@ -180,7 +180,8 @@ TEST_P(UnlockWalkTest, OpensTheCurrentStepAndActivatesBoughtOnes) {
 	for (const AreaSpec& a : w.areas)
 		last = std::max(last, a.index);
 	if (w.storedIndex < 0 || w.storedIndex > last + 2)
-		ExpectLog(LogLevel::Warning, "Saved currentPurchaseIndex out of range: " + std::to_string(w.storedIndex));
+		ExpectLog(LogLevel::Warning,
+		          "Saved currentPurchaseIndex out of range: " + std::to_string(w.storedIndex));
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, UnlockWalkTest, testing::ValuesIn(Walks),

@@ -1,4 +1,5 @@
 #include "content/scenes/TrailerParkBathAndFood.h"
+#include "content/scenes/common/Stage.h"
 
 #include <string>
 
@@ -62,20 +63,6 @@ constexpr float NoteValue = 5.0f;
 
 const ResourceSO* Kind(std::string_view id) {
 	return Assets<ResourceSO>::Find(id);
-}
-
-SceneObject& Child(SceneObject& parent, std::string name, Vec3 local) {
-	SceneObject& o = CreateObject(std::move(name), &parent.GetTransform());
-	o.GetTransform().SetLocalPosition(local);
-	return o;
-}
-
-SceneObject& Prop(SceneObject& parent, std::string name, Vec3 local, Vec3 scale, PrimitiveType type,
-                  Color color) {
-	SceneObject& o = Child(parent, std::move(name), local);
-	o.GetTransform().SetLocalScale(scale);
-	AddPrimitive(o, type, color);
-	return o;
 }
 
 BoxCollider& TriggerBox(SceneObject& o, Vec3 size) {

@@ -1,4 +1,5 @@
 #include "content/scenes/TrailerParkGuests.h"
+#include "content/scenes/common/Stage.h"
 
 #include <string>
 
@@ -50,20 +51,6 @@ constexpr Vec3 TrailerSpots[] = {{4, 0, -5}, {11, 0, -5}, {18, 0, -5}, {25, 0, -
 constexpr Color CleanYellow{0.98f, 0.8f, 0.25f, 1};
 constexpr Color DeskBlue{0.35f, 0.7f, 1.0f, 1};
 const Color GuestColours[] = {{0.9f, 0.45f, 0.2f, 1}, {0.85f, 0.7f, 0.2f, 1}, {0.8f, 0.3f, 0.35f, 1}};
-
-SceneObject& Child(SceneObject& parent, std::string name, Vec3 local) {
-	SceneObject& o = CreateObject(std::move(name), &parent.GetTransform());
-	o.GetTransform().SetLocalPosition(local);
-	return o;
-}
-
-SceneObject& Prop(SceneObject& parent, std::string name, Vec3 local, Vec3 scale, PrimitiveType type,
-                  Color color) {
-	SceneObject& o = Child(parent, std::move(name), local);
-	o.GetTransform().SetLocalScale(scale);
-	AddPrimitive(o, type, color);
-	return o;
-}
 
 // The basket of dirty laundry a guest holds out: an ordinary dirty-laundry item the player takes.
 Prefab LaundryBasketTemplate() {

@@ -83,4 +83,18 @@ VirtualCamera& BuildOverheadCamera(SceneBuildContext& ctx, std::string name, Vec
 	return v;
 }
 
+SceneObject& Child(SceneObject& parent, std::string name, Vec3 local) {
+	SceneObject& o = CreateObject(std::move(name), &parent.GetTransform());
+	o.GetTransform().SetLocalPosition(local);
+	return o;
+}
+
+SceneObject& Prop(SceneObject& parent, std::string name, Vec3 local, Vec3 scale, PrimitiveType type,
+                  Color color) {
+	SceneObject& o = Child(parent, std::move(name), local);
+	o.GetTransform().SetLocalScale(scale);
+	AddPrimitive(o, type, color);
+	return o;
+}
+
 } // namespace Content

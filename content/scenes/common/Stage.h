@@ -4,6 +4,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 
+#include <string>
+
+#include "engine/render/Mesh.h"
+
 namespace Engine {
 class SceneObject;
 class VirtualCamera;
@@ -28,5 +32,9 @@ inline constexpr Engine::Vec3 FollowViewDirection{0, -26, 15.4f};
 // A virtual camera looking down at `target` from behind and above.
 Engine::VirtualCamera& BuildOverheadCamera(Engine::SceneBuildContext& ctx, std::string name,
                                            Engine::Vec3 target, int priority);
+// A child of `parent` at a local position; Prop gives it a primitive look of `scale`.
+Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name, Engine::Vec3 local);
+Engine::SceneObject& Prop(Engine::SceneObject& parent, std::string name, Engine::Vec3 local,
+                          Engine::Vec3 scale, Engine::PrimitiveType type, Engine::Color color);
 
 } // namespace Content

@@ -164,7 +164,7 @@ void WireTrailerParkUnlocks(SceneBuildContext& ctx) {
 		if (PurchaseArea* a = area(areaName))
 			if (SceneObject* fsm = FindBuilt(ctx, "FSMManager"))
 				a->OnActivated.AddPersistentFn(
-				    fsm->GetHandle(), [h = HandleOf(*fsm->GetComponent<FSMManager>()), graph] {
+				    fsm->GetHandle(), [h = HandleOf(*fsm->GetComponent<FSMManager>()), graph = graph] {
 					    if (FSMManager* m = h.Get())
 						    m->SetFsmAvailable(Engine::Graph::GraphLibrary::Get(graph));
 				    });

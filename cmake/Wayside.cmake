@@ -7,10 +7,8 @@ function(wayside_warnings target)
 	endif()
 endfunction()
 
-# The sanitizer build keeps its assertions (a Debug build) but optimises lightly: unoptimised
-# sanitized code runs the ten-minute level tests several times slower for no extra finding.
 if(WAYSIDE_SANITIZE)
-	add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1)
+	add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 	add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -42,13 +42,10 @@ public:
 		auto final_suspend() noexcept {
 			struct Final {
 				bool await_ready() noexcept { return false; }
-				// Resumes the awaiting side itself rather than handing its handle back: a handle
-				// returned from here may be kept in the very frame destroyed above, and clang 14
-				// reads it back after the free once it optimises.
-				void await_suspend(std::coroutine_handle<> self) noexcept {
+				std::coroutine_handle<> await_suspend(std::coroutine_handle<> self) noexcept {
 					auto next = continuation;
 					self.destroy();
-					if (next) next.resume();
+					return next ? next : std::noop_coroutine();
 				}
 				void await_resume() noexcept {}
 				std::coroutine_handle<> continuation;

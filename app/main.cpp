@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ConnectivityToggle.h"
 #include "app/DebugView.h"
 #include "app/Options.h"
 #include "content/GameAssets.h"
@@ -25,6 +26,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/save/SaveSystem.h"
+#include "engine/services/Application.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/uirender/UiRenderer.h"
 #include "engine/util/Culture.h"
@@ -167,7 +169,9 @@ int main(int argc, char** argv) {
 			}
 		}
 		rt.Get<Engine::InputSystem>(); // after the window, so it reads the window's events
-		rt.Get<Engine::SaveSystem>();  // before the first scene, so its records reach it
+		rt.Get<ConnectivityToggle>();
+		if (app.offline) Engine::Application::SetReachable(false);
+		rt.Get<Engine::SaveSystem>(); // before the first scene, so its records reach it
 		Content::LoadGameAssets(Engine::AssetSystem::Current(), Content::AssetsFolder());
 		Content::InstallWorldTaps();
 		int first = app.scene ? SceneIndex(rt, *app.scene) : 0;

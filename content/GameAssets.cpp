@@ -14,6 +14,7 @@
 #include "game/guests/GuestAssets.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/UpgradePrice.h"
+#include "game/services/NotificationSystem/NotificationSettingsSO.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
 
 namespace Content {
@@ -36,9 +37,9 @@ const std::vector<std::string>& ShippedFiles() {
 	// Crime types and prisoner cards are bound for levels that do not ship yet, so their files are
 	// not expected.
 	static const std::vector<std::string> files = {
-	    "experience_levels", "item_kinds", "mini_tasks",         "offers",         "rconfig",
-	    "recipes",           "settings",   "upgrade_capacities", "upgrade_prices", "upgrade_requirements",
-	    "upgrades"};
+	    "experience_levels", "item_kinds",   "mini_tasks",         "offers",         "rconfig",
+	    "recipes",           "settings",     "upgrade_capacities", "upgrade_prices", "upgrade_requirements",
+	    "upgrades",          "notifications"};
 	return files;
 }
 
@@ -66,6 +67,7 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	assets.Register<ExperienceLevels>("experience_levels");
 	assets.Register<RConfig>("rconfig");
 	assets.Register<Offer>("offers");
+	TamrokGame::NotificationSystem::RegisterNotificationAssets(assets);
 	assets.LoadFolder(folder, ShippedFiles());
 }
 

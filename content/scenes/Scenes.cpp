@@ -5,6 +5,7 @@
 #include "content/scenes/TrailerParkChain.h"
 #include "content/scenes/TrailerParkFacilities.h"
 #include "content/scenes/TrailerParkGuests.h"
+#include "content/scenes/common/DeviceServices.h"
 #include "content/scenes/common/Hud.h"
 #include "content/scenes/common/Managers.h"
 #include "content/scenes/common/Screens.h"
@@ -63,6 +64,7 @@ void BuildSplashScreen(SceneBuildContext& ctx) {
 	slider.interactable = false;
 	ctx.CreateObject("LoadScreen").AddComponent<TamrokGame::LoadScreen>().slider =
 	    Handle<Ui::Slider>(&slider);
+	BuildDeviceServices(ctx);
 }
 
 void BuildLevelSelector(SceneBuildContext& ctx) {

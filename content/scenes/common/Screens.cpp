@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/scenes/common/Stations.h"
 #include "content/scenes/common/UiBuild.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Runtime.h"
@@ -32,6 +33,7 @@
 #include "game/progression/UpgradePrice.h"
 #include "game/progression/UpgradeSlider.h"
 #include "game/progression/UpgradeWarnIcon.h"
+#include "game/services/Connectivity/WifiMonitor.h"
 #include "game/world/JoystickContoller/JoystickController.h"
 
 namespace Content {
@@ -51,6 +53,7 @@ constexpr Color Grey{0.45f, 0.47f, 0.52f, 1};
 constexpr Color Blue{0.3f, 0.55f, 0.95f, 1};
 constexpr int ScreenOrder = 20;
 constexpr int LevelEndOrder = 30;
+constexpr int OfflineOrder = 50; // above everything: nothing else may be tapped while it shows
 constexpr const char* PrivacyUrl = "https://wayside.example/privacy";
 
 Upgrade* FindUpgrade(std::string_view id) {
@@ -421,6 +424,23 @@ void BuildScreens(SceneBuildContext& ctx, const ScreenOptions& options) {
 	BuildShopScreen(ctx);
 	BuildLevelComplete(ctx, options);
 	BuildLevelFailed(ctx);
+	BuildOfflineScreen(ctx);
+}
+
+void BuildOfflineScreen(SceneBuildContext& ctx) {
+	SceneObject* monitorObject = FindBuilt(ctx, "WifiMonitor");
+	WifiMonitor* monitor = monitorObject ? monitorObject->GetComponent<WifiMonitor>() : nullptr;
+	if (!monitor) return;
+	Screen s = BuildScreen(ctx, "Offline", "NO INTERNET", {950, 900}, OfflineOrder, false);
+	Transform& p = *s.panel;
+	BuildImage(ctx, "Signal", p, {{0.5f, 1}, {0.5f, 1}, {0, -300}, {220, 220}}, Grey,
+	           std::string(SpriteAtlas::Cross));
+	BuildText(ctx, "Message", p, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {820, 200}},
+	          "The lot needs a connection.\nCheck it, then start again.", 50, Color::White());
+	Ui::Button& restart =
+	    BuildButton(ctx, "Restart", p, {{0.5f, 0}, {0.5f, 0}, {0, 160}, {600, 150}}, Green, "RESTART", 72);
+	restart.onClick.AddPersistentCall(HandleOf(*monitor), &WifiMonitor::OnRestartClicked);
+	monitor->wifiPanel = s.root->GetHandle();
 }
 
 } // namespace Content

@@ -7,6 +7,7 @@
 #include "engine/data/AssetReader.h"
 #include "engine/data/AssetSystem.h"
 #include "engine/data/Assets.h"
+#include "game/decor/CitySettings.h"
 #include "game/framework/Offer.h"
 #include "game/framework/RConfig.h"
 #include "game/framework/SettingsManager.h"
@@ -37,9 +38,9 @@ const std::vector<std::string>& ShippedFiles() {
 	// Crime types and prisoner cards are bound for levels that do not ship yet, so their files are
 	// not expected.
 	static const std::vector<std::string> files = {
-	    "experience_levels", "item_kinds",   "mini_tasks",         "offers",         "rconfig",
-	    "recipes",           "settings",     "upgrade_capacities", "upgrade_prices", "upgrade_requirements",
-	    "upgrades",          "notifications"};
+	    "experience_levels", "item_kinds", "mini_tasks",         "offers",         "rconfig",
+	    "recipes",           "settings",   "upgrade_capacities", "upgrade_prices", "upgrade_requirements",
+	    "upgrades",          "city",       "notifications"};
 	return files;
 }
 
@@ -68,6 +69,7 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	assets.Register<RConfig>("rconfig");
 	assets.Register<Offer>("offers");
 	TamrokGame::NotificationSystem::RegisterNotificationAssets(assets);
+	Game::Configs::Gameplay::RegisterCityAssets(assets);
 	assets.LoadFolder(folder, ShippedFiles());
 }
 

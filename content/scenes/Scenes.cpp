@@ -3,6 +3,7 @@
 #include "content/graphs/Graphs.h"
 #include "content/scenes/TrailerParkBathAndFood.h"
 #include "content/scenes/TrailerParkChain.h"
+#include "content/scenes/TrailerParkCity.h"
 #include "content/scenes/TrailerParkFacilities.h"
 #include "content/scenes/TrailerParkGuests.h"
 #include "content/scenes/common/DeviceServices.h"
@@ -269,6 +270,7 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	road.GetTransform().SetLocalScale({6, 1, 0.6f});
 	AddPrimitive(road, PrimitiveType::Plane, {0.25f, 0.25f, 0.27f, 1});
 	BuildSiteFence(ctx);
+	BuildTrailerParkCity(ctx);
 	Player& player = BuildPlayer(ctx, {0, 0, -12});
 	VirtualCamera& follow = BuildOverheadCamera(ctx, "MainFollow", {0, 0, -12}, 10);
 	FollowPlayer(follow, player);

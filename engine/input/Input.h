@@ -33,6 +33,10 @@ enum class Key {
 	R,
 	P,
 	C,
+	E,
+	O,
+	Q,
+	Z,
 	F3,
 	Count
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/scenes/common/Shop.h"
 #include "content/scenes/common/UiBuild.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Runtime.h"
@@ -26,7 +27,6 @@
 #include "game/presentation/Menus/SettingsButton.h"
 #include "game/progression/CanvasUpgrade.h"
 #include "game/progression/SliderToUpgrade.h"
-#include "game/progression/StoreCashButton.h"
 #include "game/progression/UpgradeButton.h"
 #include "game/progression/UpgradeGraphics.h"
 #include "game/progression/UpgradePrice.h"
@@ -61,17 +61,6 @@ struct Screen {
 	Transform* panel; // the centred panel the content goes in
 	SceneObject* root;
 };
-
-Ui::Button& BuildButton(SceneBuildContext& ctx, std::string name, Transform& parent, const RectSpec& rect,
-                        Color color, std::string label, float fontSize) {
-	Ui::Image& back = BuildImage(ctx, name, parent, rect, color, std::string(SpriteAtlas::RoundedBox));
-	auto& button = back.GetObject().AddComponent<Ui::Button>();
-	if (!label.empty())
-		BuildText(ctx, name + "Label", back.GetTransform(), FullRect(), std::move(label), fontSize,
-		          Color::White())
-		    .raycastTarget = false;
-	return button;
-}
 
 // A hidden, named screen: a dim backdrop that swallows taps, a panel with a title and, when
 // `closable`, a close button in its corner.
@@ -292,25 +281,9 @@ void BuildSettingsScreen(SceneBuildContext& ctx) {
 	});
 }
 
-// The store fills this page when it arrives; until then it offers cash for gems and says more
-// is coming.
-void BuildShopScreen(SceneBuildContext& ctx) {
-	Screen s = BuildScreen(ctx, MenuScreens::Shop, "SHOP", {1000, 1000}, ScreenOrder);
-	BuildText(ctx, "Soon", *s.panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {900, 200}},
-	          "New outfits and offers\nare on their way.", 56, {0.8f, 0.82f, 0.88f, 1});
-	Ui::Button& cash = BuildButton(ctx, "GemsForCash", *s.panel,
-	                               {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -150}, {600, 200}}, Green, "", 0);
-	Ui::Text& amount = BuildText(ctx, "Cash", cash.GetTransform(), {{0, 0.5f}, {1, 1}, {0, 0}, {0, 0}}, "",
-	                             64, Color::White());
-	amount.raycastTarget = false;
-	BuildText(ctx, "Cost", cash.GetTransform(), {{0, 0}, {1, 0.5f}, {0, 0}, {0, 0}}, "cash for 10 gems", 40,
-	          Color::White())
-	    .raycastTarget = false;
-	auto& offer = cash.GetObject().AddComponent<StoreCashButton>();
-	offer.cashMultiplier = 3;
-	offer.gemCost = 10;
-	offer.cashText = HandleOf(amount);
-	cash.onClick.AddPersistentCall(HandleOf(offer), &StoreCashButton::OnClick);
+void BuildShopScreen(SceneBuildContext& ctx, JoystickController* player) {
+	Screen s = BuildScreen(ctx, MenuScreens::Shop, "SHOP", {1000, 1560}, ScreenOrder);
+	BuildStore(ctx, *s.panel, player);
 }
 
 // A multiplier strip of five areas the arrow slides over: x2 x3 x4 x3 x2.
@@ -366,8 +339,10 @@ void BuildLevelComplete(SceneBuildContext& ctx, const ScreenOptions& options) {
 	success.scoreText = HandleOf(score);
 	success.claimButton = HandleOf(claim);
 	success.noThanksButton = HandleOf(no);
-	success.buttonSuccess = HandleOf(s.root->AddComponent<ButtonSuccess>());
-	success.buttonFail = HandleOf(s.root->AddComponent<ButtonFail>());
+	auto& succeed = s.root->AddComponent<ButtonSuccess>();
+	auto& fail = s.root->AddComponent<ButtonFail>();
+	success.buttonSuccess = HandleOf(succeed);
+	success.buttonFail = HandleOf(fail);
 }
 
 void BuildLevelFailed(SceneBuildContext& ctx) {
@@ -418,7 +393,7 @@ void BuildScreens(SceneBuildContext& ctx, const ScreenOptions& options) {
 	BuildUpgradeScreen(ctx, options.mover);
 	BuildSkillScreen(ctx);
 	BuildSettingsScreen(ctx);
-	BuildShopScreen(ctx);
+	BuildShopScreen(ctx, options.mover);
 	BuildLevelComplete(ctx, options);
 	BuildLevelFailed(ctx);
 }

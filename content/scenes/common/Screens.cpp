@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/scenes/common/ProgressPanel.h"
 #include "content/scenes/common/Shop.h"
 #include "content/scenes/common/UiBuild.h"
 #include "engine/audio/AudioClip.h"
@@ -343,6 +344,7 @@ void BuildLevelComplete(SceneBuildContext& ctx, const ScreenOptions& options) {
 	auto& fail = s.root->AddComponent<ButtonFail>();
 	success.buttonSuccess = HandleOf(succeed);
 	success.buttonFail = HandleOf(fail);
+	BuildProgressPanel(ctx, s.root->GetTransform(), succeed, fail);
 }
 
 void BuildLevelFailed(SceneBuildContext& ctx) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/scenes/common/ProgressPanel.h"
+#include "content/scenes/common/ReviewPrompt.h"
 #include "content/scenes/common/Shop.h"
 #include "content/scenes/common/UiBuild.h"
 #include "engine/audio/AudioClip.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
 #include "game/framework/EventAction.h"
+#include "game/framework/RateUs/RateUs.h"
 #include "game/framework/UISystem/CanvasObject.h"
 #include "game/framework/UISystem/UIManager.h"
 #include "game/framework/UpgradeSystem/Upgrade.h"
@@ -29,6 +31,7 @@
 #include "game/progression/CanvasUpgrade.h"
 #include "game/progression/SliderToUpgrade.h"
 #include "game/progression/UpgradeButton.h"
+#include "game/progression/UpgradeButtonTimer.h"
 #include "game/progression/UpgradeGraphics.h"
 #include "game/progression/UpgradePrice.h"
 #include "game/progression/UpgradeSlider.h"
@@ -52,6 +55,7 @@ constexpr Color Grey{0.45f, 0.47f, 0.52f, 1};
 constexpr Color Blue{0.3f, 0.55f, 0.95f, 1};
 constexpr int ScreenOrder = 20;
 constexpr int LevelEndOrder = 30;
+constexpr float AdRestSeconds = 60.0f;
 constexpr const char* PrivacyUrl = "https://wayside.example/privacy";
 
 Upgrade* FindUpgrade(std::string_view id) {
@@ -109,6 +113,34 @@ void BuildLevelBars(SceneBuildContext& ctx, Transform& row, UpgradeGraphics& gra
 	}
 }
 
+// After a free level the ad twin rests for a minute, counting down under its label, so videos
+// cannot be chained into a maxed upgrade.
+void WireAdRest(SceneBuildContext& ctx, UpgradeButton& twin) {
+	Ui::Text& label = BuildText(ctx, "Rest", twin.GetTransform(), {{0, 0}, {1, 0}, {0, -24}, {0, 40}}, "", 30,
+	                            Color::White());
+	label.raycastTarget = false;
+	label.GetObject().SetActive(false);
+	auto& timer = twin.GetObject().AddComponent<UpgradeButtonTimer>();
+	timer.maxTime = AdRestSeconds;
+	timer.timerText = HandleOf(label);
+	timer.SetEnabled(false);
+	twin.OnClick.AddPersistentFn(twin.GetObject().GetHandle(), [b = HandleOf(twin), t = HandleOf(timer),
+	                                                            l = label.GetObject().GetHandle()] {
+		if (!b.Get() || !t.Get()) return;
+		b->SetForceDeactive(true);
+		b->UpdateButtons();
+		if (SceneObject* o = l.Get()) o->SetActive(true);
+		t->StartTimer();
+	});
+	timer.OnTimerEnd.AddPersistentFn(twin.GetObject().GetHandle(),
+	                                 [b = HandleOf(twin), l = label.GetObject().GetHandle()] {
+		                                 if (SceneObject* o = l.Get()) o->SetActive(false);
+		                                 if (!b.Get()) return;
+		                                 b->SetForceDeactive(false);
+		                                 b->UpdateButtons();
+	                                 });
+}
+
 // One buy button for `upgrade`: green while it can be bought, grey otherwise, "FULL" at the top.
 UpgradeButton& BuildBuyButton(SceneBuildContext& ctx, Transform& row, Upgrade& upgrade, const RectSpec& rect,
                               bool isAd) {
@@ -129,6 +161,7 @@ UpgradeButton& BuildBuyButton(SceneBuildContext& ctx, Transform& row, Upgrade& u
 	buy.coloredParts = {{HandleOf(*o.GetComponent<Ui::Image>()), isAd ? Blue : Green, Grey, Blue}};
 	buy.shadowColors = {{0, 0, 0, 0.25f}, {0.1f, 0.35f, 0.12f, 0.8f}};
 	button.onClick.AddPersistentCall(HandleOf(buy), &UpgradeButton::Click);
+	if (isAd) WireAdRest(ctx, buy);
 	return buy;
 }
 
@@ -345,6 +378,10 @@ void BuildLevelComplete(SceneBuildContext& ctx, const ScreenOptions& options) {
 	success.buttonSuccess = HandleOf(succeed);
 	success.buttonFail = HandleOf(fail);
 	BuildProgressPanel(ctx, s.root->GetTransform(), succeed, fail);
+	// The prompt outlives the level it follows: the success button has already moved on.
+	BuildReviewPrompt(ctx);
+	succeed.OnReviewMoment.AddPersistentFn(s.root->GetHandle(),
+	                                       [] { TamrokGame::RateUs::RateUs::StartRateFlow(); });
 }
 
 void BuildLevelFailed(SceneBuildContext& ctx) {

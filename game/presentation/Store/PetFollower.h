@@ -10,9 +10,9 @@
 class PetFollower : public Engine::Component {
 public:
 	Engine::Handle<Engine::Transform> target;
-	float behind = 1.2f;    // metres behind the target
-	float beside = 0.8f;    // metres to the target's right
-	float catchUp = 6.0f;   // per second: how fast the gap closes, > 0
+	float behind = 1.2f;     // metres behind the target
+	float beside = 0.8f;     // metres to the target's right
+	float catchUp = 6.0f;    // per second: how fast the gap closes, > 0
 	float turnSpeed = 10.0f; // per second: how fast it faces its way
 
 	// Where the pet wants to stand for a target at `position` facing `forward` (flat).

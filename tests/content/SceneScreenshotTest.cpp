@@ -16,6 +16,7 @@
 #include "engine/data/AssetSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ModelPicture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Image.h"
@@ -296,6 +297,25 @@ TEST_F(SceneScreenshotTest, EachScreenShowsItsPanelOverTheDimmedSite) {
 		ui->DeactivateWithName(name);
 		rt->RunFrames(1);
 	}
+}
+
+// The shop's slots show each item drawn from its own model: every picture gets its texture, and
+// the first slot shows the default outfit's blue shirt where a blank picture would be pale.
+TEST_F(SceneScreenshotTest, TheShopShowsEachItemFromItsOwnModel) {
+	Shoot("TrailerPark", 3);
+	TamrokGame::UISystem::UIManager::Instance().ActivateWithName("Shop");
+	rt->RunFrames(2);
+	Image shot(Capture("shop-pictures"));
+	ASSERT_TRUE(shot.Loaded());
+	int pictures = 0;
+	for (ModelPicture* picture : Get().FindObjectsOfType<ModelPicture>()) {
+		EXPECT_TRUE(picture->Drawn()) << picture->GetObject().Name();
+		++pictures;
+	}
+	EXPECT_EQ(pictures, 4); // the open sub-page's four skins
+	Pixel shirt = shot.At(0.313f, 0.42f);
+	EXPECT_LT(shirt.r, 120);
+	EXPECT_GT(shirt.b, 150);
 }
 
 } // namespace

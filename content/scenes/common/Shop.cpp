@@ -6,8 +6,10 @@
 #include "content/scenes/common/StoreLooks.h"
 #include "content/scenes/common/UiBuild.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/ModelPicture.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "game/framework/SettingsManager.h"
 #include "game/framework/StoreSystem/ItemDisplayer.h"
 #include "game/framework/StoreSystem/SkinChanger.h"
@@ -79,10 +81,26 @@ SceneObject& BuildAdBadge(SceneBuildContext& ctx, Transform& card, StoreItemRend
 	return badge.GetObject();
 }
 
+// The item's picture, drawn from its own model posed in the hidden studio; an item without a
+// model (no pet) shows a cross.
+void BuildPicture(SceneBuildContext& ctx, Transform& back, Transform& studio, const StoreItemData& item) {
+	SceneObject* look = item.itemType == StoreItemType::Skin ? &BuildSkinLook(ctx, item.itemKey, studio)
+	                                                         : BuildPetLook(ctx, item.itemKey, studio);
+	if (!look) {
+		BuildImage(ctx, "None", back, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120}}, Grey,
+		           std::string(SpriteAtlas::Cross))
+		    .raycastTarget = false;
+		return;
+	}
+	SceneObject& shot = BuildRect(ctx, "Model", back, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {250, 250}});
+	shot.AddComponent<Ui::RawImage>().raycastTarget = false;
+	shot.AddComponent<ModelPicture>().model = look->GetHandle();
+}
+
 // One slot: the item's picture and name, and under them its price button, the equip button or
 // the "WEARING" mark.
 StoreItemRenderer& BuildSlotView(SceneBuildContext& ctx, Transform& subPage, Vec2 at, StoreItem& slot,
-                                 const StoreItemData& item) {
+                                 const StoreItemData& item, Transform& studio) {
 	Ui::Image& card =
 	    BuildImage(ctx, "Slot_" + item.itemKey, subPage, {{0.5f, 0.5f}, {0.5f, 0.5f}, at, SlotSize},
 	               CardColor, std::string(SpriteAtlas::RoundedBox));
@@ -93,6 +111,7 @@ StoreItemRenderer& BuildSlotView(SceneBuildContext& ctx, Transform& subPage, Vec
 	Ui::Image& back = BuildImage(ctx, "Picture", c, {{0.5f, 1}, {0.5f, 1}, {0, -160}, {320, 260}},
 	                             PictureBack, std::string(SpriteAtlas::RoundedBox));
 	view.itemImages = {HandleOf(back)};
+	BuildPicture(ctx, back.GetTransform(), studio, item);
 	view.itemName =
 	    HandleOf(BuildText(ctx, "Name", c, {{0.5f, 0}, {0.5f, 0}, {0, 140}, {380, 50}}, "", 34, Muted));
 
@@ -160,7 +179,7 @@ StorePageButton& BuildTab(SceneBuildContext& ctx, Transform& panel, const StoreP
 // A page's grid (its sub-pages, arrows and dots), shown while the page is open, and the view
 // that pages through it.
 void BuildPageView(SceneBuildContext& ctx, Transform& panel, StorePage& page, StorePageData& data,
-                   StorePageButton& tab, const StoreRenderSettings& settings, bool open) {
+                   StorePageButton& tab, const StoreRenderSettings& settings, bool open, Transform& studio) {
 	SceneObject& holder = BuildRect(ctx, "PageView_" + data.pageName, panel, FullRect());
 	SceneObject& grid =
 	    BuildRect(ctx, "Grid", holder.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1000, 1000}});
@@ -182,7 +201,7 @@ void BuildPageView(SceneBuildContext& ctx, Transform& panel, StorePage& page, St
 			view.pages.push_back(subPage->GetHandle());
 		}
 		StoreItemRenderer& slot = BuildSlotView(ctx, subPage->GetTransform(), SlotAt[i % SlotsPerSubPage],
-		                                        *page.storeItems[i], data.storeItems[i]);
+		                                        *page.storeItems[i], data.storeItems[i], studio);
 		view.storeItemRenderers.push_back(HandleOf(slot));
 	}
 	Ui::Button& left = BuildButton(ctx, "Left", grid.GetTransform(),
@@ -242,6 +261,9 @@ void BuildStore(SceneBuildContext& ctx, Transform& panel, JoystickController* pl
 	std::vector<ItemDisplayer*> displayers;
 	if (player) displayers = player->GetObject().GetComponents<ItemDisplayer>(); // skins, pets
 	auto* audio = AudioManager::TryInstance();
+	// The items' models for their pictures, never on stage.
+	SceneObject& studio = ctx.CreateObject("StoreStudio", {0, -50, 0});
+	studio.SetActive(false);
 	const float tabX[] = {-180, 180};
 	for (size_t p = 0; p < data->storePages.size() && p < 2; ++p) {
 		StorePageData& pageData = data->storePages[p];
@@ -261,7 +283,7 @@ void BuildStore(SceneBuildContext& ctx, Transform& panel, JoystickController* pl
 			page.onEquippedKey.AddPersistent(HandleOf(*displayers[shows]), &ItemDisplayer::OnItemEquipped);
 		store.storePages.push_back(HandleOf(page));
 		StorePageButton& tab = BuildTab(ctx, panel, pageData, tabX[p], p == 0);
-		BuildPageView(ctx, panel, page, pageData, tab, data->renderSettings, p == 0);
+		BuildPageView(ctx, panel, page, pageData, tab, data->renderSettings, p == 0, studio.GetTransform());
 	}
 	BuildCashOffers(ctx, panel);
 }

@@ -56,6 +56,7 @@ TEST(ShopScreenTest, ASkinAndAPetBoughtByTapAreWornAndStayWornAfterARelaunch) {
 		TapOn(game, game.Find("Shop"));
 		ASSERT_TRUE(game.Shown("ShopScreen"));
 		game.Run(0.1f);
+		EXPECT_TRUE(FindUnder(game, "Slot_skin_default", "Wearing")->ActiveSelf());
 		TapOn(game, FindUnder(game, "Slot_skin_cowboy", "Buy"));
 		game.Run(0.1f);
 		EXPECT_EQ(SaveData::Money(), 1500.0f);

@@ -185,6 +185,7 @@ void DressPlayer(SceneBuildContext& ctx, Player& player) {
 		if (key == "skin_default") skins.items.push_back({std::string(SaveData::NoItem), look.GetHandle()});
 	}
 	SceneObject& pet = ctx.CreateObject("Pet", p.GetTransform().Position());
+	pet.GetTransform().SetLocalScale({1.4f, 1.4f, 1.4f}); // readable from the follow camera
 	auto& follower = pet.AddComponent<PetFollower>();
 	follower.target = HandleOf(p.GetTransform());
 	auto& pets = p.AddComponent<ItemDisplayer>();

@@ -4,6 +4,7 @@
 
 #include "engine/util/Log.h"
 #include "game/framework/EventSystem/EventManager.h"
+#include "game/framework/SaveData/SaveData.h"
 
 namespace TamrokGame::StoreSystem {
 
@@ -35,6 +36,8 @@ void Store::OpenPage(std::string_view name) {
 
 void Store::OnEquipped(StoreItemType type, const std::string& key) {
 	EventSystem::EventManager::TriggerEvent(OnItemEquippedEvent, type, key);
+	// "Nothing equipped yet" is no item: the authored outfit (the default clothes) stays on.
+	if (key == SaveData::NoItem) return;
 	for (const auto& h : storePages)
 		if (StorePage* page = h.Get(); page && page->storeItemType == type) page->UnequipExcept(key);
 }

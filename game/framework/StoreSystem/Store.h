@@ -1,7 +1,8 @@
 #pragma once
 // The store screen's root: at its first frame it loads every page from the store data (paired
 // by position) and hears each page's equips; an equip goes out on the bus as "OnItemEquipped"
-// with the type and key, and every page of that type unequips its other items.
+// with the type and key, and every page of that type unequips its other items ("None", the key
+// before anything was ever equipped, unequips nothing).
 
 #include <string>
 #include <string_view>

@@ -318,4 +318,23 @@ TEST_F(SceneScreenshotTest, TheShopShowsEachItemFromItsOwnModel) {
 	EXPECT_GT(shirt.b, 150);
 }
 
+// The third level end: the bar is full, the outfit to win (skin_biker) is drawn from its model in
+// full colour over its dark copy, and the claim button stands where the bonus offer was.
+TEST_F(SceneScreenshotTest, TheFullLevelEndBarShowsTheOutfitToWin) {
+	SaveData::SetInt("ProgressPercentage", 68);
+	Shoot("TrailerPark", 3);
+	TamrokGame::UISystem::UIManager::Instance().ActivateWithName("LevelComplete");
+	rt->RunSeconds(1.2f);
+	Image shot(Capture("level-end-bar"));
+	ASSERT_TRUE(shot.Loaded());
+	int pictures = 0;
+	for (ModelPicture* picture : Get().FindObjectsOfType<ModelPicture>()) {
+		EXPECT_TRUE(picture->Drawn());
+		++pictures;
+	}
+	EXPECT_EQ(pictures, 2);
+	EXPECT_TRUE(Get().FindObjectByName("ClaimOutfit") != nullptr);
+	EXPECT_EQ(Get().FindObjectByName("Bonus"), nullptr);
+}
+
 } // namespace

@@ -2,11 +2,17 @@
 
 #include <string>
 
+#include "content/scenes/common/StoreLooks.h"
 #include "content/scenes/common/UiBuild.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/ModelPicture.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "game/framework/StoreSystem/LockedItemData.h"
 #include "game/framework/StoreSystem/StoreData.h"
+#include "game/presentation/Widgets/FillWindow.h"
 #include "game/progression/ProgressPanelController.h"
 
 namespace Content {
@@ -15,7 +21,7 @@ using namespace Engine;
 
 namespace {
 constexpr Color CardColor{0.13f, 0.15f, 0.2f, 0.97f};
-constexpr Color Silhouette{0.3f, 0.32f, 0.4f, 1};
+constexpr Color Silhouette{0.16f, 0.17f, 0.22f, 1};
 constexpr Color Gold{0.98f, 0.78f, 0.22f, 1};
 constexpr Color Green{0.3f, 0.78f, 0.35f, 1};
 constexpr Color Blue{0.3f, 0.55f, 0.95f, 1};
@@ -23,6 +29,42 @@ constexpr Color Grey{0.45f, 0.47f, 0.52f, 1};
 constexpr float CardY = 880;        // above the level-end panel, canvas units from the centre
 constexpr float BadgeHiddenX = 650; // the store badge waits off the right edge
 constexpr float BadgeShownX = 250;
+constexpr float PictureSide = 280;
+
+// The outfit to win, filling from the bottom: its picture in full colour rises in a masked
+// window over a dark copy. The returned image carries the fill and draws nothing itself (with no
+// outfit left to win the panel never shows).
+Ui::Image& BuildOutfitPicture(SceneBuildContext& ctx, Transform& card) {
+	const RectSpec at{{0, 0.5f}, {0, 0.5f}, {180, -10}, {PictureSide, PictureSide}};
+	TamrokGame::StoreSystem::LockedItemData locked{TamrokGame::StoreSystem::StoreData::Main()};
+	const auto* item = locked.CurrentLockedItem(TamrokGame::StoreSystem::StoreItemType::Skin);
+	Ui::Image& fill = BuildImage(ctx, "Outfit", card, at, Color::Clear());
+	fill.type = Ui::ImageType::Filled;
+	fill.fillMethod = FillMethod::Vertical;
+	fill.SetFillAmount(0);
+	fill.raycastTarget = false;
+	if (!item) return fill;
+	SceneObject& studio = ctx.CreateObject("OutfitStudio", {0, -60, 0});
+	studio.SetActive(false);
+	SceneObject& look = BuildSkinLook(ctx, item->itemKey, studio.GetTransform());
+	auto picture = [&](Transform& parent, const RectSpec& rect, Color tint) {
+		SceneObject& o = BuildRect(ctx, "Picture", parent, rect);
+		auto& raw = o.AddComponent<Ui::RawImage>();
+		raw.color = tint;
+		raw.raycastTarget = false;
+		o.AddComponent<ModelPicture>().model = look.GetHandle();
+	};
+	picture(fill.GetTransform(), FullRect(), Silhouette);
+	SceneObject& window =
+	    BuildRect(ctx, "Window", fill.GetTransform(), {{0, 0}, {1, 0}, {0, 0}, {0, 0}, {0.5f, 0}});
+	window.AddComponent<Ui::RectMask2D>();
+	picture(window.GetTransform(), {{0, 0}, {1, 0}, {0, 0}, {0, PictureSide}, {0.5f, 0}}, Color::White());
+	auto& grow = fill.GetObject().AddComponent<FillWindow>();
+	grow.window = HandleOf(*window.GetComponent<Ui::RectTransform>());
+	grow.fullHeight = PictureSide;
+	return fill;
+}
+
 } // namespace
 
 ProgressPanelController& BuildProgressPanel(SceneBuildContext& ctx, Transform& canvas, ButtonSuccess& success,
@@ -32,14 +74,7 @@ ProgressPanelController& BuildProgressPanel(SceneBuildContext& ctx, Transform& c
 	               CardColor, std::string(SpriteAtlas::RoundedBox));
 	Transform& c = card.GetTransform();
 	BuildText(ctx, "Title", c, {{0.5f, 1}, {0.5f, 1}, {120, -60}, {700, 80}}, "NEXT OUTFIT", 56, Gold);
-	Ui::Image& back = BuildImage(ctx, "Picture", c, {{0, 0.5f}, {0, 0.5f}, {170, 0}, {260, 260}}, Silhouette,
-	                             std::string(SpriteAtlas::Star));
-	Ui::Image& fill = BuildImage(ctx, "Fill", c, {{0, 0.5f}, {0, 0.5f}, {170, 0}, {260, 260}}, Gold,
-	                             std::string(SpriteAtlas::Star));
-	fill.type = Ui::ImageType::Filled;
-	fill.fillMethod = FillMethod::Vertical;
-	fill.SetFillAmount(0);
-	fill.raycastTarget = back.raycastTarget = false;
+	Ui::Image& fill = BuildOutfitPicture(ctx, c);
 	Ui::Text& percent = BuildText(ctx, "Percent", c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {120, 40}, {500, 130}},
 	                              "0%", 110, Color::White());
 
@@ -69,7 +104,6 @@ ProgressPanelController& BuildProgressPanel(SceneBuildContext& ctx, Transform& c
 	auto& panel = card.GetObject().AddComponent<ProgressPanelController>();
 	panel.lockedItem.storeData = TamrokGame::StoreSystem::StoreData::Main();
 	panel.progressImage = HandleOf(fill);
-	panel.backgroundImage = HandleOf(back);
 	panel.percentageText = HandleOf(percent);
 	panel.offerPercentageText = HandleOf(offer);
 	panel.rewardedButton = HandleOf(bonus);

@@ -264,8 +264,8 @@ void BuildStore(SceneBuildContext& ctx, Transform& panel, JoystickController* pl
 	// The items' models for their pictures, never on stage.
 	SceneObject& studio = ctx.CreateObject("StoreStudio", {0, -50, 0});
 	studio.SetActive(false);
-	const float tabX[] = {-180, 180};
-	for (size_t p = 0; p < data->storePages.size() && p < 2; ++p) {
+	const size_t pageCount = data->storePages.size();
+	for (size_t p = 0; p < pageCount; ++p) {
 		StorePageData& pageData = data->storePages[p];
 		SceneObject& pageObject = ctx.CreateObject("StorePage_" + pageData.pageName, &root.GetTransform());
 		auto& page = pageObject.AddComponent<StorePage>();
@@ -282,7 +282,9 @@ void BuildStore(SceneBuildContext& ctx, Transform& panel, JoystickController* pl
 		if (shows < displayers.size())
 			page.onEquippedKey.AddPersistent(HandleOf(*displayers[shows]), &ItemDisplayer::OnItemEquipped);
 		store.storePages.push_back(HandleOf(page));
-		StorePageButton& tab = BuildTab(ctx, panel, pageData, tabX[p], p == 0);
+		// Tabs side by side, 360 apart, centred over the grid.
+		const float tabX = (static_cast<float>(p) - static_cast<float>(pageCount - 1) / 2.0f) * 360.0f;
+		StorePageButton& tab = BuildTab(ctx, panel, pageData, tabX, p == 0);
 		BuildPageView(ctx, panel, page, pageData, tab, data->renderSettings, p == 0, studio.GetTransform());
 	}
 	BuildCashOffers(ctx, panel);

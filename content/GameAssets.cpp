@@ -11,6 +11,7 @@
 #include "game/framework/Offer.h"
 #include "game/framework/RConfig.h"
 #include "game/framework/SettingsManager.h"
+#include "game/framework/StoreSystem/StoreData.h"
 #include "game/framework/UpgradeSystem/Upgrade.h"
 #include "game/guests/GuestAssets.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
@@ -37,10 +38,20 @@ std::vector<int> ExperienceThresholds() {
 const std::vector<std::string>& ShippedFiles() {
 	// Crime types and prisoner cards are bound for levels that do not ship yet, so their files are
 	// not expected.
-	static const std::vector<std::string> files = {
-	    "experience_levels", "item_kinds", "mini_tasks",         "offers",         "rconfig",
-	    "recipes",           "settings",   "upgrade_capacities", "upgrade_prices", "upgrade_requirements",
-	    "upgrades",          "city",       "notifications"};
+	static const std::vector<std::string> files = {"experience_levels",
+	                                               "item_kinds",
+	                                               "mini_tasks",
+	                                               "offers",
+	                                               "rconfig",
+	                                               "recipes",
+	                                               "settings",
+	                                               "store",
+	                                               "upgrade_capacities",
+	                                               "upgrade_prices",
+	                                               "upgrade_requirements",
+	                                               "upgrades",
+	                                               "city",
+	                                               "notifications"};
 	return files;
 }
 
@@ -61,6 +72,7 @@ std::string AssetsFolder() {
 void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	TamrokGame::UpgradeSystem::RegisterUpgradeAssets(assets);
 	RegisterSettingAssets(assets);
+	TamrokGame::StoreSystem::RegisterStoreAssets(assets);
 	RegisterWorldAssets(assets);
 	RegisterProgressionAssets(assets);
 	RegisterUpgradePriceAssets(assets);

@@ -7,11 +7,13 @@
 #include "engine/data/AssetReader.h"
 #include "engine/data/AssetSystem.h"
 #include "engine/data/Assets.h"
+#include "game/framework/Ads/RemoteConfigDefaults.h"
 #include "game/framework/Offer.h"
 #include "game/framework/RConfig.h"
 #include "game/framework/SettingsManager.h"
 #include "game/framework/UpgradeSystem/Upgrade.h"
 #include "game/guests/GuestAssets.h"
+#include "game/progression/Ads/RVTimerSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/UpgradePrice.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
@@ -38,7 +40,7 @@ const std::vector<std::string>& ShippedFiles() {
 	static const std::vector<std::string> files = {
 	    "experience_levels", "item_kinds", "mini_tasks",         "offers",         "rconfig",
 	    "recipes",           "settings",   "upgrade_capacities", "upgrade_prices", "upgrade_requirements",
-	    "upgrades"};
+	    "upgrades",          "rv_timers",  "staff", "remote_config_defaults"};
 	return files;
 }
 
@@ -63,9 +65,11 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	RegisterProgressionAssets(assets);
 	RegisterUpgradePriceAssets(assets);
 	RegisterGuestAssets(assets);
+	RegisterAdAssets(assets);
 	assets.Register<ExperienceLevels>("experience_levels");
 	assets.Register<RConfig>("rconfig");
 	assets.Register<Offer>("offers");
+	assets.Register<RemoteConfigDefaults>("remote_config_defaults");
 	assets.LoadFolder(folder, ShippedFiles());
 }
 

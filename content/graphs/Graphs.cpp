@@ -1,6 +1,7 @@
 #include "content/graphs/Graphs.h"
 
 #include "engine/graph/GraphLibrary.h"
+#include "game/guests/Staff/CustomConverters.h"
 
 namespace Content {
 
@@ -14,7 +15,11 @@ void RegisterGraphs() {
 	    {FinishGraphName, &BuildFinishGraph},   {ToiletGraphName, &BuildToiletGraph},
 	    {LaundryGraphName, &BuildLaundryGraph}, {BathGraphName, &BuildBathGraph},
 	    {FoodGraphName, &BuildFoodGraph},       {GuestGraphName, &BuildGuestGraph},
+	    {ReceptionistGraphName, &BuildReceptionistGraph}, {CleanerGraphName, &BuildCleanerGraph},
+	    {JanitorGraphName, &BuildJanitorGraph},
 	};
+	// Graph parameters bound to scene objects read their positions.
+	CustomConverters::Init();
 	for (const auto& graph : graphs)
 		if (!GraphLibrary::Has(graph.name)) GraphLibrary::Register(graph.name, graph.build);
 }

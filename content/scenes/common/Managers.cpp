@@ -1,5 +1,6 @@
 #include "content/scenes/common/Managers.h"
 
+#include "content/scenes/common/Offers.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
@@ -61,6 +62,7 @@ void BuildManagers(SceneBuildContext& ctx) {
 	ctx.CreateObject("UIManager", &t).AddComponent<TamrokGame::UISystem::UIManager>();
 	ctx.CreateObject("CameraManager", &t).AddComponent<TamrokGame::CameraSystem::CameraManager>();
 	ctx.CreateObject("UIPointerManager", &t).AddComponent<UIPointerManager>();
+	BuildAdManagers(ctx, t);
 }
 
 } // namespace Content

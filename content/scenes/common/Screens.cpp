@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/scenes/common/Offers.h"
 #include "content/scenes/common/UiBuild.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Runtime.h"
@@ -57,10 +58,7 @@ Upgrade* FindUpgrade(std::string_view id) {
 	return Assets<Upgrade>::Find(id);
 }
 
-struct Screen {
-	Transform* panel; // the centred panel the content goes in
-	SceneObject* root;
-};
+} // namespace
 
 Ui::Button& BuildButton(SceneBuildContext& ctx, std::string name, Transform& parent, const RectSpec& rect,
                         Color color, std::string label, float fontSize) {
@@ -73,10 +71,8 @@ Ui::Button& BuildButton(SceneBuildContext& ctx, std::string name, Transform& par
 	return button;
 }
 
-// A hidden, named screen: a dim backdrop that swallows taps, a panel with a title and, when
-// `closable`, a close button in its corner.
 Screen BuildScreen(SceneBuildContext& ctx, std::string_view name, std::string title, Vec2 panelSize,
-                   int order, bool closable = true) {
+                   int order, bool closable) {
 	SceneObject& root = BuildCanvas(ctx, std::string(name) + "Screen", order);
 	auto& screen = root.AddComponent<CanvasObject>();
 	screen.name = std::string(name);
@@ -103,6 +99,8 @@ Screen BuildScreen(SceneBuildContext& ctx, std::string_view name, std::string ti
 	root.SetActive(false);
 	return {&panel.GetTransform(), &root};
 }
+
+namespace {
 
 // The row of bars under an upgrade: one per level up to ten, lit up to the current level.
 void BuildLevelBars(SceneBuildContext& ctx, Transform& row, UpgradeGraphics& graphics, int count) {
@@ -421,6 +419,7 @@ void BuildScreens(SceneBuildContext& ctx, const ScreenOptions& options) {
 	BuildShopScreen(ctx);
 	BuildLevelComplete(ctx, options);
 	BuildLevelFailed(ctx);
+	BuildOfferScreens(ctx);
 }
 
 } // namespace Content

@@ -3,7 +3,12 @@
 // "SideUpgrade" (the skill panel), "Settings" (sound, music, haptics, privacy), "Shop",
 // "LevelComplete" and "LevelFailed"; and the HUD's four menu buttons that open the first four.
 
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 
 namespace Engine {
 class Transform;
@@ -19,6 +24,19 @@ struct ScreenOptions {
 };
 
 void BuildScreens(Engine::SceneBuildContext& ctx, const ScreenOptions& options);
+
+struct RectSpec;
+struct Screen {
+	Engine::Transform* panel; // the centred panel the content goes in
+	Engine::SceneObject* root;
+};
+// A hidden, named screen: a dim backdrop that swallows taps, a panel with a title and, when
+// `closable`, a close button in its corner.
+Screen BuildScreen(Engine::SceneBuildContext& ctx, std::string_view name, std::string title,
+                   Engine::Vec2 panelSize, int order, bool closable = true);
+// A rounded button with an optional centred label.
+Engine::Ui::Button& BuildButton(Engine::SceneBuildContext& ctx, std::string name, Engine::Transform& parent,
+                                const RectSpec& rect, Engine::Color color, std::string label, float fontSize);
 // The row of menu buttons on the HUD canvas: "Upgrades", "Skills", "Shop", "Settings".
 void BuildMenuButtons(Engine::SceneBuildContext& ctx, Engine::Transform& hudCanvas);
 

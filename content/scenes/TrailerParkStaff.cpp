@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Text.h"
 #include "game/framework/EventAction.h"
 #include "game/framework/LayoutSystem/Layout3D.h"
 #include "game/framework/UpgradeSystem/Upgrade.h"
@@ -87,7 +88,7 @@ bool HasStation(const StaffSO& staff, const Stations& s) {
 	return false; // the cameraman's office is not on this site yet
 }
 
-// The hire zone: a blue tile with the worker's name and shift over it.
+// The hire zone: a blue tile with the worker's name at its front edge.
 RVArea& BuildHireZone(SceneBuildContext& ctx, Transform& room, const StaffSO& staff, Vec3 local) {
 	SceneObject& zone = BuildZone(ctx, "Hire_" + staff.staffName, local, HireBlue, &room);
 	auto& area = zone.AddComponent<RVArea>();
@@ -95,8 +96,8 @@ RVArea& BuildHireZone(SceneBuildContext& ctx, Transform& room, const StaffSO& st
 	area.eventNameToOpenUI = "On" + staff.staffName + "OfferOpen";
 	area.eventNameToCloseUI = "On" + staff.staffName + "OfferClose";
 	area.rvTimerSO = staff.timer.Get();
-	Ui::Image& sign = BuildWorldBar(ctx, "Sign", zone.GetTransform(), {0, 0.1f, -1.4f}, {2.3f, 0.6f}, HireBlue);
-	BuildWorldLabel(ctx, sign, "HIRE " + staff.staffName, SpriteAtlas::Plus);
+	Ui::Image& sign = BuildWorldBar(ctx, "Sign", zone.GetTransform(), {0, 0.1f, -1.4f}, {2.5f, 0.6f}, HireBlue);
+	BuildWorldLabel(ctx, sign, staff.staffName).fontSize *= 0.7f; // the longest name on one line
 	return area;
 }
 
@@ -211,7 +212,7 @@ RVArea& BuildOfferZone(SceneBuildContext& ctx, const char* name, const char* lab
 	area.eventName = rewarded;
 	area.eventNameToOpenUI = open;
 	area.eventNameToCloseUI = close;
-	Ui::Image& sign = BuildWorldBar(ctx, "Sign", zone.GetTransform(), {0, 0.1f, -1.4f}, {2.0f, 0.6f}, color);
+	Ui::Image& sign = BuildWorldBar(ctx, "Sign", zone.GetTransform(), {0, 0.1f, -1.4f}, {2.6f, 0.6f}, color);
 	BuildWorldLabel(ctx, sign, label, SpriteAtlas::Star);
 	zone.SetActive(false);
 	return area;
@@ -235,7 +236,8 @@ RVAreaActivation Cycle(SceneBuildContext& ctx, RVArea& area, float delay, float 
 void BuildTrailerParkStaff(SceneBuildContext& ctx) {
 	const Stations stations = FindStations(ctx);
 	SceneObject& room = ctx.CreateObject("StaffRoom", StaffRoomAt);
-	Prop(room, "Floor", {0, 0.01f, 0.5f}, {11.5f, 0.02f, 3.6f}, PrimitiveType::Cube, FloorGrey);
+	// A low slab, under the zones' tiles.
+	Prop(room, "Floor", {0, 0.0f, 0.5f}, {11.5f, 0.01f, 3.6f}, PrimitiveType::Cube, FloorGrey);
 	SceneObject& idlePoints = ctx.CreateObject("StaffIdlePoints", StaffRoomAt);
 	int slot = 0;
 	for (const StaffSO* staff : Assets<StaffSO>::All()) {

@@ -88,12 +88,12 @@ void BuildSpeedOffer(SceneBuildContext& ctx) {
 std::string Shift(const StaffSO& staff) {
 	const RVTimerSO* timer = staff.timer.Get();
 	if (!timer) return "";
-	if (timer->isInfinite) return "Works for good";
-	return "Works on its own for " + std::to_string(static_cast<int>(timer->time / 60.0f)) + " min";
+	if (timer->isInfinite) return "Hire to work for good";
+	return "Hire to work on its own for " + std::to_string(static_cast<int>(timer->time / 60.0f)) + " min";
 }
 
 void BuildStaffOffer(SceneBuildContext& ctx, const StaffSO& staff) {
-	Screen s = BuildScreen(ctx, StaffScreenName(staff.staffName), "HIRE " + staff.staffName, {900, 900}, OfferOrder);
+	Screen s = BuildScreen(ctx, StaffScreenName(staff.staffName), staff.staffName, {900, 900}, OfferOrder);
 	BuildText(ctx, "Shift", *s.panel, {{0.5f, 1}, {0.5f, 1}, {0, -210}, {800, 80}}, Shift(staff), 44, Soft);
 	auto& offer = s.root->AddComponent<RV_Staff>();
 	offer.staffName = staff.staffName;
@@ -104,7 +104,7 @@ void BuildStaffOffer(SceneBuildContext& ctx, const StaffSO& staff) {
 		std::string label;
 	};
 	const Choice choices[] = {
-	    {ButtonCostType::Money, staff.moneyCost, Green, "<sprite=0> " + std::to_string(staff.moneyCost)},
+	    {ButtonCostType::Money, staff.moneyCost, Green, "$" + std::to_string(staff.moneyCost)},
 	    {ButtonCostType::Gem, staff.gemCost, Gem, std::to_string(staff.gemCost) + " GEMS"},
 	    {ButtonCostType::Rewarded, 0, Blue, "FREE (VIDEO)"}};
 	float y = 0;
@@ -183,11 +183,12 @@ void BuildAdManagers(SceneBuildContext& ctx, Transform& parent) {
 void BuildRewardTimers(SceneBuildContext& ctx, Transform& hudCanvas) {
 	SceneObject* managerObject = FindBuilt(ctx, "RVTimerManager");
 	if (!managerObject) return;
-	// A column under the counters at the top left, shortest reward first.
-	SceneObject& column = BuildRect(ctx, "RVTimers", hudCanvas, {{0, 1}, {0, 1}, {40, -240}, {300, 600}, {0, 1}});
+	// A column at the left edge under the task magnifier, shortest reward first.
+	SceneObject& column = BuildRect(ctx, "RVTimers", hudCanvas, {{0, 1}, {0, 1}, {40, -640}, {300, 600}, {0, 1}});
 	auto& manager = *managerObject->GetComponent<RVTimerManager>();
 	manager.timerParent = HandleOf(column.GetTransform());
 	manager.rvTimerTemplate = TimerWidget();
+	manager.rowHeight = 125;
 }
 
 void BuildOfferScreens(SceneBuildContext& ctx) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/util/Assert.h"
 #include "game/progression/Ads/RVTimer.h"
 #include "game/progression/Ads/RVTimerSO.h"
@@ -26,10 +27,23 @@ RVTimer* RVTimerManager::StartTimer(const RVTimerSO& rvTimerSO, float overrideTi
 	rvTimers.insert(at, Engine::HandleOf(*timer));
 	timer->GetTransform().SetSiblingIndex(index);
 	timer->OnTimerEnd.AddListener(Engine::HandleOf(*this), &RVTimerManager::OnTimerEnd);
+	Stack();
 	return timer;
+}
+
+void RVTimerManager::Stack() const {
+	if (rowHeight <= 0.0f) return;
+	float y = 0.0f;
+	for (const auto& h : rvTimers)
+		if (RVTimer* t = h.Get())
+			if (auto* rect = t->GetComponent<Engine::Ui::RectTransform>()) {
+				rect->anchoredPosition.y = y;
+				y -= rowHeight;
+			}
 }
 
 void RVTimerManager::OnTimerEnd(RVTimer& rvTimer) {
 	rvTimer.OnTimerEnd.RemoveListener(Engine::HandleOf(*this), &RVTimerManager::OnTimerEnd);
 	std::erase_if(rvTimers, [&](const Engine::Handle<RVTimer>& h) { return h.Get() == &rvTimer || !h.Get(); });
+	Stack();
 }

@@ -17,9 +17,13 @@ public:
 	Engine::Prefab rvTimerTemplate; // its root carries an RVTimer
 	Engine::Handle<Engine::Transform> timerParent;
 	std::vector<Engine::Handle<RVTimer>> rvTimers; // the running widgets, in display order
+	float rowHeight = 0.0f; // > 0: the widgets are stacked down the container this far apart
 
 	// A countdown for the reward: `overrideTime` above 0 replaces the asset's time (a worker that
 	// resumes passes what it has left). An endless reward shows none. Null when nothing was made.
 	RVTimer* StartTimer(const RVTimerSO& rvTimerSO, float overrideTime);
 	void OnTimerEnd(RVTimer& rvTimer);
+
+private:
+	void Stack() const;
 };

@@ -1,10 +1,12 @@
 // Level 1 with the staff room bought. The receptionist and the cleaner are hired for money at their
 // zones; with the player standing away, guests are checked in by the receptionist alone and the
 // cleaner cleans the trailers, until the receptionist's shift ends and it walks back to its idle
-// point. A relaunch in the middle of a shift resumes the worker with the time it had left.
+// point. A relaunch in the middle of a shift resumes the worker with the time it had left. The
+// janitor stocks the baths, the chef takes the counter, and the site's offers pay and boost.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,12 +14,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/framework/SaveData/SaveData.h"
+#include "game/guests/BathSystem/Bath.h"
+#include "game/guests/BathSystem/Bathroom.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/Room.h"
+#include "game/guests/Staff/Chef.h"
 #include "game/guests/Staff/Staff.h"
 #include "game/progression/Ads/Offers.h"
+#include "game/progression/Ads/RVAreaActivator.h"
 #include "game/progression/Ads/RVTimer.h"
 #include "game/progression/Ads/RVTimerManager.h"
+#include "game/world/JoystickContoller/JoystickController.h"
+#include "game/world/Player.h"
 #include "game/world/PurchaseSystem/PurchaseManager.h"
 #include "tests/content/LevelSupport.h"
 
@@ -132,6 +140,67 @@ TEST(LevelOneStaffTest, ARelaunchMidShiftResumesTheWorkerWithItsRemainingTime) {
 	again.Run(15.0f);
 	EXPECT_LT(Distance(receptionist.GetTransform().Position(), again.Find("Desk")->GetTransform().Position()), 1.0f);
 	ExpectNoUnexpectedLines(again);
+}
+
+// The janitor fetches towels from the shelf and lays one in each bath; the chef walks onto the
+// counter's zone.
+TEST(LevelOneStaffTest, TheJanitorStocksTheBathsAndTheChefTakesTheCounter) {
+	Launch game("");
+	OpenThroughTheStaffRoom(game, 900);
+	std::vector<Bath*> baths;
+	for (const auto& b : game.Find("Bathhouse")->GetComponent<Bathroom>()->baths) baths.push_back(b.Get());
+	ASSERT_FALSE(baths.empty());
+	for (Bath* b : baths) b->hasTowel = false; // used up by the guests before
+	HireForMoney(game, "Janitor");
+	HireForMoney(game, "Chef");
+	game.Teleport(Away);
+	SceneObject* chef = game.FindAny("Chef");
+	Transform* counter = game.Find("FoodTruck")->GetTransform().Find("CounterZone");
+	game.Run(Chef::WalkSeconds + 0.5f);
+	EXPECT_LT(Distance(chef->GetTransform().Position(), counter->Position()), 0.3f);
+	EXPECT_EQ(game.Rt().Log().CountContaining("Chef Arrived"), 1);
+	EXPECT_TRUE(game.RunUntil(
+	    [&] { return std::all_of(baths.begin(), baths.end(), [](Bath* b) { return b->hasTowel; }); }, 60.0f));
+	ExpectNoUnexpectedLines(game);
+}
+
+// The offers as the site brings them out: the money offer pays its sum, the speed offer makes the
+// player walk faster for a minute with its countdown on the HUD.
+TEST(LevelOneStaffTest, TheMoneyOfferPaysAndTheSpeedOfferBoostsThePlayer) {
+	Launch game("");
+	OpenThroughTheStaffRoom(game, 0);
+	auto& activator = *game.Find("RVAreaActivator")->GetComponent<RVAreaActivator>();
+	SceneObject* money = activator.areas[0].area.Get();
+	SceneObject* speed = activator.areas[1].area.Get();
+	EXPECT_FALSE(money->ActiveSelf());
+	game.Run(60.5f);
+	ASSERT_TRUE(money->ActiveSelf());
+	const float before = SaveData::Money();
+	game.Teleport(money->GetTransform().Position());
+	SceneObject* moneyScreen = game.FindAny("MoneyOfferScreen");
+	ASSERT_TRUE(game.RunUntil([&] { return moneyScreen->ActiveInHierarchy(); }, 1.0f));
+	RV_MoneyOffer& offer = *moneyScreen->GetComponent<RV_MoneyOffer>();
+	EXPECT_EQ(offer.money, RV_MoneyOffer::Amount(ThroughTheStaffRoom, 1));
+	offer.parts.claimButton.Get()->onClick.Invoke();
+	EXPECT_FALSE(money->ActiveSelf());
+	game.Teleport(Away);
+	EXPECT_TRUE(game.RunUntil([&] { return SaveData::Money() >= before + static_cast<float>(offer.money); }, 5.0f));
+
+	ASSERT_TRUE(game.RunUntil([&] { return speed->ActiveSelf(); }, 70.0f));
+	game.Teleport(speed->GetTransform().Position());
+	SceneObject* speedScreen = game.FindAny("SpeedUpScreen");
+	ASSERT_TRUE(game.RunUntil([&] { return speedScreen->ActiveInHierarchy(); }, 1.0f));
+	speedScreen->GetComponent<RV_SpeedUp>()->parts.claimButton.Get()->onClick.Invoke();
+	JoystickController& mover = *game.ThePlayer().GetComponent<JoystickController>();
+	EXPECT_EQ(mover.boostMultiplier, 1.5f);
+	ASSERT_EQ(RVTimerManager::Instance().rvTimers.size(), 1u);
+	EXPECT_EQ(RVTimerManager::Instance().rvTimers[0].Get()->time, 60.0f);
+	game.Run(59.0f);
+	EXPECT_EQ(mover.boostMultiplier, 1.5f);
+	game.Run(1.5f);
+	EXPECT_EQ(mover.boostMultiplier, 1.0f);
+	EXPECT_TRUE(RVTimerManager::Instance().rvTimers.empty());
+	ExpectNoUnexpectedLines(game);
 }
 
 } // namespace

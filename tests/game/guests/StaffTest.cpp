@@ -10,7 +10,9 @@
 #include "engine/nav/NavAgent.h"
 #include "game/guests/BathSystem/Bath.h"
 #include "game/guests/CleanableObject.h"
+#include "game/guests/Staff/Chef.h"
 #include "game/guests/Staff/CustomConverters.h"
+#include "game/guests/Staff/Guardian.h"
 #include "game/guests/Staff/Janitor.h"
 #include "game/guests/Staff/Staff.h"
 #include "game/progression/Ads/RVArea.h"
@@ -241,6 +243,60 @@ TEST(JanitorTest, TheFirstDirtyObjectInListOrder) {
 	EXPECT_EQ(s.janitor->GetDirtyObject(), b);
 	a->isCleaned = false;
 	EXPECT_EQ(s.janitor->GetDirtyObject(), a);
+}
+
+// Hired, the cameraman walks to its work point, turns to its facing and films; the end of the hire
+// only stops the filming.
+TEST(CameramanTest, WalksToWorkFilmsAndStaysWhenLetGo) {
+	TestRuntime rt;
+	Cameraman* cameraman = nullptr;
+	Transform* point = nullptr;
+	rt.Build([&](SceneBuildContext& ctx) {
+		Floor(ctx, 30, false);
+		point = &ctx.CreateObject("WorkPoint", {5, 0, 3}).GetTransform();
+		point->SetRotation(Quat::LookRotation({1, 0, 0}));
+		SceneObject& o = ctx.CreateObject("Cameraman", {-5, 0, -3});
+		auto& agent = o.AddComponent<Nav::NavAgent>();
+		agent.speed = 4;
+		cameraman = &o.AddComponent<Cameraman>();
+		cameraman->navMeshAgent = HandleOf(agent);
+		cameraman->animator = HandleOf(o.AddComponent<Animator>());
+		cameraman->workPoint = HandleOf(*point);
+	});
+	rt.RunFrames(2);
+	cameraman->Activate();
+	rt.RunFrames(2);
+	EXPECT_TRUE(cameraman->animator.Get()->GetBool("Walk"));
+	rt.RunSeconds(6);
+	EXPECT_LT(FlatDistance(cameraman->GetTransform().Position(), point->Position()), 0.3f);
+	EXPECT_FALSE(cameraman->animator.Get()->GetBool("Walk"));
+	EXPECT_TRUE(cameraman->animator.Get()->GetBool("Work"));
+	EXPECT_GT(Dot(cameraman->GetTransform().Forward(), Vec3{1, 0, 0}), 0.95f);
+	cameraman->Deactivate();
+	rt.RunSeconds(1);
+	EXPECT_FALSE(cameraman->animator.Get()->GetBool("Work"));
+	EXPECT_LT(FlatDistance(cameraman->GetTransform().Position(), point->Position()), 0.3f);
+}
+
+TEST(GuardianTest, EventsSentByNameReachItsGraph) {
+	TestRuntime rt;
+	Graph::GraphBuilder b("guard");
+	Graph::StateRef wander = b.State("Wander"), alarm = b.State("Alarm");
+	b.Transition(wander, alarm, Graph::Condition::Event("Intruder"));
+	b.Start(wander);
+	const Graph::GraphAsset graph = b.Build();
+	SceneObject* o = nullptr;
+	Graph::GraphOwner* owner = nullptr;
+	rt.Build([&](SceneBuildContext& ctx) {
+		o = &ctx.CreateObject("Guardian");
+		owner = &o->AddComponent<Graph::GraphOwner>();
+		owner->graph = &graph;
+		o->AddComponent<Guardian>().fsmOwner = HandleOf(*owner);
+	});
+	rt.RunFrames(2);
+	o->SendMessage("SendEvent", std::string("Intruder"));
+	rt.RunFrames(2);
+	EXPECT_EQ(owner->CurrentStateName(), "Alarm");
 }
 
 TEST(CustomConvertersTest, SceneObjectsReadAsTheirPositionAndOtherPairsHaveNoConverter) {

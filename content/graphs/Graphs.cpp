@@ -11,11 +11,16 @@ void RegisterGraphs() {
 		const char* name;
 		GraphLibrary::BuildFunction build;
 	} graphs[] = {
-	    {SleepGraphName, &BuildSleepGraph},     {SleepShortGraphName, &BuildSleepShortGraph},
-	    {FinishGraphName, &BuildFinishGraph},   {ToiletGraphName, &BuildToiletGraph},
-	    {LaundryGraphName, &BuildLaundryGraph}, {BathGraphName, &BuildBathGraph},
-	    {FoodGraphName, &BuildFoodGraph},       {GuestGraphName, &BuildGuestGraph},
-	    {ReceptionistGraphName, &BuildReceptionistGraph}, {CleanerGraphName, &BuildCleanerGraph},
+	    {SleepGraphName, &BuildSleepGraph},
+	    {SleepShortGraphName, &BuildSleepShortGraph},
+	    {FinishGraphName, &BuildFinishGraph},
+	    {ToiletGraphName, &BuildToiletGraph},
+	    {LaundryGraphName, &BuildLaundryGraph},
+	    {BathGraphName, &BuildBathGraph},
+	    {FoodGraphName, &BuildFoodGraph},
+	    {GuestGraphName, &BuildGuestGraph},
+	    {ReceptionistGraphName, &BuildReceptionistGraph},
+	    {CleanerGraphName, &BuildCleanerGraph},
 	    {JanitorGraphName, &BuildJanitorGraph},
 	};
 	// Graph parameters bound to scene objects read their positions.

@@ -102,10 +102,12 @@ GraphAsset BuildJanitorGraph() {
 	b.Transition(lay, choose, Condition::Finished());
 
 	b.Action<CallOf<Janitor>>(mop, &PickDirt, "GetDirtyObject");
-	b.Action<CallOf<Janitor>>(mop, [](Janitor& j) { j.ToggleMop(true); }, "ToggleMop true");
+	b.Action<CallOf<Janitor>>(
+	    mop, [](Janitor& j) { j.ToggleMop(true); }, "ToggleMop true");
 	b.Action<Walk>(mop, Var{StaffVars::Target}, Var{StaffVars::Speed});
 	b.Action<Engine::Graph::WaitUntil>(mop, &DirtClean, GiveUpSeconds);
-	b.Action<CallOf<Janitor>>(mop, [](Janitor& j) { j.ToggleMop(false); }, "ToggleMop false");
+	b.Action<CallOf<Janitor>>(
+	    mop, [](Janitor& j) { j.ToggleMop(false); }, "ToggleMop false");
 	b.Transition(mop, choose, Condition::Finished());
 
 	b.Action<WalkVector3>(idle, Var{StartVar}, Var{StaffVars::Speed});

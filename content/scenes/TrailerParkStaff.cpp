@@ -21,8 +21,8 @@
 #include "game/framework/EventAction.h"
 #include "game/framework/LayoutSystem/Layout3D.h"
 #include "game/framework/UpgradeSystem/Upgrade.h"
-#include "game/guests/BathSystem/BathroomCleaner.h"
 #include "game/guests/BathSystem/Bathroom.h"
+#include "game/guests/BathSystem/BathroomCleaner.h"
 #include "game/guests/CafeteriaSystem/CafeteriaCleaner.h"
 #include "game/guests/Cleaner.h"
 #include "game/guests/Staff/Chef.h"
@@ -96,7 +96,8 @@ RVArea& BuildHireZone(SceneBuildContext& ctx, Transform& room, const StaffSO& st
 	area.eventNameToOpenUI = "On" + staff.staffName + "OfferOpen";
 	area.eventNameToCloseUI = "On" + staff.staffName + "OfferClose";
 	area.rvTimerSO = staff.timer.Get();
-	Ui::Image& sign = BuildWorldBar(ctx, "Sign", zone.GetTransform(), {0, 0.1f, -1.4f}, {2.5f, 0.6f}, HireBlue);
+	Ui::Image& sign =
+	    BuildWorldBar(ctx, "Sign", zone.GetTransform(), {0, 0.1f, -1.4f}, {2.5f, 0.6f}, HireBlue);
 	BuildWorldLabel(ctx, sign, staff.staffName).fontSize *= 0.7f; // the longest name on one line
 	return area;
 }
@@ -187,12 +188,14 @@ void BuildJanitor(SceneBuildContext& ctx, SceneObject& worker, Staff& staff, con
 	janitor.resourceSO = Assets<ResourceSO>::Find("towel");
 	janitor.stackpack = HandleOf(stack);
 	staff.onDeactivate.AddPersistentCall(HandleOf(janitor), &Janitor::ClearStackpack);
-	auto& handOver = ctx.CreateObject("BathroomCleaner", &worker.GetTransform()).AddComponent<BathroomCleaner>();
+	auto& handOver =
+	    ctx.CreateObject("BathroomCleaner", &worker.GetTransform()).AddComponent<BathroomCleaner>();
 	handOver.janitor = HandleOf(janitor);
 	handOver.bathroom = HandleOf(*s.bathroom);
 }
 
-void BuildChef(SceneBuildContext& ctx, SceneObject& worker, Staff& staff, Transform& idle, const Stations& s) {
+void BuildChef(SceneBuildContext& ctx, SceneObject& worker, Staff& staff, Transform& idle,
+               const Stations& s) {
 	auto& chef = worker.AddComponent<Chef>();
 	chef.idlePosition = HandleOf(idle);
 	// Its work spot: the counter zone, facing the hatch.
@@ -227,8 +230,8 @@ RVAreaActivation Cycle(SceneBuildContext& ctx, RVArea& area, float delay, float 
 	a.cooldown = cooldown;
 	int n = 0;
 	for (Vec3 p : places)
-		a.alternativePositions.push_back(
-		    HandleOf(ctx.CreateObject(area.GetObject().Name() + "_Place" + std::to_string(++n), p).GetTransform()));
+		a.alternativePositions.push_back(HandleOf(
+		    ctx.CreateObject(area.GetObject().Name() + "_Place" + std::to_string(++n), p).GetTransform()));
 	return a;
 }
 } // namespace
@@ -254,30 +257,37 @@ void BuildTrailerParkStaff(SceneBuildContext& ctx) {
 		worker.GetTransform().SetRotation(idle.GetTransform().Rotation());
 		const bool chef = staff->staffName == "Chef";
 		Staff& s = AddStaff(worker, area, idle.GetTransform(), !chef);
-		if (staff->staffName == "Receptionist") BuildReceptionist(worker, s, stations);
-		else if (staff->staffName == "Cleaner") BuildCleaner(ctx, worker, s);
-		else if (staff->staffName == "Janitor") BuildJanitor(ctx, worker, s, stations);
-		else if (chef) BuildChef(ctx, worker, s, idle.GetTransform(), stations);
+		if (staff->staffName == "Receptionist")
+			BuildReceptionist(worker, s, stations);
+		else if (staff->staffName == "Cleaner")
+			BuildCleaner(ctx, worker, s);
+		else if (staff->staffName == "Janitor")
+			BuildJanitor(ctx, worker, s, stations);
+		else if (chef)
+			BuildChef(ctx, worker, s, idle.GetTransform(), stations);
 	}
 }
 
 void BuildTrailerParkOffers(SceneBuildContext& ctx, JoystickController& mover) {
 	RVArea& money = BuildOfferZone(ctx, "MoneyOfferZone", "FREE CASH", OfferGold, {-1, 0, -11.5f},
 	                               "OnMoneyOfferRewarded", "OnMoneyOfferOpen", "OnMoneyOfferClose");
-	RVArea& speed = BuildOfferZone(ctx, "SpeedOfferZone", "SPEED", OfferCyan, {8, 0, -11.5f}, "OnSpeedUpRewarded",
-	                               "OnSpeedUpOpen", "OnSpeedUpClose");
+	RVArea& speed = BuildOfferZone(ctx, "SpeedOfferZone", "SPEED", OfferCyan, {8, 0, -11.5f},
+	                               "OnSpeedUpRewarded", "OnSpeedUpOpen", "OnSpeedUpClose");
 	speed.rvTimerSO = Assets<RVTimerSO>::Find("rv_speed");
 	auto& activator = ctx.CreateObject("RVAreaActivator").AddComponent<RVAreaActivator>();
 	// Open ground along the road and between the trailer row and the pay zones, never on a station.
-	activator.areas.push_back(Cycle(ctx, money, 60, 30, 120, {{-1, 0, -11.5f}, {14, 0, -11.5f}, {1, 0, 0.5f}}));
-	activator.areas.push_back(Cycle(ctx, speed, 120, 30, 180, {{8, 0, -11.5f}, {20, 0, -11.5f}, {8, 0, 0.5f}}));
+	activator.areas.push_back(
+	    Cycle(ctx, money, 60, 30, 120, {{-1, 0, -11.5f}, {14, 0, -11.5f}, {1, 0, 0.5f}}));
+	activator.areas.push_back(
+	    Cycle(ctx, speed, 120, 30, 180, {{8, 0, -11.5f}, {20, 0, -11.5f}, {8, 0, 0.5f}}));
 
 	// A taken speed offer boosts the player for the boost's time.
 	SceneObject& binding = ctx.CreateObject("SpeedBoostBinding");
 	auto& reward = binding.AddComponent<RVEventAction>();
 	reward.activateEvent = "OnSpeedUpRewarded";
 	if (SceneObject* speeder = FindBuilt(ctx, "Speeder"))
-		reward.onActivateEvent.AddPersistentCall(HandleOf(*speeder->GetComponent<Speeder>()), &Speeder::Boost);
+		reward.onActivateEvent.AddPersistentCall(HandleOf(*speeder->GetComponent<Speeder>()),
+		                                         &Speeder::Boost);
 	auto& felt = binding.AddComponent<EventActionWithValue>();
 	felt.key = std::string(Speeder::SpeedChangedEvent);
 	felt.onValue.AddPersistent(HandleOf(mover), &JoystickController::SetBoostMultiplier);

@@ -6,9 +6,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/util/Format.h"
 #include "engine/util/Text.h"
+#include "game/framework/Ads/TamrokMediation.h"
 #include "game/framework/EventSystem/EventManager.h"
 #include "game/framework/SaveData/SaveData.h"
-#include "game/framework/Ads/TamrokMediation.h"
 #include "game/framework/UpgradeSystem/UpgradeManager.h"
 
 using TamrokGame::EventSystem::EventManager;

@@ -58,7 +58,8 @@ void HireForMoney(Launch& game, const std::string& staffName) {
 	ASSERT_NE(screen, nullptr);
 	ASSERT_TRUE(game.RunUntil([&] { return screen->ActiveInHierarchy(); }, 1.0f));
 	for (RV_StaffButton* button : screen->GetComponentsInChildren<RV_StaffButton>())
-		if (button->buttonCostType == ButtonCostType::Money) button->parts.claimButton.Get()->onClick.Invoke();
+		if (button->buttonCostType == ButtonCostType::Money)
+			button->parts.claimButton.Get()->onClick.Invoke();
 	EXPECT_FALSE(screen->ActiveSelf());
 }
 
@@ -105,12 +106,14 @@ TEST(LevelOneStaffTest, HiredWorkersCheckInAndCleanAloneUntilTheShiftEnds) {
 	const int checkedIn = (NotesOnTheDesk(game) - before) / 10;
 	EXPECT_GE(checkedIn, 4);
 	EXPECT_GE(cleaned, 1);
-	EXPECT_LT(Distance(receptionist.GetTransform().Position(), game.Find("Desk")->GetTransform().Position()), 1.0f);
+	EXPECT_LT(Distance(receptionist.GetTransform().Position(), game.Find("Desk")->GetTransform().Position()),
+	          1.0f);
 
 	// The shift ends: back to the idle point, the zone shown again, and no more check-ins.
 	EXPECT_TRUE(game.RunUntil([&] { return !receptionist.active; }, 10.0f));
 	EXPECT_TRUE(game.RunUntil([&] { return game.Shown("Hire_Receptionist"); }, 30.0f));
-	EXPECT_LT(Distance(receptionist.GetTransform().Position(), receptionist.idlePoint.Get()->Position()), 0.5f);
+	EXPECT_LT(Distance(receptionist.GetTransform().Position(), receptionist.idlePoint.Get()->Position()),
+	          0.5f);
 	const int atTheEnd = NotesOnTheDesk(game);
 	game.Run(20.0f);
 	EXPECT_EQ(NotesOnTheDesk(game), atTheEnd);
@@ -138,7 +141,8 @@ TEST(LevelOneStaffTest, ARelaunchMidShiftResumesTheWorkerWithItsRemainingTime) {
 	EXPECT_NEAR(RVTimerManager::Instance().rvTimers[0].Get()->time, Shift - 60.0f, 1.5f);
 	// It goes back to work at the desk.
 	again.Run(15.0f);
-	EXPECT_LT(Distance(receptionist.GetTransform().Position(), again.Find("Desk")->GetTransform().Position()), 1.0f);
+	EXPECT_LT(Distance(receptionist.GetTransform().Position(), again.Find("Desk")->GetTransform().Position()),
+	          1.0f);
 	ExpectNoUnexpectedLines(again);
 }
 
@@ -148,9 +152,11 @@ TEST(LevelOneStaffTest, TheJanitorStocksTheBathsAndTheChefTakesTheCounter) {
 	Launch game("");
 	OpenThroughTheStaffRoom(game, 900);
 	std::vector<Bath*> baths;
-	for (const auto& b : game.Find("Bathhouse")->GetComponent<Bathroom>()->baths) baths.push_back(b.Get());
+	for (const auto& b : game.Find("Bathhouse")->GetComponent<Bathroom>()->baths)
+		baths.push_back(b.Get());
 	ASSERT_FALSE(baths.empty());
-	for (Bath* b : baths) b->hasTowel = false; // used up by the guests before
+	for (Bath* b : baths)
+		b->hasTowel = false; // used up by the guests before
 	HireForMoney(game, "Janitor");
 	HireForMoney(game, "Chef");
 	game.Teleport(Away);
@@ -184,7 +190,8 @@ TEST(LevelOneStaffTest, TheMoneyOfferPaysAndTheSpeedOfferBoostsThePlayer) {
 	offer.parts.claimButton.Get()->onClick.Invoke();
 	EXPECT_FALSE(money->ActiveSelf());
 	game.Teleport(Away);
-	EXPECT_TRUE(game.RunUntil([&] { return SaveData::Money() >= before + static_cast<float>(offer.money); }, 5.0f));
+	EXPECT_TRUE(
+	    game.RunUntil([&] { return SaveData::Money() >= before + static_cast<float>(offer.money); }, 5.0f));
 
 	ASSERT_TRUE(game.RunUntil([&] { return speed->ActiveSelf(); }, 70.0f));
 	game.Teleport(speed->GetTransform().Position());

@@ -331,7 +331,8 @@ TEST_F(SceneScreenshotTest, LevelOneShowsTheStaffRoomAHiredWorkerAndTheOffers) {
 	Teleport(Get().FindObjectByName("Desk")->GetTransform().Position() + Vec3{0, 0, -3.0f}, 10.0f);
 	Image hired(Capture("hired"));
 	ASSERT_TRUE(hired.Loaded());
-	EXPECT_TRUE(ShowsNear(hired, Get().FindObjectByName("Receptionist")->GetTransform().Position() + Vec3{0, 1, 0},
+	EXPECT_TRUE(ShowsNear(hired,
+	                      Get().FindObjectByName("Receptionist")->GetTransform().Position() + Vec3{0, 1, 0},
 	                      {0.25f, 0.7f, 0.35f, 1}))
 	    << "the receptionist at the desk";
 

@@ -10,10 +10,10 @@
 #include "engine/ui/Canvas.h"
 #include "game/framework/UISystem/CanvasObject.h"
 #include "game/guests/Staff/StaffSO.h"
-#include "game/progression/Ads/RVTimerSO.h"
 #include "game/progression/Ads/Offers.h"
 #include "game/progression/Ads/RVTimer.h"
 #include "game/progression/Ads/RVTimerManager.h"
+#include "game/progression/Ads/RVTimerSO.h"
 #include "game/progression/Ads/SmartInterstitial.h"
 #include "game/world/SpeedSystem/SpeedUpManager.h"
 #include "game/world/SpeedSystem/Speeder.h"
@@ -32,14 +32,15 @@ constexpr Color Soft{0.85f, 0.87f, 0.92f, 1};
 constexpr int OfferOrder = 22;
 
 // A claim button: its label, and a small spinning ring shown in its place while a video is asked for.
-ClaimButtonParts BuildClaimButton(SceneBuildContext& ctx, std::string name, Transform& parent, const RectSpec& rect,
-                                  Color color, std::string label) {
+ClaimButtonParts BuildClaimButton(SceneBuildContext& ctx, std::string name, Transform& parent,
+                                  const RectSpec& rect, Color color, std::string label) {
 	Ui::Button& button = BuildButton(ctx, name, parent, rect, color, "", 0);
-	Ui::Text& text = BuildText(ctx, "Content", button.GetTransform(), FullRect(), std::move(label), 52, Color::White());
+	Ui::Text& text =
+	    BuildText(ctx, "Content", button.GetTransform(), FullRect(), std::move(label), 52, Color::White());
 	text.raycastTarget = false;
-	Ui::Image& spinner = BuildImage(ctx, "Spinner", button.GetTransform(),
-	                                {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {70, 70}}, Color::White(),
-	                                std::string(SpriteAtlas::Ring));
+	Ui::Image& spinner =
+	    BuildImage(ctx, "Spinner", button.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {70, 70}},
+	               Color::White(), std::string(SpriteAtlas::Ring));
 	spinner.raycastTarget = false;
 	spinner.GetObject().SetActive(false);
 	return {text.GetObject().GetHandle(), spinner.GetObject().GetHandle(), HandleOf(button)};
@@ -61,26 +62,31 @@ template <class T> void BindExit(Screen& s, T& offer) {
 
 void BuildMoneyOffer(SceneBuildContext& ctx) {
 	Screen s = BuildScreen(ctx, "MoneyOffer", "FREE CASH", {860, 760}, OfferOrder);
-	BuildText(ctx, "Pitch", *s.panel, {{0.5f, 1}, {0.5f, 1}, {0, -220}, {760, 90}}, "Watch a short video for", 44,
-	          Soft);
-	Ui::Text& amount =
-	    BuildText(ctx, "Amount", *s.panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {700, 150}}, "+100", 110, Green);
+	BuildText(ctx, "Pitch", *s.panel, {{0.5f, 1}, {0.5f, 1}, {0, -220}, {760, 90}}, "Watch a short video for",
+	          44, Soft);
+	Ui::Text& amount = BuildText(ctx, "Amount", *s.panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {700, 150}},
+	                             "+100", 110, Green);
 	auto& offer = s.root->AddComponent<RV_MoneyOffer>();
 	offer.moneyText = HandleOf(amount);
-	offer.parts = BuildClaimButton(ctx, "Claim", *s.panel, {{0.5f, 0}, {0.5f, 0}, {0, 140}, {520, 140}}, Blue, "CLAIM");
-	offer.parts.claimButton.Get()->onClick.AddPersistentCall(HandleOf(offer), &RV_MoneyOffer::OnClaimButtonClicked);
+	offer.parts =
+	    BuildClaimButton(ctx, "Claim", *s.panel, {{0.5f, 0}, {0.5f, 0}, {0, 140}, {520, 140}}, Blue, "CLAIM");
+	offer.parts.claimButton.Get()->onClick.AddPersistentCall(HandleOf(offer),
+	                                                         &RV_MoneyOffer::OnClaimButtonClicked);
 	BindExit(s, offer);
 	Listen(*s.root, "OnMoneyOfferOpen", "OnMoneyOfferClose");
 }
 
 void BuildSpeedOffer(SceneBuildContext& ctx) {
 	Screen s = BuildScreen(ctx, "SpeedUp", "SPEED BOOST", {860, 760}, OfferOrder);
-	BuildText(ctx, "Pitch", *s.panel, {{0.5f, 1}, {0.5f, 1}, {0, -220}, {760, 90}}, "Watch a short video to run", 44,
-	          Soft);
-	BuildText(ctx, "Boost", *s.panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {700, 150}}, "x1.5 for 60 s", 96, Green);
+	BuildText(ctx, "Pitch", *s.panel, {{0.5f, 1}, {0.5f, 1}, {0, -220}, {760, 90}},
+	          "Watch a short video to run", 44, Soft);
+	BuildText(ctx, "Boost", *s.panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {700, 150}}, "x1.5 for 60 s", 96,
+	          Green);
 	auto& offer = s.root->AddComponent<RV_SpeedUp>();
-	offer.parts = BuildClaimButton(ctx, "Claim", *s.panel, {{0.5f, 0}, {0.5f, 0}, {0, 140}, {520, 140}}, Blue, "CLAIM");
-	offer.parts.claimButton.Get()->onClick.AddPersistentCall(HandleOf(offer), &RV_SpeedUp::OnClaimButtonClicked);
+	offer.parts =
+	    BuildClaimButton(ctx, "Claim", *s.panel, {{0.5f, 0}, {0.5f, 0}, {0, 140}, {520, 140}}, Blue, "CLAIM");
+	offer.parts.claimButton.Get()->onClick.AddPersistentCall(HandleOf(offer),
+	                                                         &RV_SpeedUp::OnClaimButtonClicked);
 	BindExit(s, offer);
 	Listen(*s.root, "OnSpeedUpOpen", "OnSpeedUpClose");
 }
@@ -152,7 +158,8 @@ Prefab TimerWidget() {
 		              auto& text = child("Time", {200, 0}, {170, 90}).AddComponent<Ui::Text>();
 		              text.fontSize = 52;
 		              text.color = Color::White();
-		              for (Ui::Graphic* g : std::initializer_list<Ui::Graphic*>{&ring, &icon, &text}) g->raycastTarget = false;
+		              for (Ui::Graphic* g : std::initializer_list<Ui::Graphic*>{&ring, &icon, &text})
+			              g->raycastTarget = false;
 		              timer.fillImage = HandleOf(ring);
 		              timer.icon = HandleOf(icon);
 		              timer.timerText = HandleOf(text);
@@ -184,7 +191,8 @@ void BuildRewardTimers(SceneBuildContext& ctx, Transform& hudCanvas) {
 	SceneObject* managerObject = FindBuilt(ctx, "RVTimerManager");
 	if (!managerObject) return;
 	// A column at the left edge under the task magnifier, shortest reward first.
-	SceneObject& column = BuildRect(ctx, "RVTimers", hudCanvas, {{0, 1}, {0, 1}, {40, -640}, {300, 600}, {0, 1}});
+	SceneObject& column =
+	    BuildRect(ctx, "RVTimers", hudCanvas, {{0, 1}, {0, 1}, {40, -640}, {300, 600}, {0, 1}});
 	auto& manager = *managerObject->GetComponent<RVTimerManager>();
 	manager.timerParent = HandleOf(column.GetTransform());
 	manager.rvTimerTemplate = TimerWidget();
@@ -204,11 +212,15 @@ void BuildCoffeeBreak(SceneBuildContext& ctx) {
 	ads.canvas = HandleOf(*root.GetComponent<Ui::Canvas>());
 	// A pill at the left edge, its width the slide, so at rest it lies just off screen.
 	Ui::Image& panel = BuildImage(ctx, "CoffeeBreakPanel", root.GetTransform(),
-	                              {{0, 0.6f}, {0, 0.6f}, {SmartInterstitial::RestingX, 0}, {-SmartInterstitial::RestingX, 130}, {0, 0.5f}},
+	                              {{0, 0.6f},
+	                               {0, 0.6f},
+	                               {SmartInterstitial::RestingX, 0},
+	                               {-SmartInterstitial::RestingX, 130},
+	                               {0, 0.5f}},
 	                              Dark, std::string(SpriteAtlas::RoundedBox));
 	panel.raycastTarget = false;
-	Ui::Text& text = BuildText(ctx, "CoffeeBreakText", panel.GetTransform(), FullRect(), "Coffee break in 5", 40,
-	                           Color::White());
+	Ui::Text& text = BuildText(ctx, "CoffeeBreakText", panel.GetTransform(), FullRect(), "Coffee break in 5",
+	                           40, Color::White());
 	text.raycastTarget = false;
 	ads.coffeeBreakPanel = HandleOf(*panel.GetComponent<Ui::RectTransform>());
 	ads.coffeeBreakText = HandleOf(text);

@@ -6,7 +6,8 @@
 void RemoteConfigDefaults::Read(Engine::AssetReader& reader) {
 	Engine::Json::Record values = reader.Record();
 	values.erase("name");
-	for (const auto& [key, value] : values.items()) reader.Ignore(key);
+	for (const auto& [key, value] : values.items())
+		reader.Ignore(key);
 	text = values.dump();
 }
 

@@ -32,8 +32,8 @@ public:
 	static Engine::Event<>& OnRewardedAdRewardReceived();
 
 	static bool IsRewardedReady() { return true; }
-	static void ShowRewarded(const Callback& onRewarded, const FailCallback& onFail, std::string_view placementName,
-	                         const Callback& onTicketUsed = nullptr);
+	static void ShowRewarded(const Callback& onRewarded, const FailCallback& onFail,
+	                         std::string_view placementName, const Callback& onTicketUsed = nullptr);
 	static void ShowInterstitial(const Callback& onSuccess, const FailCallback& onFail,
 	                             std::string_view placementName);
 	static void ShowBanner(std::string_view placementName);

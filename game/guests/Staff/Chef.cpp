@@ -25,17 +25,19 @@ void Chef::WalkTo(Engine::Transform* target, std::string_view line) {
 	ExtensionMethods::DOLookAtXZ(self, to, FaceSeconds);
 	Engine::Tw::DOMove(self, to, WalkSeconds)
 	    .SetEase(Engine::Tw::Ease::Linear)
-	    .OnComplete([chef = Engine::HandleOf(*this), t = Engine::HandleOf(*target), line = std::string(line)] {
-		    Chef* c = chef.Get();
-		    Engine::Transform* goal = t.Get();
-		    if (!c) return;
-		    if (Engine::Animator* a = c->animator.Get()) a->SetBool("Walk", false);
-		    Engine::Log::Info(line);
-		    if (goal) {
-			    Engine::Transform& me = c->GetTransform();
-			    Engine::Tw::DOLookAt(me, me.Position() + goal->Forward(), SettleSeconds, Engine::Tw::AxisConstraint::Y);
-		    }
-	    });
+	    .OnComplete(
+	        [chef = Engine::HandleOf(*this), t = Engine::HandleOf(*target), line = std::string(line)] {
+		        Chef* c = chef.Get();
+		        Engine::Transform* goal = t.Get();
+		        if (!c) return;
+		        if (Engine::Animator* a = c->animator.Get()) a->SetBool("Walk", false);
+		        Engine::Log::Info(line);
+		        if (goal) {
+			        Engine::Transform& me = c->GetTransform();
+			        Engine::Tw::DOLookAt(me, me.Position() + goal->Forward(), SettleSeconds,
+			                             Engine::Tw::AxisConstraint::Y);
+		        }
+	        });
 }
 
 void Cameraman::Activate() {

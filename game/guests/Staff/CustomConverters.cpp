@@ -13,7 +13,7 @@ Engine::Vec3 PositionOf(const std::any& value) {
 } // namespace
 
 const Engine::Graph::TypeConverters::Converter* CustomConverters::OnConvert(std::type_index sourceType,
-                                                                           std::type_index targetType) {
+                                                                            std::type_index targetType) {
 	if (sourceType != typeid(Engine::Handle<Engine::SceneObject>) || targetType != typeid(Engine::Vec3))
 		return nullptr;
 	static const Engine::Graph::TypeConverters::Converter converter = [](const std::any& v) {

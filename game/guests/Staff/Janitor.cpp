@@ -14,7 +14,8 @@
 void Janitor::Start() {
 	_startPosition = GetTransform().Position();
 	if (auto* a = GetComponent<Engine::Animator>()) animator = Engine::HandleOf(*a);
-	if (Stackpack* stack = stackpack.Get()) stack->OnUpdate.AddListener(Engine::HandleOf(*this), &Janitor::OnStackUpdated);
+	if (Stackpack* stack = stackpack.Get())
+		stack->OnUpdate.AddListener(Engine::HandleOf(*this), &Janitor::OnStackUpdated);
 }
 
 void Janitor::OnDestroy() {

@@ -26,7 +26,7 @@ public:
 	// Inspector, in the scene's order.
 	Engine::Handle<Engine::Transform> mop;
 	Engine::Handle<Engine::Transform> towelDepot;
-	const ResourceSO* resourceSO = nullptr; // the towel kind
+	const ResourceSO* resourceSO = nullptr;    // the towel kind
 	Engine::Handle<Engine::Animator> animator; // taken from the worker at the first frame; "Carry"
 	Engine::Handle<Stackpack> stackpack;
 	std::vector<Engine::Handle<Bath>> baths;

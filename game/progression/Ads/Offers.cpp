@@ -106,9 +106,15 @@ void RV_SpeedUp::OnRewarded(bool success) {
 
 void RV_Staff::OnClaimButtonClicked(int cost, ButtonCostType costType) {
 	switch (costType) {
-	case ButtonCostType::Money: MoneyStrategy(cost); return;
-	case ButtonCostType::Gem: GemStrategy(cost); return;
-	case ButtonCostType::Rewarded: RewardedStrategy(); return;
+	case ButtonCostType::Money:
+		MoneyStrategy(cost);
+		return;
+	case ButtonCostType::Gem:
+		GemStrategy(cost);
+		return;
+	case ButtonCostType::Rewarded:
+		RewardedStrategy();
+		return;
 	}
 	Claimed();
 }

@@ -83,8 +83,8 @@ public:
 	void OnExitButtonClicked();
 
 private:
-	void Hire();           // announce, hide, give the buttons back
-	void ClaimedLater();   // the refusal: buttons back in a second
+	void Hire();         // announce, hide, give the buttons back
+	void ClaimedLater(); // the refusal: buttons back in a second
 	void Claimed() { OnClaimed.Invoke(); }
 };
 

@@ -16,7 +16,8 @@ void RVArea::OnDisable() {
 }
 
 void RVArea::OnTriggerEnter(Engine::Collider& other) {
-	if (other.CompareTag(PlayerTag) && !eventNameToOpenUI.empty()) EventManager::TriggerEvent(eventNameToOpenUI);
+	if (other.CompareTag(PlayerTag) && !eventNameToOpenUI.empty())
+		EventManager::TriggerEvent(eventNameToOpenUI);
 }
 
 void RVArea::OnTriggerExit(Engine::Collider& other) {

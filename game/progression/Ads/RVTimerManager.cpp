@@ -12,7 +12,8 @@
 RVTimer* RVTimerManager::StartTimer(const RVTimerSO& rvTimerSO, float overrideTime) {
 	if (rvTimerSO.isInfinite) return nullptr;
 	Engine::Transform* parent = timerParent.Get();
-	CHECK_OR_RETURN_VALUE(parent && rvTimerTemplate.IsValid(), nullptr, "RVTimerManager has no timer template or container");
+	CHECK_OR_RETURN_VALUE(parent && rvTimerTemplate.IsValid(), nullptr,
+	                      "RVTimerManager has no timer template or container");
 	Engine::SceneObject* made = Engine::Instantiate(rvTimerTemplate, parent).Get();
 	RVTimer* timer = made ? made->GetComponent<RVTimer>() : nullptr;
 	CHECK_OR_RETURN_VALUE(timer, nullptr, "RVTimerManager's timer template has no RVTimer");
@@ -44,6 +45,7 @@ void RVTimerManager::Stack() const {
 
 void RVTimerManager::OnTimerEnd(RVTimer& rvTimer) {
 	rvTimer.OnTimerEnd.RemoveListener(Engine::HandleOf(*this), &RVTimerManager::OnTimerEnd);
-	std::erase_if(rvTimers, [&](const Engine::Handle<RVTimer>& h) { return h.Get() == &rvTimer || !h.Get(); });
+	std::erase_if(rvTimers,
+	              [&](const Engine::Handle<RVTimer>& h) { return h.Get() == &rvTimer || !h.Get(); });
 	Stack();
 }

@@ -14,8 +14,8 @@ class AssetSystem;
 class RVTimerSO : public Engine::Asset {
 public:
 	bool isInfinite = false;
-	float time = 0.0f;                  // seconds, >= 0
-	std::string icon;                   // sprite name on the countdown
+	float time = 0.0f;                            // seconds, >= 0
+	std::string icon;                             // sprite name on the countdown
 	Engine::Color color = Engine::Color::White(); // not read
 
 	void Read(Engine::AssetReader& reader) override;

@@ -35,13 +35,16 @@ void SmartInterstitial::Start() {
 		return;
 	}
 	Engine::Log::Info("Has timed IS");
-	Engine::Runtime::Current().sceneLoaded.AddListener(Engine::HandleOf(*this), &SmartInterstitial::OnSceneLoaded);
+	Engine::Runtime::Current().sceneLoaded.AddListener(Engine::HandleOf(*this),
+	                                                   &SmartInterstitial::OnSceneLoaded);
 	Engine::KeepAcrossLoads(GetObject());
 	interstitialTime = RemoteInterval();
 	const Engine::Handle<SmartInterstitial> self = Engine::HandleOf(*this);
-	TamrokMediation::OnRewardedAdRewardReceived().AddListener(self, &SmartInterstitial::OnRewardedAdRewardReceived);
+	TamrokMediation::OnRewardedAdRewardReceived().AddListener(self,
+	                                                          &SmartInterstitial::OnRewardedAdRewardReceived);
 	TamrokMediation::OnRewardedAdDisplayed().AddListener(self, &SmartInterstitial::OnRewardedAdDisplayed);
-	TamrokMediation::OnInterstitialDisplayed().AddListener(self, &SmartInterstitial::OnInterstitialAdDisplayed);
+	TamrokMediation::OnInterstitialDisplayed().AddListener(self,
+	                                                       &SmartInterstitial::OnInterstitialAdDisplayed);
 	subscribed = true;
 }
 
@@ -49,10 +52,11 @@ void SmartInterstitial::OnDestroy() {
 	if (!subscribed) return;
 	const Engine::Handle<SmartInterstitial> self = Engine::HandleOf(*this);
 	Engine::Runtime::Current().sceneLoaded.RemoveListener(self, &SmartInterstitial::OnSceneLoaded);
-	TamrokMediation::OnRewardedAdRewardReceived().RemoveListener(self,
-	                                                            &SmartInterstitial::OnRewardedAdRewardReceived);
+	TamrokMediation::OnRewardedAdRewardReceived().RemoveListener(
+	    self, &SmartInterstitial::OnRewardedAdRewardReceived);
 	TamrokMediation::OnRewardedAdDisplayed().RemoveListener(self, &SmartInterstitial::OnRewardedAdDisplayed);
-	TamrokMediation::OnInterstitialDisplayed().RemoveListener(self, &SmartInterstitial::OnInterstitialAdDisplayed);
+	TamrokMediation::OnInterstitialDisplayed().RemoveListener(self,
+	                                                          &SmartInterstitial::OnInterstitialAdDisplayed);
 }
 
 void SmartInterstitial::OnSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMode mode) {
@@ -77,8 +81,7 @@ void SmartInterstitial::Slide(float x, bool in) {
 	if (!panel) return;
 	const Engine::Handle<Engine::Ui::RectTransform> h = Engine::HandleOf(*panel);
 	Engine::Tw::To(
-	    Engine::AnyHandle(h),
-	    [h] { return h.Get()->anchoredPosition.x; },
+	    Engine::AnyHandle(h), [h] { return h.Get()->anchoredPosition.x; },
 	    [h](float v) { h.Get()->anchoredPosition.x = v; }, x, SlideSeconds)
 	    .SetEase(in ? Engine::Tw::Ease::OutBack : Engine::Tw::Ease::InBack);
 }

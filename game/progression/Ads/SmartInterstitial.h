@@ -27,7 +27,8 @@ public:
 	static constexpr float RestingX = -400.0f; // the panel's anchored x while away
 	static constexpr float RewardedSetBack = 10.0f;
 	static constexpr std::string_view ElapsedLine = "[SmartInterstitial] Time elapsed, showing interstitial";
-	static constexpr std::string_view ResetLine = "[SmartInterstitial] Rewarded ad displayed, resetting timer";
+	static constexpr std::string_view ResetLine =
+	    "[SmartInterstitial] Rewarded ad displayed, resetting timer";
 
 	// Inspector, in the scene's order.
 	Engine::Handle<Engine::Ui::Canvas> canvas; // not read

@@ -39,7 +39,8 @@ void SpeedUpManager::UpdateSlider() {
 void SpeedUpManager::SpeedUp() {
 	tween.Kill();
 	delayActive = true;
-	if (auto* area = sliderArea.Get()) Engine::Tw::DOScale(*area, 1.1f, 0.2f).SetEase(Engine::Tw::Ease::InOutQuad);
+	if (auto* area = sliderArea.Get())
+		Engine::Tw::DOScale(*area, 1.1f, 0.2f).SetEase(Engine::Tw::Ease::InOutQuad);
 	const float target = std::clamp(speedUpMultiplier + TapStep, 1.0f, speedUpMultiplierMax);
 	const Engine::Handle<SpeedUpManager> self = Engine::HandleOf(*this);
 	tween = Engine::Tw::Float(speedUpMultiplier, target, TapSeconds,
@@ -74,7 +75,8 @@ void SpeedUpManager::FixedUpdate(float stepTime) {
 		    });
 	}
 	if (speedUpMultiplier <= 1.0f) return;
-	speedUpMultiplier = std::clamp(speedUpMultiplier - stepTime / speedUpDuration, 1.0f, speedUpMultiplierMax);
+	speedUpMultiplier =
+	    std::clamp(speedUpMultiplier - stepTime / speedUpDuration, 1.0f, speedUpMultiplierMax);
 	Engine::Ui::Slider* s = slider.Get();
 	if (!s) return;
 	UpdateSlider();

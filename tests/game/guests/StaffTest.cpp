@@ -8,6 +8,7 @@
 #include "engine/graph/GraphOwner.h"
 #include "engine/graph/TypeConverters.h"
 #include "engine/nav/NavAgent.h"
+#include "game/framework/LayoutSystem/Layout3D.h"
 #include "game/guests/BathSystem/Bath.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/Staff/Chef.h"
@@ -19,7 +20,6 @@
 #include "game/progression/Ads/RVTimer.h"
 #include "game/progression/Ads/RVTimerManager.h"
 #include "game/progression/Ads/RVTimerSO.h"
-#include "game/framework/LayoutSystem/Layout3D.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
 #include "game/world/StorageSystem/Stackpack.h"
 #include "tests/game/guests/GraphTaskTestSupport.h"
@@ -47,7 +47,8 @@ struct StaffScene {
 	Transform* idle = nullptr;
 	int returned = 0;
 
-	explicit StaffScene(float shift, const std::string* saved = nullptr, bool withTimer = true, Vec3 start = {4, 0, 0}) {
+	explicit StaffScene(float shift, const std::string* saved = nullptr, bool withTimer = true,
+	                    Vec3 start = {4, 0, 0}) {
 		timer.time = shift;
 		rt.Build([&](SceneBuildContext& ctx) {
 			Floor(ctx, 30, false);
@@ -197,7 +198,8 @@ struct JanitorScene {
 			SceneObject& w = ctx.CreateObject("Janitor");
 			stack = &w.AddComponent<Stackpack>();
 			stack->capacity = 3;
-			stack->layout = HandleOf(ctx.CreateObject("Pile", &w.GetTransform()).AddComponent<TamrokGame::LayoutSystem::Layout3D>());
+			stack->layout = HandleOf(ctx.CreateObject("Pile", &w.GetTransform())
+			                             .AddComponent<TamrokGame::LayoutSystem::Layout3D>());
 			janitor = &w.AddComponent<Janitor>();
 			janitor->stackpack = HandleOf(*stack);
 			janitor->resourceSO = &towel;
@@ -214,7 +216,8 @@ TEST(JanitorTest, TowelHooksCountKindsAndWantACarriedTowel) {
 	s.rt.RunFrames(1);
 	EXPECT_EQ(s.janitor->GetNeededTowelCount(), 2);
 	EXPECT_EQ(s.janitor->GetBathNeedsTowel(), nullptr); // carrying nothing
-	for (int i = 0; i < 4; ++i) s.janitor->GetTowel(); // the fourth is refused by the full stack
+	for (int i = 0; i < 4; ++i)
+		s.janitor->GetTowel(); // the fourth is refused by the full stack
 	s.rt.RunSeconds(1);
 	EXPECT_EQ(s.stack->GetTotalAmount(), 3);
 	EXPECT_EQ(s.janitor->TowelCount(), 1);

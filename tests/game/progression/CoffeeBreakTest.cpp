@@ -27,16 +27,18 @@ struct CoffeeScene {
 	explicit CoffeeScene(bool withPlayer = true, const char* interval = nullptr) {
 		SaveData::SetIsTutorialFinished(true);
 		if (interval) RemoteConfig::Set("TimedISCooldown", interval);
-		rt.Build([&](SceneBuildContext& ctx) {
-			SceneObject& root = ctx.CreateObject("CoffeeBreak");
-			ads = &root.AddComponent<SmartInterstitial>();
-			SceneObject& p = ctx.CreateObject("Panel", &root.GetTransform());
-			panel = &p.AddComponent<Ui::RectTransform>();
-			panel->anchoredPosition = {SmartInterstitial::RestingX, 0};
-			text = &ctx.CreateObject("Text", &p.GetTransform()).AddComponent<Ui::Text>();
-			ads->coffeeBreakPanel = HandleOf(*panel);
-			ads->coffeeBreakText = HandleOf(*text);
-		}, "SplashScreen");
+		rt.Build(
+		    [&](SceneBuildContext& ctx) {
+			    SceneObject& root = ctx.CreateObject("CoffeeBreak");
+			    ads = &root.AddComponent<SmartInterstitial>();
+			    SceneObject& p = ctx.CreateObject("Panel", &root.GetTransform());
+			    panel = &p.AddComponent<Ui::RectTransform>();
+			    panel->anchoredPosition = {SmartInterstitial::RestingX, 0};
+			    text = &ctx.CreateObject("Text", &p.GetTransform()).AddComponent<Ui::Text>();
+			    ads->coffeeBreakPanel = HandleOf(*panel);
+			    ads->coffeeBreakText = HandleOf(*text);
+		    },
+		    "SplashScreen");
 		rt.RunFrames(1);
 		rt.Get().LoadSceneNow("Level", [withPlayer](SceneBuildContext& ctx) {
 			if (withPlayer) ctx.CreateObject("Player").AddComponent<Player>();

@@ -23,7 +23,8 @@ class Heard : public Component {
 public:
 	std::vector<std::string> names;
 	void Listen(const std::string& name) {
-		EventManager::StartListeningFn(name, AnyHandle(HandleOf(*this)), {}, [this, name] { names.push_back(name); });
+		EventManager::StartListeningFn(name, AnyHandle(HandleOf(*this)), {},
+		                               [this, name] { names.push_back(name); });
 	}
 };
 
@@ -77,12 +78,14 @@ struct OfferScene {
 			heard = &ctx.CreateObject("Heard").AddComponent<Heard>();
 			SceneObject& pop = ctx.CreateObject("MoneyOffer");
 			money = &pop.AddComponent<RV_MoneyOffer>();
-			money->moneyText = HandleOf(ctx.CreateObject("Text", &pop.GetTransform()).AddComponent<Ui::Text>());
+			money->moneyText =
+			    HandleOf(ctx.CreateObject("Text", &pop.GetTransform()).AddComponent<Ui::Text>());
 			money->parts = Parts(ctx, pop.GetTransform());
 			SceneObject& hire = ctx.CreateObject("ReceptionistOffer");
 			staff = &hire.AddComponent<RV_Staff>();
 			staff->staffName = "Receptionist";
-			for (ButtonCostType type : {ButtonCostType::Money, ButtonCostType::Gem, ButtonCostType::Rewarded}) {
+			for (ButtonCostType type :
+			     {ButtonCostType::Money, ButtonCostType::Gem, ButtonCostType::Rewarded}) {
 				ClaimButtonParts p = Parts(ctx, hire.GetTransform());
 				auto& b = p.claimButton.Get()->GetObject().AddComponent<RV_StaffButton>();
 				b.rvStaff = HandleOf(*staff);
@@ -133,8 +136,8 @@ TEST(StaffOfferTest, StaffPurchaseDispatchesByCostTypeAndBalance) {
 		float moneyAfter;
 		int gemsAfter;
 	} cases[] = {
-	    {"money enough", 0, 300, 0, true, 0, 0},       {"money short", 0, 250, 9, false, 250, 9},
-	    {"gems exactly", 1, 0, 5, true, 0, 0},         {"gems short", 1, 1000, 4, false, 1000, 4},
+	    {"money enough", 0, 300, 0, true, 0, 0}, {"money short", 0, 250, 9, false, 250, 9},
+	    {"gems exactly", 1, 0, 5, true, 0, 0},   {"gems short", 1, 1000, 4, false, 1000, 4},
 	    {"video", 2, 10, 1, true, 10, 1},
 	};
 	for (const auto& c : cases) {

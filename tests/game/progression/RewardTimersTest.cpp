@@ -26,7 +26,8 @@ using TamrokGame::EventSystem::EventManager;
 Prefab Widget() {
 	return Prefab{"Timer", [](SceneObject& o) {
 		              auto& timer = o.AddComponent<RVTimer>();
-		              timer.timerText = HandleOf(CreateObject("Text", &o.GetTransform()).AddComponent<Ui::Text>());
+		              timer.timerText =
+		                  HandleOf(CreateObject("Text", &o.GetTransform()).AddComponent<Ui::Text>());
 	              }};
 }
 
@@ -52,7 +53,8 @@ struct TimerScene {
 	}
 	std::vector<float> Listed() const {
 		std::vector<float> out;
-		for (const auto& h : manager->rvTimers) out.push_back(h.Get()->time);
+		for (const auto& h : manager->rvTimers)
+			out.push_back(h.Get()->time);
 		return out;
 	}
 };
@@ -61,9 +63,10 @@ TEST(RewardTimerTest, LabelsShowMinutesAndWholeSecondsLeft) {
 	const struct {
 		float remaining;
 		const char* text;
-	} cases[] = {{75.6f, "01:15"}, {42.5f, "00:42"}, {0.4f, "00:00"}, {-3.0f, "00:00"},
-	             {3675.0f, "01:15"}, {599.99f, "09:59"}};
-	for (const auto& c : cases) EXPECT_EQ(RVTimer::Format(c.remaining), c.text) << c.remaining;
+	} cases[] = {{75.6f, "01:15"}, {42.5f, "00:42"},   {0.4f, "00:00"},
+	             {-3.0f, "00:00"}, {3675.0f, "01:15"}, {599.99f, "09:59"}};
+	for (const auto& c : cases)
+		EXPECT_EQ(RVTimer::Format(c.remaining), c.text) << c.remaining;
 }
 
 TEST(RewardTimerTest, WidgetsAreOrderedByFullDurationEqualOnesInStartOrder) {
@@ -155,7 +158,8 @@ struct ActivatorScene {
 			entry.delay = 10;
 			entry.duration = 20;
 			entry.cooldown = 30;
-			for (Vec3 p : places) entry.alternativePositions.push_back(HandleOf(ctx.CreateObject("P", p).GetTransform()));
+			for (Vec3 p : places)
+				entry.alternativePositions.push_back(HandleOf(ctx.CreateObject("P", p).GetTransform()));
 			activator->areas.push_back(entry);
 		});
 	}
@@ -175,8 +179,8 @@ TEST(RewardAreaActivatorTest, CyclesThroughDelayDurationAndCooldownOnce) {
 	const struct {
 		float at;
 		bool shown;
-	} timeline[] = {{9.9f, false}, {10.1f, true}, {29.9f, true}, {30.1f, false}, {69.9f, false}, {70.1f, true},
-	                {89.9f, true}, {90.1f, false}};
+	} timeline[] = {{9.9f, false},  {10.1f, true}, {29.9f, true}, {30.1f, false},
+	                {69.9f, false}, {70.1f, true}, {89.9f, true}, {90.1f, false}};
 	float now = 0;
 	for (const auto& step : timeline) {
 		s.rt.RunSeconds(step.at - now);
@@ -210,7 +214,8 @@ TEST(RewardEventActionTest, ActivatesOnItsEventAndDeactivatesOnEitherOther) {
 		action.onActivateEvent.AddPersistentFn(action.GetObject().GetHandle(), [&] { ++on; });
 		action.onDeactivateEvent.AddPersistentFn(action.GetObject().GetHandle(), [&] { ++off; });
 	});
-	for (const char* e : {"OnSpeedUpOpen", "OnSpeedUpClose", "OnSpeedUpRewarded"}) EventManager::TriggerEvent(e);
+	for (const char* e : {"OnSpeedUpOpen", "OnSpeedUpClose", "OnSpeedUpRewarded"})
+		EventManager::TriggerEvent(e);
 	EXPECT_EQ(on, 1);
 	EXPECT_EQ(off, 2);
 }

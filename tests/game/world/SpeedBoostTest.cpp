@@ -26,7 +26,8 @@ TEST(SpeederTest, ABoostDuringABoostRunsAFullDurationFromTheLatest) {
 		speeder->speedBoostEffect = effect->GetHandle();
 	});
 	std::vector<float> heard;
-	EventManager::StartListeningFn<float>(Speeder::SpeedChangedEvent, {}, {}, [&](float v) { heard.push_back(v); });
+	EventManager::StartListeningFn<float>(Speeder::SpeedChangedEvent, {}, {},
+	                                      [&](float v) { heard.push_back(v); });
 	rt.RunFrames(1);
 	EXPECT_EQ(Speeder::Speed(), 1.0f);
 	speeder->Boost();
@@ -44,7 +45,8 @@ TEST(SpeederTest, ABoostDuringABoostRunsAFullDurationFromTheLatest) {
 TEST(SpeedUpManagerTest, ATapAddsATenthHoldsThenDecaysAndTheMaximumIsNeverPassed) {
 	TestRuntime rt;
 	SpeedUpManager* meter = nullptr;
-	rt.Build([&](SceneBuildContext& ctx) { meter = &ctx.CreateObject("Meter").AddComponent<SpeedUpManager>(); });
+	rt.Build(
+	    [&](SceneBuildContext& ctx) { meter = &ctx.CreateObject("Meter").AddComponent<SpeedUpManager>(); });
 	rt.RunFrames(1);
 	meter->SpeedUp();
 	rt.RunSeconds(0.3f);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/graphs/Graphs.h"
 #include "content/graphs/StaffGraphs.h"
 #include "content/scenes/common/Stage.h"
 #include "content/scenes/common/Stations.h"
@@ -140,7 +139,7 @@ Staff& AddStaff(SceneObject& worker, RVArea& area, Transform& idle, bool walks) 
 	return staff;
 }
 
-Graph::GraphOwner& AddGraph(SceneObject& worker, Staff& staff, const char* graph) {
+Graph::GraphOwner& AddGraph(SceneObject& worker, Staff& staff, const std::string& graph) {
 	auto& owner = worker.AddComponent<Graph::GraphOwner>();
 	owner.graph = Graph::GraphLibrary::Get(graph);
 	owner.blackboard.SetValue(StaffVars::Speed, WorkerSpeed);
@@ -155,22 +154,20 @@ Graph::GraphOwner& AddGraph(SceneObject& worker, Staff& staff, const char* graph
 	return owner;
 }
 
-void BuildReceptionist(SceneObject& worker, Staff& staff, const Stations& s) {
-	Graph::GraphOwner& owner = AddGraph(worker, staff, ReceptionistGraphName);
+void BuildReceptionist(Graph::GraphOwner& owner, const Stations& s) {
 	owner.blackboard.SetValue(StaffVars::DeskPoint, s.desk->GetHandle());
 	owner.blackboard.SetValue(StaffVars::QueuePoint, s.queueHead->GetTransform().Position());
 }
 
-void BuildCleaner(SceneBuildContext& ctx, SceneObject& worker, Staff& staff) {
-	AddGraph(worker, staff, CleanerGraphName);
+void BuildCleaner(SceneBuildContext& ctx, SceneObject& worker) {
 	auto& cleaner = worker.AddComponent<Cleaner>();
 	cleaner.skillSpeedUpgrade = FindUpgrade("skill_speed");
 	ctx.CreateObject("CafeteriaCleaner", &worker.GetTransform()).AddComponent<CafeteriaCleaner>().cleaner =
 	    HandleOf(cleaner);
 }
 
-void BuildJanitor(SceneBuildContext& ctx, SceneObject& worker, Staff& staff, const Stations& s) {
-	Graph::GraphOwner& owner = AddGraph(worker, staff, JanitorGraphName);
+void BuildJanitor(SceneBuildContext& ctx, SceneObject& worker, Staff& staff, Graph::GraphOwner& owner,
+                  const Stations& s) {
 	owner.blackboard.SetValue(StaffVars::TowelDepot, s.towelShelf->GetTransform().Position());
 	SceneObject& base = Child(worker, "StackBase", {0, 1.0f, 0.5f});
 	auto& layout = base.AddComponent<TamrokGame::LayoutSystem::Layout3D>();
@@ -257,12 +254,14 @@ void BuildTrailerParkStaff(SceneBuildContext& ctx) {
 		worker.GetTransform().SetRotation(idle.GetTransform().Rotation());
 		const bool chef = staff->staffName == "Chef";
 		Staff& s = AddStaff(worker, area, idle.GetTransform(), !chef);
-		if (staff->staffName == "Receptionist")
-			BuildReceptionist(worker, s, stations);
+		// Workers with a graph of their own run it while hired; the chef moves by its own walk.
+		Graph::GraphOwner* owner = staff->graph.empty() ? nullptr : &AddGraph(worker, s, staff->graph);
+		if (staff->staffName == "Receptionist" && owner)
+			BuildReceptionist(*owner, stations);
 		else if (staff->staffName == "Cleaner")
-			BuildCleaner(ctx, worker, s);
-		else if (staff->staffName == "Janitor")
-			BuildJanitor(ctx, worker, s, stations);
+			BuildCleaner(ctx, worker);
+		else if (staff->staffName == "Janitor" && owner)
+			BuildJanitor(ctx, worker, s, *owner, stations);
 		else if (chef)
 			BuildChef(ctx, worker, s, idle.GetTransform(), stations);
 	}

@@ -18,8 +18,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/services/RemoteConfig.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/uirender/UiRenderer.h"
 #include "game/framework/SaveData/SaveData.h"
@@ -346,6 +349,29 @@ TEST_F(SceneScreenshotTest, LevelOneShowsTheStaffRoomAHiredWorkerAndTheOffers) {
 	Teleport(money->GetTransform().Position(), 1.0f);
 	Image moneyOffer(Capture("moneyoffer"));
 	ASSERT_TRUE(moneyOffer.Loaded());
+}
+
+} // namespace
+
+namespace {
+
+// The coffee break over the level: the first scene's panel slides in at the left edge and counts
+// down once the remote interval (two seconds here) is over.
+TEST_F(SceneScreenshotTest, TheCoffeeBreakPanelSlidesInOverTheLevel) {
+	SaveData::SetIsTutorialFinished(true);
+	SaveData::SetInt(PurchaseManager::IndexKey, 1);
+	RemoteConfig::Set("TimedISCooldown", "2");
+	Shoot("SplashScreen", 2);
+	rt->LoadScene(Get().BuildIndexOf("TrailerPark"));
+	rt->RunSeconds(3.2f);
+	Image shot(Capture("coffeebreak"));
+	ASSERT_TRUE(shot.Loaded());
+	SceneObject* text = Get().FindObjectByName("CoffeeBreakText");
+	ASSERT_NE(text, nullptr);
+	EXPECT_EQ(text->GetComponent<Ui::Text>()->text, "Coffee break in 4");
+	EXPECT_NEAR(
+	    Get().FindObjectByName("CoffeeBreakPanel")->GetComponent<Ui::RectTransform>()->anchoredPosition.x,
+	    0.0f, 1.0f);
 }
 
 } // namespace

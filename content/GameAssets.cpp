@@ -8,12 +8,14 @@
 #include "engine/data/AssetSystem.h"
 #include "engine/data/Assets.h"
 #include "game/decor/CitySettings.h"
+#include "game/framework/Ads/RemoteConfigDefaults.h"
 #include "game/framework/Offer.h"
 #include "game/framework/RConfig.h"
 #include "game/framework/SettingsManager.h"
 #include "game/framework/StoreSystem/StoreData.h"
 #include "game/framework/UpgradeSystem/Upgrade.h"
 #include "game/guests/GuestAssets.h"
+#include "game/progression/Ads/RVTimerSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/UpgradePrice.h"
 #include "game/services/NotificationSystem/NotificationSettingsSO.h"
@@ -51,7 +53,10 @@ const std::vector<std::string>& ShippedFiles() {
 	                                               "upgrade_requirements",
 	                                               "upgrades",
 	                                               "city",
-	                                               "notifications"};
+	                                               "notifications",
+	                                               "rv_timers",
+	                                               "staff",
+	                                               "remote_config_defaults"};
 	return files;
 }
 
@@ -77,11 +82,13 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	RegisterProgressionAssets(assets);
 	RegisterUpgradePriceAssets(assets);
 	RegisterGuestAssets(assets);
+	RegisterAdAssets(assets);
 	assets.Register<ExperienceLevels>("experience_levels");
 	assets.Register<RConfig>("rconfig");
 	assets.Register<Offer>("offers");
 	TamrokGame::NotificationSystem::RegisterNotificationAssets(assets);
 	Game::Configs::Gameplay::RegisterCityAssets(assets);
+	assets.Register<RemoteConfigDefaults>("remote_config_defaults");
 	assets.LoadFolder(folder, ShippedFiles());
 }
 

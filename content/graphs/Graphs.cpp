@@ -1,6 +1,7 @@
 #include "content/graphs/Graphs.h"
 
 #include "engine/graph/GraphLibrary.h"
+#include "game/guests/Staff/CustomConverters.h"
 
 namespace Content {
 
@@ -10,11 +11,20 @@ void RegisterGraphs() {
 		const char* name;
 		GraphLibrary::BuildFunction build;
 	} graphs[] = {
-	    {SleepGraphName, &BuildSleepGraph},     {SleepShortGraphName, &BuildSleepShortGraph},
-	    {FinishGraphName, &BuildFinishGraph},   {ToiletGraphName, &BuildToiletGraph},
-	    {LaundryGraphName, &BuildLaundryGraph}, {BathGraphName, &BuildBathGraph},
-	    {FoodGraphName, &BuildFoodGraph},       {GuestGraphName, &BuildGuestGraph},
+	    {SleepGraphName, &BuildSleepGraph},
+	    {SleepShortGraphName, &BuildSleepShortGraph},
+	    {FinishGraphName, &BuildFinishGraph},
+	    {ToiletGraphName, &BuildToiletGraph},
+	    {LaundryGraphName, &BuildLaundryGraph},
+	    {BathGraphName, &BuildBathGraph},
+	    {FoodGraphName, &BuildFoodGraph},
+	    {GuestGraphName, &BuildGuestGraph},
+	    {ReceptionistGraphName, &BuildReceptionistGraph},
+	    {CleanerGraphName, &BuildCleanerGraph},
+	    {JanitorGraphName, &BuildJanitorGraph},
 	};
+	// Graph parameters bound to scene objects read their positions.
+	CustomConverters::Init();
 	for (const auto& graph : graphs)
 		if (!GraphLibrary::Has(graph.name)) GraphLibrary::Register(graph.name, graph.build);
 }

@@ -14,6 +14,9 @@ inline constexpr const char* ToiletGraphName = "toilet";
 inline constexpr const char* LaundryGraphName = "laundry";
 inline constexpr const char* BathGraphName = "bath";
 inline constexpr const char* FoodGraphName = "food";
+inline constexpr const char* ReceptionistGraphName = "receptionist";
+inline constexpr const char* CleanerGraphName = "cleaner";
+inline constexpr const char* JanitorGraphName = "janitor";
 
 void RegisterGraphs();
 
@@ -26,5 +29,8 @@ Engine::Graph::GraphAsset BuildToiletGraph();
 Engine::Graph::GraphAsset BuildLaundryGraph();
 Engine::Graph::GraphAsset BuildBathGraph();
 Engine::Graph::GraphAsset BuildFoodGraph();
+Engine::Graph::GraphAsset BuildReceptionistGraph();
+Engine::Graph::GraphAsset BuildCleanerGraph();
+Engine::Graph::GraphAsset BuildJanitorGraph();
 
 } // namespace Content

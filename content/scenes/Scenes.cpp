@@ -7,8 +7,10 @@
 #include "content/scenes/TrailerParkFacilities.h"
 #include "content/scenes/TrailerParkGuests.h"
 #include "content/scenes/common/DeviceServices.h"
+#include "content/scenes/TrailerParkStaff.h"
 #include "content/scenes/common/Hud.h"
 #include "content/scenes/common/Managers.h"
+#include "content/scenes/common/Offers.h"
 #include "content/scenes/common/Screens.h"
 #include "content/scenes/common/Stage.h"
 #include "content/scenes/common/Stations.h"
@@ -66,6 +68,7 @@ void BuildSplashScreen(SceneBuildContext& ctx) {
 	ctx.CreateObject("LoadScreen").AddComponent<TamrokGame::LoadScreen>().slider =
 	    Handle<Ui::Slider>(&slider);
 	BuildDeviceServices(ctx);
+	BuildCoffeeBreak(ctx);
 }
 
 void BuildLevelSelector(SceneBuildContext& ctx) {
@@ -284,10 +287,12 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	BuildTrailerParkFacilities(ctx);
 	BuildTrailerParkBathhouse(ctx);
 	BuildTrailerParkFoodTruck(ctx);
+	BuildTrailerParkStaff(ctx);
 	BuildTrailerParkChain(ctx);
 	WireTrailerParkUnlocks(ctx);
 	WireBathAndFoodUnlocks(ctx);
 	BuildTrailerParkTasks(ctx);
+	BuildTrailerParkOffers(ctx, *player.GetComponent<JoystickController>());
 	BuildScreens(ctx, {100.0f, nullptr, player.GetComponent<JoystickController>()});
 }
 

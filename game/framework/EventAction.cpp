@@ -17,9 +17,11 @@ void EventAction::OnDisable() {
 
 void EventActionWithValue::OnEnable() {
 	EventManager::StartListening(key, *this, &EventActionWithValue::OnEventFired);
+	EventManager::StartListening(key, *this, &EventActionWithValue::OnValueFired);
 }
 void EventActionWithValue::OnDisable() {
 	EventManager::StopListening(key, *this, &EventActionWithValue::OnEventFired);
+	EventManager::StopListening(key, *this, &EventActionWithValue::OnValueFired);
 }
 
 void EventActionWithValue::OnEventFired(const std::string& payload) {

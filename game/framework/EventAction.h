@@ -1,9 +1,9 @@
 #pragma once
 // Small components that let a scene wire behaviour without code. EventAction runs its editor-bound
 // event when a named bus event (no payload) is raised; EventActionWithValue only for one text
-// payload; EventButton raises a named bus event when its button is clicked; EventSlinger runs
-// editor-bound events on trigger or collision contact filtered by layer; DontDestroy keeps its
-// object across scene loads.
+// payload, and hands a number payload of the same name on to onValue; EventButton raises a named bus event
+// when its button is clicked; EventSlinger runs editor-bound events on trigger or collision contact filtered
+// by layer; DontDestroy keeps its object across scene loads.
 
 #include <cstdint>
 #include <string>
@@ -27,9 +27,11 @@ private:
 
 class EventActionWithValue : public EventAction {
 public:
-	std::string value; // the text payload that fires it, exactly
+	std::string value;            // the text payload that fires it, exactly
+	Engine::Event<float> onValue; // what a number payload is passed to
 
 	void OnEventFired(const std::string& payload);
+	void OnValueFired(float payload) { onValue.Invoke(payload); }
 
 protected:
 	void OnEnable() override;

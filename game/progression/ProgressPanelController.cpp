@@ -11,7 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/util/Log.h"
 #include "game/framework/SaveData/SaveData.h"
-#include "game/framework/TamrokMediation.h"
+#include "game/framework/Ads/TamrokMediation.h"
 
 using TamrokGame::StoreSystem::StoreItemState;
 using TamrokGame::StoreSystem::StoreItemType;
@@ -138,11 +138,11 @@ void ProgressPanelController::ClaimButtonClicked() {
 	Engine::Haptics::Play(Engine::HapticPreset::SoftImpact);
 	SetInteractable(claimButton, false); // one video at a time; a failed one gives the button back
 	auto self = Engine::HandleOf(*this);
-	TamrokMediation::Instance().ShowRewarded(
+	TamrokMediation::ShowRewarded(
 	    [self] {
 		    if (auto* p = self.Get()) p->OnClaimProgressItemRewarded(true);
 	    },
-	    [self] {
+	    [self](const std::string&) {
 		    if (auto* p = self.Get()) p->OnClaimProgressItemRewarded(false);
 	    },
 	    ClaimPlacement);
@@ -163,11 +163,11 @@ void ProgressPanelController::RewardedButtonClicked() {
 	SetInteractable(rewardedButton, false);
 	Engine::Haptics::Play(Engine::HapticPreset::SoftImpact);
 	auto self = Engine::HandleOf(*this);
-	TamrokMediation::Instance().ShowRewarded(
+	TamrokMediation::ShowRewarded(
 	    [self] {
 		    if (auto* p = self.Get()) p->OnExtraPercentageRewarded(true);
 	    },
-	    [self] {
+	    [self](const std::string&) {
 		    if (auto* p = self.Get()) p->OnExtraPercentageRewarded(false);
 	    },
 	    BonusPlacement);

@@ -6,9 +6,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/util/Format.h"
 #include "engine/util/Text.h"
+#include "game/framework/Ads/TamrokMediation.h"
 #include "game/framework/EventSystem/EventManager.h"
 #include "game/framework/SaveData/SaveData.h"
-#include "game/framework/TamrokMediation.h"
 #include "game/framework/UpgradeSystem/UpgradeManager.h"
 
 using TamrokGame::EventSystem::EventManager;
@@ -121,8 +121,7 @@ void UpgradeButton::Click() {
 	if (!upgrade) return;
 	if (isAd) {
 		if (forceDeactive) return;
-		// Brought up on demand: a level opened straight from the selector has no facade yet.
-		TamrokMediation::Instance().ShowRewarded(
+		TamrokMediation::ShowRewarded(
 		    [self = Engine::HandleOf(*this)] {
 			    if (auto* b = self.Get()) b->OnRewarded();
 		    },

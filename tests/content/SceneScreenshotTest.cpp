@@ -19,7 +19,11 @@
 #include "engine/render/ModelPicture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/services/RemoteConfig.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/uirender/UiRenderer.h"
 #include "game/framework/SaveData/SaveData.h"
@@ -27,6 +31,7 @@
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/DeskTrigger.h"
+#include "game/progression/Ads/RVAreaActivator.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
 #include "game/world/PurchaseSystem/PurchaseManager.h"
@@ -335,6 +340,77 @@ TEST_F(SceneScreenshotTest, TheFullLevelEndBarShowsTheOutfitToWin) {
 	EXPECT_EQ(pictures, 2);
 	EXPECT_TRUE(Get().FindObjectByName("ClaimOutfit") != nullptr);
 	EXPECT_EQ(Get().FindObjectByName("Bonus"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The staff room once bought: a blue hire zone per worker, the workers waiting behind; standing in
+// a zone opens its hire pop-up; a hired receptionist at the desk with its countdown on the HUD; the
+// money offer on the site.
+TEST_F(SceneScreenshotTest, LevelOneShowsTheStaffRoomAHiredWorkerAndTheOffers) {
+	SaveData::SetIsTutorialFinished(true);
+	SaveData::SetInt(PurchaseManager::IndexKey, 8);
+	SaveData::SetMoney(900);
+	rt->LoadScene(Get().BuildIndexOf("TrailerPark"));
+	rt->RunSeconds(0.5f);
+	Transform& zone = Get().FindObjectByName("Hire_Receptionist")->GetTransform();
+	Teleport(zone.Position() + Vec3{0, 0, -3.5f}, 1.5f);
+	Image room(Capture("staffroom"));
+	ASSERT_TRUE(room.Loaded());
+	EXPECT_TRUE(ShowsNear(room, Get().FindObjectByName("Cleaner")->GetTransform().Position() + Vec3{0, 1, 0},
+	                      {0.25f, 0.7f, 0.35f, 1}))
+	    << "a worker waiting behind its zone";
+
+	Teleport(zone.Position(), 1.0f);
+	Image offer(Capture("staffoffer"));
+	ASSERT_TRUE(offer.Loaded());
+	SceneObject* screen = Get().FindObjectByName("ReceptionistOfferScreen");
+	ASSERT_NE(screen, nullptr);
+	for (auto* button : screen->GetComponentsInChildren<Ui::Button>())
+		if (button->GetObject().Name() == "Hire0") button->onClick.Invoke();
+	Teleport(Get().FindObjectByName("Desk")->GetTransform().Position() + Vec3{0, 0, -3.0f}, 10.0f);
+	Image hired(Capture("hired"));
+	ASSERT_TRUE(hired.Loaded());
+	EXPECT_TRUE(ShowsNear(hired,
+	                      Get().FindObjectByName("Receptionist")->GetTransform().Position() + Vec3{0, 1, 0},
+	                      {0.25f, 0.7f, 0.35f, 1}))
+	    << "the receptionist at the desk";
+
+	SceneObject* money =
+	    Get().FindObjectByName("RVAreaActivator")->GetComponent<RVAreaActivator>()->areas[0].area.Get();
+	ASSERT_NE(money, nullptr);
+	money->SetActive(true);
+	Teleport(money->GetTransform().Position() + Vec3{0, 0, -2.5f}, 1.0f);
+	Image site(Capture("moneyzone"));
+	ASSERT_TRUE(site.Loaded());
+	Teleport(money->GetTransform().Position(), 1.0f);
+	Image moneyOffer(Capture("moneyoffer"));
+	ASSERT_TRUE(moneyOffer.Loaded());
+}
+
+} // namespace
+
+namespace {
+
+// The coffee break over the level: the first scene's panel slides in at the left edge and counts
+// down once the remote interval (two seconds here) is over.
+TEST_F(SceneScreenshotTest, TheCoffeeBreakPanelSlidesInOverTheLevel) {
+	SaveData::SetIsTutorialFinished(true);
+	SaveData::SetInt(PurchaseManager::IndexKey, 1);
+	RemoteConfig::Set("TimedISCooldown", "2");
+	Shoot("SplashScreen", 2);
+	rt->LoadScene(Get().BuildIndexOf("TrailerPark"));
+	rt->RunSeconds(3.2f);
+	Image shot(Capture("coffeebreak"));
+	ASSERT_TRUE(shot.Loaded());
+	SceneObject* text = Get().FindObjectByName("CoffeeBreakText");
+	ASSERT_NE(text, nullptr);
+	EXPECT_EQ(text->GetComponent<Ui::Text>()->text, "Coffee break in 4");
+	EXPECT_NEAR(
+	    Get().FindObjectByName("CoffeeBreakPanel")->GetComponent<Ui::RectTransform>()->anchoredPosition.x,
+	    0.0f, 1.0f);
 }
 
 } // namespace

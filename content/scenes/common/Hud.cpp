@@ -2,6 +2,7 @@
 
 #include "content/GameAssets.h"
 #include "content/scenes/common/Guidance.h"
+#include "content/scenes/common/Offers.h"
 #include "content/scenes/common/Screens.h"
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/UiBuild.h"
@@ -206,6 +207,7 @@ void BuildHud(SceneBuildContext& ctx, Joystick* playerStick) {
 	popper.experienceDisplay = HandleOf(experience);
 
 	BuildMenuButtons(ctx, canvas);
+	BuildRewardTimers(ctx, canvas);
 	if (SceneObject* pointers = FindBuilt(ctx, "UIPointerManager"))
 		BuildGuidePointers(ctx, canvas, *pointers->GetComponent<UIPointerManager>());
 	if (playerStick) {

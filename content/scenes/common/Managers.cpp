@@ -1,5 +1,6 @@
 #include "content/scenes/common/Managers.h"
 
+#include "content/scenes/common/Offers.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
@@ -63,6 +64,7 @@ void BuildManagers(SceneBuildContext& ctx) {
 	ctx.CreateObject("CameraManager", &t).AddComponent<TamrokGame::CameraSystem::CameraManager>();
 	ctx.CreateObject("UIPointerManager", &t).AddComponent<UIPointerManager>();
 	ctx.CreateObject("WifiMonitor", &t).AddComponent<WifiMonitor>(); // its panel: BuildScreens' "Offline"
+	BuildAdManagers(ctx, t);
 }
 
 } // namespace Content

@@ -6,6 +6,7 @@
 #include "content/scenes/common/ProgressPanel.h"
 #include "content/scenes/common/ReviewPrompt.h"
 #include "content/scenes/common/Shop.h"
+#include "content/scenes/common/Offers.h"
 #include "content/scenes/common/UiBuild.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Runtime.h"
@@ -65,15 +66,10 @@ Upgrade* FindUpgrade(std::string_view id) {
 	return Assets<Upgrade>::Find(id);
 }
 
-struct Screen {
-	Transform* panel; // the centred panel the content goes in
-	SceneObject* root;
-};
+} // namespace
 
-// A hidden, named screen: a dim backdrop that swallows taps, a panel with a title and, when
-// `closable`, a close button in its corner.
 Screen BuildScreen(SceneBuildContext& ctx, std::string_view name, std::string title, Vec2 panelSize,
-                   int order, bool closable = true) {
+                   int order, bool closable) {
 	SceneObject& root = BuildCanvas(ctx, std::string(name) + "Screen", order);
 	auto& screen = root.AddComponent<CanvasObject>();
 	screen.name = std::string(name);
@@ -100,6 +96,8 @@ Screen BuildScreen(SceneBuildContext& ctx, std::string_view name, std::string ti
 	root.SetActive(false);
 	return {&panel.GetTransform(), &root};
 }
+
+namespace {
 
 // The row of bars under an upgrade: one per level up to ten, lit up to the current level.
 void BuildLevelBars(SceneBuildContext& ctx, Transform& row, UpgradeGraphics& graphics, int count) {
@@ -439,6 +437,7 @@ void BuildScreens(SceneBuildContext& ctx, const ScreenOptions& options) {
 	BuildLevelComplete(ctx, options);
 	BuildLevelFailed(ctx);
 	BuildOfflineScreen(ctx);
+	BuildOfferScreens(ctx);
 }
 
 void BuildOfflineScreen(SceneBuildContext& ctx) {

@@ -3,7 +3,12 @@
 // "SideUpgrade" (the skill panel), "Settings" (sound, music, haptics, privacy), "Shop",
 // "LevelComplete" and "LevelFailed"; and the HUD's four menu buttons that open the first four.
 
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 
 namespace Engine {
 class Transform;
@@ -22,6 +27,16 @@ void BuildScreens(Engine::SceneBuildContext& ctx, const ScreenOptions& options);
 // "Offline": the connectivity gate's panel with its restart button, given to the scene's
 // WifiMonitor (built before it).
 void BuildOfflineScreen(Engine::SceneBuildContext& ctx);
+
+struct RectSpec;
+struct Screen {
+	Engine::Transform* panel; // the centred panel the content goes in
+	Engine::SceneObject* root;
+};
+// A hidden, named screen: a dim backdrop that swallows taps, a panel with a title and, when
+// `closable`, a close button in its corner.
+Screen BuildScreen(Engine::SceneBuildContext& ctx, std::string_view name, std::string title,
+                   Engine::Vec2 panelSize, int order, bool closable = true);
 // The row of menu buttons on the HUD canvas: "Upgrades", "Skills", "Shop", "Settings".
 void BuildMenuButtons(Engine::SceneBuildContext& ctx, Engine::Transform& hudCanvas);
 

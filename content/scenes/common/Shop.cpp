@@ -17,7 +17,7 @@
 #include "game/framework/StoreSystem/StoreItemRenderer.h"
 #include "game/framework/StoreSystem/StorePageButton.h"
 #include "game/framework/StoreSystem/StorePageRenderer.h"
-#include "game/framework/TamrokMediation.h"
+#include "game/framework/Ads/TamrokMediation.h"
 #include "game/progression/StoreCashButton.h"
 #include "game/world/JoystickContoller/JoystickController.h"
 
@@ -69,11 +69,11 @@ SceneObject& BuildAdBadge(SceneBuildContext& ctx, Transform& card, StoreItemRend
 	count.raycastTarget = false;
 	view.adText = HandleOf(count);
 	badge.onClick.AddPersistentFn(ObjectOf(badge), [h = HandleOf(view), key] {
-		TamrokMediation::Instance().ShowRewarded(
+		TamrokMediation::ShowRewarded(
 		    [h] {
 			    if (auto* v = h.Get()) v->OnRewarded(true);
 		    },
-		    [h] {
+		    [h](const std::string&) {
 			    if (auto* v = h.Get()) v->OnRewarded(false);
 		    },
 		    "RV_Store_" + key);

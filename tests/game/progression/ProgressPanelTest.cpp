@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/AssetSystem.h"
 #include "engine/data/Assets.h"
+#include "engine/services/RemoteConfig.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -44,6 +45,8 @@ protected:
 		    {"pageName": "Skins", "storeItems": [{"itemKey": "default", "itemState": 2},
 		      {"itemKey": "biker", "itemState": 0}, {"itemKey": "ranger", "itemState": 0}]}]})"}});
 		store = StoreData::Main();
+		// As the game ships: no ad network, so a video asked for is granted at once.
+		RemoteConfig::Set("HasRewarded", "false");
 	}
 	void Show(int saved, float score = 100) {
 		SaveData::SetInt(ProgressPanelController::ProgressKey, saved);
@@ -139,7 +142,6 @@ TEST_F(ProgressPanelFixture, AtAHundredNoThanksTwiceUnlocksOnceAndEndsTheLevelOn
 TEST_F(ProgressPanelFixture, AWatchedVideoAtAHundredBuysTheSkin) {
 	Show(80);
 	panel->ClaimButtonClicked();
-	rt.RunFrames(2); // the stand-in video reports back
 	EXPECT_EQ(BikerState(), State::Bought);
 	rt.RunSeconds(3);
 	EXPECT_EQ(LevelEnds(), 1);

@@ -7,11 +7,12 @@
 #include "engine/data/AssetSystem.h"
 #include "engine/data/Assets.h"
 #include "engine/services/Haptics.h"
+#include "engine/services/RemoteConfig.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/framework/Ads/TamrokMediation.h"
 #include "game/framework/EventSystem/EventManager.h"
 #include "game/framework/SaveData/SaveData.h"
-#include "game/framework/TamrokMediation.h"
 #include "game/framework/UpgradeSystem/UpgradeManager.h"
 #include "game/progression/UpgradeButton.h"
 #include "game/progression/UpgradeGraphics.h"
@@ -54,7 +55,6 @@ protected:
 		SaveData::SetUpgradeLevel("speed", level);
 		rt.Build([&](SceneBuildContext& ctx) {
 			ctx.CreateObject("UpgradeManager").AddComponent<UpgradeManager>().upgrades = {speed};
-			ctx.CreateObject("Ads").AddComponent<TamrokMediation>();
 			log = &ctx.CreateObject("Log").AddComponent<PurchaseLog>();
 			SceneObject& o = ctx.CreateObject("SpeedButton");
 			ui = &o.AddComponent<Ui::Button>();
@@ -166,18 +166,23 @@ TEST_F(UpgradeButtonTest, TooPoorOrAtTheTopAClickTakesNothingAndAnnouncesNothing
 	EXPECT_TRUE(log->heard.empty());
 }
 
-TEST_F(UpgradeButtonTest, AdTwinAsksForItsPlacementAndRaisesForFreeWhenWatched) {
+TEST_F(UpgradeButtonTest, AdTwinRaisesForFreeWhenTheVideoPays) {
+	// With videos on, the video stands in the log and its reward waits for the network.
+	RemoteConfig::Set("HasRewarded", "true");
 	Build(0.0f, 1, true);
 	button->Click();
-	EXPECT_EQ(TamrokMediation::Instance().ShownPlacements(), std::vector<std::string>{"RV_Upgrade_Speed"});
-	EXPECT_EQ(speed->level, 1); // the reward comes after the video
-	rt.RunFrames(2);
+	EXPECT_EQ(rt.Log().CountContaining(TamrokMediation::RewardedLine), 1);
+	EXPECT_EQ(speed->level, 1);
+	// With them off, as this build ships, the reward is granted at once.
+	RemoteConfig::Set("HasRewarded", "false");
+	button->Click();
 	EXPECT_EQ(speed->level, 2);
 	EXPECT_EQ(SaveData::Money(), 0.0f);
 	EXPECT_EQ(log->heard.size(), 2u);
 	Build(0.0f, 1, true, true); // forced off: not even the video is asked for
+	RemoteConfig::Set("HasRewarded", "true");
 	button->Click();
-	EXPECT_TRUE(TamrokMediation::Instance().ShownPlacements().empty());
+	EXPECT_EQ(rt.Log().CountContaining(TamrokMediation::RewardedLine), 1);
 }
 
 TEST_F(UpgradeButtonTest, MoneyArrivingWakesTheButton) {

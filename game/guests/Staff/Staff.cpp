@@ -1,0 +1,105 @@
+#include "game/guests/Staff/Staff.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/util/Log.h"
+#include "game/progression/Ads/RVArea.h"
+#include "game/progression/Ads/RVTimerManager.h"
+#include "game/progression/Ads/RVTimerSO.h"
+
+const RVTimerSO* Staff::Timer() const {
+	const RVArea* area = rvArea.Get();
+	return area ? area->rvTimerSO : nullptr;
+}
+
+bool Staff::Endless() const {
+	const RVTimerSO* timer = Timer();
+	return !timer || timer->isInfinite;
+}
+
+void Staff::SetAnimation(std::string_view name, bool value) const {
+	if (Engine::Animator* a = animator.Get()) a->SetBool(name, value);
+}
+
+void Staff::ShowArea(bool shown) const {
+	if (RVArea* area = rvArea.Get()) area->GetObject().SetActive(shown);
+}
+
+void Staff::Start() {
+	if (!active)
+		if (auto* owner = fsmOwner.Get()) owner->SetEnabled(false);
+	if (remainingTime <= 0.0f) return;
+	Activate(remainingTime);
+	if (!Endless()) RVTimerManager::Instance().StartTimer(*Timer(), remainingTime);
+}
+
+void Staff::Activate() {
+	const RVTimerSO* timer = Timer();
+	if (!timer) Engine::Log::Error(GetObject().Name() + std::string(NoTimerLine));
+	Activate(timer ? timer->time : 0.0f);
+}
+
+void Staff::Activate(float time) {
+	// A second hire while one runs (or while walking back) starts over rather than running twice.
+	StopRoutine(countdown);
+	StopRoutine(walkBack);
+	active = true;
+	SetAnimation("Walk", false);
+	SetAnimation("Active", true);
+	if (auto* owner = fsmOwner.Get()) owner->SetEnabled(true);
+	remainingTime = time;
+	if (!Endless()) countdown = StartRoutine(Countdown());
+	onActivate.Invoke();
+	ShowArea(false);
+}
+
+void Staff::Deactivate() {
+	StopRoutine(countdown);
+	active = false;
+	if (auto* owner = fsmOwner.Get()) owner->SetEnabled(false);
+	onDeactivate.Invoke();
+	if (GetObject().ActiveInHierarchy()) walkBack = StartRoutine(WalkBack());
+}
+
+Engine::Routine Staff::Countdown() {
+	while (remainingTime > 0.0f) {
+		co_await Engine::WaitForSeconds(1.0f);
+		remainingTime -= 1.0f;
+	}
+	Deactivate();
+}
+
+Engine::Routine Staff::WalkBack() {
+	Engine::Transform* idle = idlePoint.Get();
+	Engine::Nav::NavAgent* agent = navMeshAgent.Get();
+	if (idle && agent) {
+		agent->SetDestination(idle->Position());
+		SetAnimation("Walk", true);
+		while (Engine::Distance(GetTransform().Position(), agent->Destination()) > ArriveDistance)
+			co_await Engine::WaitForSeconds(ArriveCheckSeconds);
+		Engine::Tw::DORotate(GetTransform(), idle->EulerAngles(), TurnSeconds);
+		co_await Engine::WaitForSeconds(TurnSeconds);
+	}
+	SetAnimation("Walk", false);
+	SetAnimation("Active", false);
+	ShowArea(true);
+	onReturnToStart.Invoke();
+}
+
+std::string Staff::OnSave() {
+	return fmt::format("{}", remainingTime);
+}
+
+void Staff::OnLoad(const std::string& data) {
+	float value = 0.0f;
+	const auto [end, ec] = std::from_chars(data.data(), data.data() + data.size(), value);
+	// A record that is not a number loads as no hire.
+	if (ec != std::errc() || end != data.data() + data.size()) value = 0.0f;
+	if (value > 0.0f) remainingTime = value;
+}

@@ -39,9 +39,7 @@
 namespace Content {
 
 using namespace Engine;
-using TamrokGame::LayoutSystem::LayoutAxis3D;
 using TamrokGame::LayoutSystem::LayoutGroup3D;
-using TamrokGame::LayoutSystem::LayoutStyle;
 
 namespace {
 
@@ -88,17 +86,8 @@ Line& Queue(SceneBuildContext& ctx, const char* name, Vec3 at, int points, const
 // A money pile on a low table: notes in a 3 × 3 grid, further ones stacking on top; kept over a
 // relaunch like every pile of the site.
 LayoutGroup3D& MoneyPile(SceneBuildContext& ctx, const char* name, Vec3 at, const Prefab& note) {
-	SceneObject& o = ctx.CreateObject(name, at);
-	Prop(o, "Table", {0, 0.3f, 0}, {1.8f, 0.6f, 1.2f}, PrimitiveType::Cube, {0.55f, 0.4f, 0.25f, 1});
-	SceneObject& slots = Child(o, "Notes", {-0.55f, 0.64f, -0.35f});
-	auto& pile = slots.AddComponent<LayoutGroup3D>();
-	pile.Style = LayoutStyle::Euclidean;
-	pile.LayoutAxis = LayoutAxis3D::X;
-	pile.GridConstraintCount = 3;
-	pile.SecondaryLayoutAxis = LayoutAxis3D::Z;
-	pile.SecondaryConstraintCount = 3;
-	pile.ElementDimensions = {0.55f, 0.07f, 0.33f};
-	auto& saver = slots.AddComponent<MoneyLayoutSaver>();
+	LayoutGroup3D& pile = BuildMoneyTable(ctx, ctx.CreateObject(name, at), 3, 3);
+	auto& saver = pile.GetObject().AddComponent<MoneyLayoutSaver>();
 	saver.layoutGroup = HandleOf(pile);
 	saver.cashTemplate = note;
 	return pile;

@@ -27,9 +27,6 @@
 namespace Content {
 
 using namespace Engine;
-using TamrokGame::LayoutSystem::LayoutAxis3D;
-using TamrokGame::LayoutSystem::LayoutGroup3D;
-using TamrokGame::LayoutSystem::LayoutStyle;
 
 namespace {
 
@@ -72,18 +69,8 @@ BoxCollider& TriggerBox(SceneObject& o, Vec3 size) {
 // The toilets' banknotes: a 2 × 3 grid on a low table outside the east wall, further notes in layers.
 CashSpawner& ToiletPile(SceneBuildContext& ctx, SceneObject& room) {
 	SceneObject& pileObject = Child(ctx, room, "ToiletPile", {4.2f, 0, -1.0f});
-	Prop(ctx, pileObject, "Table", {0, 0.25f, 0}, {1.4f, 0.5f, 1.2f}, PrimitiveType::Cube,
-	     {0.55f, 0.4f, 0.25f, 1});
-	SceneObject& slots = Child(ctx, pileObject, "Slots", {-0.3f, 0.52f, -0.35f});
-	auto& pile = slots.AddComponent<LayoutGroup3D>();
-	pile.Style = LayoutStyle::Euclidean;
-	pile.LayoutAxis = LayoutAxis3D::X;
-	pile.GridConstraintCount = 2;
-	pile.SecondaryLayoutAxis = LayoutAxis3D::Z;
-	pile.SecondaryConstraintCount = 3;
-	pile.ElementDimensions = {0.55f, 0.07f, 0.33f};
 	auto& cash = pileObject.AddComponent<CashSpawner>();
-	cash.layoutGroup3D = HandleOf(pile);
+	cash.layoutGroup3D = HandleOf(BuildMoneyTable(ctx, pileObject, 2, 3));
 	cash.cashTemplate = NotePrefab(5);
 	return cash;
 }

@@ -57,6 +57,9 @@ struct Site {
 	      stoveOutput(*game.Find("StoveOutput")->GetComponent<Tray>()) {
 		for (const char* name : {"Trailer_1", "Trailer_2", "Trailer_3"})
 			rooms.push_back(game.Find(name)->GetComponent<Room>());
+		// Fixed parts of the site: looked up once, not every frame.
+		lines = game.Get().FindObjectsOfType<Line>();
+		toilets = game.Get().FindObjectsOfType<Toilet>();
 	}
 	std::vector<CleanableObject*> Dirty() const {
 		std::vector<CleanableObject*> dirty;
@@ -70,7 +73,7 @@ struct Site {
 			add(b->cleanableObject.Get());
 		for (const auto& c : truck.chairs)
 			add(c->cleanableObject.Get());
-		for (Toilet* toilet : FindObjectsOfType<Toilet>())
+		for (Toilet* toilet : toilets)
 			add(toilet->cleanableObject.Get());
 		return dirty;
 	}
@@ -81,6 +84,8 @@ struct Site {
 	Line& receptionLine;
 	Tray& stoveOutput;
 	std::vector<Room*> rooms;
+	std::vector<Line*> lines; // the toilets' queue as well
+	std::vector<Toilet*> toilets;
 };
 
 // Each guest of the run, watched every frame: the needs it finished, how long it stood still
@@ -93,6 +98,7 @@ public:
 
 	void Frame() {
 		const double now = game.Get().ScaledTime();
+		const std::set<const SceneObject*> held = Held();
 		for (Customer* guest : game.Get().FindObjectsOfType<Customer>()) {
 			Seen& s = Of(*guest);
 			const Vec3 p = guest->GetTransform().Position();
@@ -101,7 +107,7 @@ public:
 			s.state = state;
 			if (s.inLaundry && !guest->isLaundryProcessing) ++laundries;
 			s.inLaundry = guest->isLaundryProcessing;
-			if (Distance(p, s.at) > 0.05f || Busy(*guest)) {
+			if (Distance(p, s.at) > 0.05f || Busy(*guest, held)) {
 				s.at = p;
 				s.since = now;
 			}
@@ -133,18 +139,24 @@ private:
 		std::string state;
 		bool inLaundry = false;
 	};
-	bool Busy(const Customer& guest) const {
-		const SceneObject& o = guest.GetObject();
-		if (guest.isLaundryProcessing) return true;        // waiting for its laundry to come back
-		for (const Line* line : FindObjectsOfType<Line>()) // the toilets' queue as well
+	// Every guest queued or holding a toilet, a bath or a chair this frame.
+	std::set<const SceneObject*> Held() const {
+		std::set<const SceneObject*> held;
+		for (const Line* line : site.lines)
 			for (const auto& h : line->Customers())
-				if (h.Get() == &o) return true;
-		for (const Toilet* toilet : FindObjectsOfType<Toilet>())
-			if (toilet->prisoner.Get() == &o) return true;
+				held.insert(h.Get());
+		for (const Toilet* toilet : site.toilets)
+			held.insert(toilet->prisoner.Get());
 		for (const auto& b : site.bathroom.baths)
-			if (b->prisoner.Get() == &o) return true;
+			held.insert(b->prisoner.Get());
 		for (const auto& c : site.truck.chairs)
-			if (c->customer.Get() == &o) return true;
+			held.insert(c->customer.Get());
+		held.erase(nullptr);
+		return held;
+	}
+	static bool Busy(const Customer& guest, const std::set<const SceneObject*>& held) {
+		if (guest.isLaundryProcessing) return true; // waiting for its laundry to come back
+		if (held.contains(&guest.GetObject())) return true;
 		const Room* room = guest.room.Get();
 		return room && guest.PlaceIndex().has_value() && guest.fsmOwner->CurrentStateName() == "sleep";
 	}
@@ -296,8 +308,8 @@ TEST(LevelOneBathAndFoodTest, GuestsBatheAndEatNobodyIsStuckAndEveryCoinIsAccoun
 	game.Teleport(Away);
 	game.Run(8.0f);
 
-	EXPECT_TRUE(watch.finished.contains("bath"));
-	EXPECT_TRUE(watch.finished.contains("food"));
+	for (const char* need : {"sleep", "laundry", "toilet", "bath", "food"})
+		EXPECT_TRUE(watch.finished.contains(need)) << need;
 	EXPECT_GT(watch.delivered, 0);
 	EXPECT_LT(watch.longestStill, Watch::StuckSeconds);
 	EXPECT_FLOAT_EQ(SaveData::Money(), startMoney + NoteWorth * static_cast<float>(counter.collected) +

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "content/scenes/TrailerParkBathAndFood.h"
 #include "engine/data/AssetReader.h"
 #include "engine/data/AssetSystem.h"
 #include "engine/data/Assets.h"
@@ -67,6 +68,8 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	assets.Register<RConfig>("rconfig");
 	assets.Register<Offer>("offers");
 	assets.LoadFolder(folder, ShippedFiles());
+	// The kitchen's trays carry a dish, drawn for each tray.
+	if (auto* meal = Engine::Assets<ResourceSO>::Find("meal_tray")) DressMealTray(*meal);
 }
 
 } // namespace Content

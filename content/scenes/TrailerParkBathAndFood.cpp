@@ -12,7 +12,9 @@
 #include "engine/graph/GraphLibrary.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
 #include "game/guests/BathSystem/AutoBathLineProcessor.h"
 #include "game/guests/BathSystem/Bath.h"
@@ -22,6 +24,10 @@
 #include "game/guests/CafeteriaSystem/CafeteriaLineProcessor.h"
 #include "game/guests/CafeteriaSystem/Chair.h"
 #include "game/guests/CafeteriaSystem/ChairTrigger.h"
+#include "game/guests/CafeteriaSystem/FoodDesk.h"
+#include "game/guests/CafeteriaSystem/Meal.h"
+#include "game/guests/CafeteriaSystem/Order.h"
+#include "game/guests/CafeteriaSystem/OrderPiece.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/FSMManager.h"
@@ -55,6 +61,7 @@ constexpr Vec3 KitchenAt{-8.5f, 0, 14};
 constexpr Vec3 FoodPileAt{-4.3f, 0, 10};
 constexpr Color TowelWhite{0.95f, 0.95f, 0.97f, 1};
 constexpr Color TileBlue{0.55f, 0.75f, 0.85f, 1};
+constexpr Color WallCream{0.85f, 0.85f, 0.8f, 1};
 constexpr Color CleanYellow{0.98f, 0.8f, 0.25f, 1};
 constexpr Color CounterRed{0.9f, 0.35f, 0.3f, 1};
 constexpr float NoteValue = 5.0f;
@@ -173,7 +180,7 @@ void BuildTowelShelf(SceneBuildContext& ctx) {
 void BuildTrailerParkBathhouse(SceneBuildContext& ctx) {
 	SceneObject& house = ctx.CreateObject("Bathhouse", BathhouseAt);
 	Prop(house, "Floor", {0, 0.01f, 1.5f}, {0.8f, 1, 0.6f}, PrimitiveType::Plane, TileBlue);
-	Prop(house, "BackWall", {0, 1.2f, 4.5f}, {8, 2.4f, 0.15f}, PrimitiveType::Cube, {0.85f, 0.85f, 0.8f, 1});
+	Prop(house, "BackWall", {0, 1.2f, 4.5f}, {8, 2.4f, 0.15f}, PrimitiveType::Cube, WallCream);
 	auto& bathroom = house.AddComponent<Bathroom>();
 	for (int i = 0; i < 2; ++i)
 		bathroom.baths.push_back(
@@ -203,10 +210,27 @@ Chair& BuildChair(SceneBuildContext& ctx, SceneObject& truck, Cafeteria& cafeter
 	chair.cafeteria = HandleOf(cafeteria);
 	chair.tabledotSO = Kind("meal_tray");
 	o.AddComponent<ChairTrigger>().chair = HandleOf(chair);
-	chair.cleanableObject = HandleOf(DirtyPlace(ctx, o, "Place", {0, 0.76f, 0.75f}, {0, 0, -1.4f}));
+	CleanableObject& place = DirtyPlace(ctx, o, "Place", {0, 0.76f, 0.75f}, {0, 0, -1.4f});
+	chair.cleanableObject = HandleOf(place);
+	// The place is clear for the next meal once the last guest's leftovers are cleaned away.
+	auto& desk = place.GetObject().AddComponent<FoodDesk>();
+	place.UnCleaning.AddPersistent(HandleOf(desk), &FoodDesk::SetEmpty, false);
+	place.CleaningCompleted.AddPersistent(HandleOf(desk), &FoodDesk::SetEmpty, true);
 	SceneObject& bubble =
 	    Prop(o, "FoodBubble", {0, 2.3f, 0}, {0.5f, 0.5f, 0.5f}, PrimitiveType::Sphere, TowelWhite);
 	Prop(bubble, "Meal", {0, 0, -0.45f}, {0.7f, 0.25f, 0.1f}, PrimitiveType::Cube, CounterRed);
+	// Over the bubble, what the guest ordered: a plate and how many.
+	Ui::Image& pill =
+	    BuildWorldBar(ctx, "Order", bubble.GetTransform(), {0, 1.3f, 0}, {1.6f, 0.6f}, CounterRed);
+	Ui::Text& count = BuildWorldLabel(ctx, pill, "", SpriteAtlas::Circle);
+	Transform& canvas = *pill.GetTransform().Parent();
+	auto& piece = canvas.GetObject().AddComponent<OrderPiece>();
+	piece.countText = HandleOf(count);
+	if (Transform* icon = canvas.Find("Icon"))
+		piece.image = HandleOf(*icon->GetObject().GetComponent<Ui::Image>());
+	auto& order = bubble.AddComponent<Order>();
+	order.orderTypes.push_back({{chair.tabledotSO}, HandleOf(piece)});
+	order.ShowOrder({chair.tabledotSO});
 	chair.needFoodCanvas = bubble.GetHandle();
 	return chair;
 }
@@ -275,6 +299,26 @@ void BuildTrailerParkFoodTruck(SceneBuildContext& ctx) {
 			holder->cafeteriaLine = HandleOf(line);
 			holder->cafeteria = HandleOf<Component>(cafeteria);
 		}
+}
+
+void DressMealTray(ResourceSO& kind) {
+	kind.model3D = Prefab{
+	    kind.id, [plain = MakeItemPrefab(kind), &kind](SceneObject& root) {
+		    plain.build(root);
+		    const struct {
+			    const char* name;
+			    PrimitiveType shape;
+			    Color color;
+			    Vec3 scale;
+		    } dishes[] = {{"Soup", PrimitiveType::Cylinder, {0.95f, 0.6f, 0.2f, 1}, {0.22f, 0.05f, 0.22f}},
+		                  {"Burger", PrimitiveType::Cylinder, {0.55f, 0.33f, 0.15f, 1}, {0.18f, 0.1f, 0.18f}},
+		                  {"Salad", PrimitiveType::Sphere, {0.4f, 0.75f, 0.3f, 1}, {0.22f, 0.12f, 0.22f}}};
+		    auto& meal = root.AddComponent<Meal>();
+		    for (const auto& d : dishes)
+			    meal.meals.push_back(
+			        Prop(root, d.name, {0, (kind.size.y + d.scale.y) / 2, 0}, d.scale, d.shape, d.color)
+			            .GetHandle());
+	    }};
 }
 
 void WireBathAndFoodUnlocks(SceneBuildContext& ctx) {

@@ -13,11 +13,16 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
+#include "engine/ui/Text.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/guests/BathSystem/Bath.h"
 #include "game/guests/BathSystem/Bathroom.h"
 #include "game/guests/CafeteriaSystem/Cafeteria.h"
 #include "game/guests/CafeteriaSystem/Chair.h"
+#include "game/guests/CafeteriaSystem/FoodDesk.h"
+#include "game/guests/CafeteriaSystem/Meal.h"
+#include "game/guests/CafeteriaSystem/Order.h"
+#include "game/guests/CafeteriaSystem/OrderPiece.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/Customer.h"
@@ -122,12 +127,21 @@ public:
 			if (c->HasTray() && std::ranges::find(trays, c->resourceTabledot) == trays.end()) {
 				trays.push_back(c->resourceTabledot);
 				++delivered;
+				servedTwice += std::ranges::find(fed, c->customer) != fed.end();
+				fed.push_back(c->customer);
+				const Meal* meal = c->resourceTabledot->GetComponent<Meal>();
+				int dishes = 0;
+				for (const auto& dish : meal ? meal->meals : std::vector<Handle<SceneObject>>{})
+					dishes += dish.IsAlive() && dish->ActiveSelf();
+				traysWithoutOneDish += dishes != 1;
 			}
 	}
 
 	std::set<std::string> finished; // need states some guest has left
 	double longestStill = 0;
 	int delivered = 0;
+	int servedTwice = 0;          // a guest given a second tray
+	int traysWithoutOneDish = 0;  // every tray carries exactly one dish
 	int laundries = 0;            // clean laundry handed back, 15 in tokens each
 	std::vector<double> sitSince; // per chair: when its guest sat down (now while nobody sits)
 
@@ -170,6 +184,7 @@ private:
 	}
 	std::vector<Seen> seen;
 	std::vector<Handle<SceneObject>> trays;
+	std::vector<Handle<SceneObject>> fed; // the guest each tray went to
 };
 
 // The scripted keeper: one errand per pass, most urgent first.
@@ -311,6 +326,16 @@ TEST(LevelOneBathAndFoodTest, GuestsBatheAndEatNobodyIsStuckAndEveryCoinIsAccoun
 	for (const char* need : {"sleep", "laundry", "toilet", "bath", "food"})
 		EXPECT_TRUE(watch.finished.contains(need)) << need;
 	EXPECT_GT(watch.delivered, 0);
+	EXPECT_EQ(watch.servedTwice, 0);
+	EXPECT_EQ(watch.traysWithoutOneDish, 0);
+	// The bubbles order one meal; a table place is clear for the next meal exactly while clean.
+	for (const auto& chair : site.truck.chairs) {
+		const OrderPiece* piece =
+		    chair->needFoodCanvas->GetComponent<Order>()->orderTypes[0].orderPiece.Get();
+		EXPECT_EQ(piece->countText->GetText(), "x1");
+		EXPECT_EQ(chair->cleanableObject->GetComponent<FoodDesk>()->IsAvailable(),
+		          chair->cleanableObject->IsCleaned());
+	}
 	EXPECT_LT(watch.longestStill, Watch::StuckSeconds);
 	EXPECT_FLOAT_EQ(SaveData::Money(), startMoney + NoteWorth * static_cast<float>(counter.collected) +
 	                                       MealTokens * static_cast<float>(watch.delivered) +

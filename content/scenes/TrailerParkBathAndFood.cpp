@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/graphs/Graphs.h"
+#include "content/scenes/common/Doors.h"
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/WorldUi.h"
 #include "engine/anim/Animator.h"
@@ -161,6 +162,23 @@ Bath& BuildBath(SceneBuildContext& ctx, SceneObject& house, int number, Vec3 loc
 	return bath;
 }
 
+// Knee-high walls round the tiled floor, the way in a door on the west side beside the queue's head
+// and the towel shelf; low, so the baths stay in view.
+void BuildBathhouseFence(SceneBuildContext& ctx, SceneObject& house) {
+	const struct {
+		const char* name;
+		Vec3 at, size;
+	} walls[] = {{"FrontWall", {0, 0.45f, -1.5f}, {8, 0.9f, 0.15f}},
+	             {"EastWall", {4, 0.45f, 1.5f}, {0.15f, 0.9f, 6}},
+	             {"WestWallSouth", {-4, 0.45f, -0.81f}, {0.15f, 0.9f, 1.38f}},
+	             {"WestWallNorth", {-4, 0.45f, 2.91f}, {0.15f, 0.9f, 3.18f}}};
+	for (const auto& w : walls)
+		Prop(house, w.name, w.at, w.size, PrimitiveType::Cube, WallCream);
+	SceneObject& doorway = Child(house, "Doorway", {-4, 0, 0.6f});
+	doorway.GetTransform().SetLocalRotation(Quat::Euler({0, 90, 0}));
+	BuildDoor(ctx, {}, doorway);
+}
+
 // The towel shelf: standing in its zone fills the hands with towels, one a second.
 void BuildTowelShelf(SceneBuildContext& ctx) {
 	SceneObject& zone = BuildZone(ctx, "TowelShelf", TowelShelfAt, TowelWhite);
@@ -181,6 +199,7 @@ void BuildTrailerParkBathhouse(SceneBuildContext& ctx) {
 	SceneObject& house = ctx.CreateObject("Bathhouse", BathhouseAt);
 	Prop(house, "Floor", {0, 0.01f, 1.5f}, {0.8f, 1, 0.6f}, PrimitiveType::Plane, TileBlue);
 	Prop(house, "BackWall", {0, 1.2f, 4.5f}, {8, 2.4f, 0.15f}, PrimitiveType::Cube, WallCream);
+	BuildBathhouseFence(ctx, house);
 	auto& bathroom = house.AddComponent<Bathroom>();
 	for (int i = 0; i < 2; ++i)
 		bathroom.baths.push_back(

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/common/Doors.h"
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/WorldUi.h"
 #include "engine/core/SceneObject.h"
@@ -148,6 +149,11 @@ void Walls(SceneBuildContext& ctx, SceneObject& o, ToiletRoom& room) {
 	             {"Partition", {0, 1.0f, 3.2f}, {0.1f, 2.0f, 2.4f}}};
 	for (const auto& w : walls)
 		room.materials.push_back(HandleOf(Prop(ctx, o, w.name, w.at, w.size, PrimitiveType::Cube, WallBlue)));
+	// The open side gets a knee-high front either side of the door, so the stalls stay in view.
+	for (float side : {-1.0f, 1.0f})
+		Prop(ctx, o, side < 0 ? "FrontWest" : "FrontEast", {side * 1.875f, 0.45f, -0.5f},
+		     {2.25f, 0.9f, 0.15f}, PrimitiveType::Cube, WallBlue);
+	BuildDoor(ctx, {0, 0, -0.5f}, o);
 }
 
 void BuildToiletRoom(SceneBuildContext& ctx) {

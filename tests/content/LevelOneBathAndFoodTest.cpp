@@ -26,6 +26,7 @@
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/Customer.h"
+#include "game/guests/Door.h"
 #include "game/guests/LineSystem/Line.h"
 #include "game/guests/Room.h"
 #include "game/guests/Toilet.h"
@@ -300,6 +301,18 @@ TEST(LevelOneBathAndFoodTest, GuestsBatheAndEatNobodyIsStuckAndEveryCoinIsAccoun
 		ASSERT_TRUE(game.Shown(name)) << name;
 	Site site(game);
 	ASSERT_EQ(site.truck.chairs.size(), 4u);
+	// The toilet room and the bathhouse have their doors, opening for the player and the staff.
+	for (const char* building : {"ToiletRoom", "Bathhouse"}) {
+		std::vector<Door*> doors;
+		for (Door* door : game.Get().FindObjectsOfType<Door>())
+			for (Transform* t = &door->GetTransform(); t; t = t->Parent())
+				if (t->GetObject().Name() == building) doors.push_back(door);
+		ASSERT_EQ(doors.size(), 1u) << building;
+		EXPECT_EQ(doors[0]->doors.size(), 3u) << building;
+		EXPECT_EQ(doors[0]->tags,
+		          (std::vector<std::string>{"Player", "Receptionist", "Cleaner", "Processor"}))
+		    << building;
+	}
 	// The food tasks of the chain wait on the truck, whose chairs count their steps.
 	int foodTasks = 0;
 	for (const MiniTask& task : MiniTaskSystem::Instance().miniTasks)

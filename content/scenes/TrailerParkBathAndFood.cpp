@@ -32,6 +32,7 @@
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/FSMManager.h"
+#include "game/guests/FacilitySupplySaver.h"
 #include "game/guests/LineSystem/Line.h"
 #include "game/guests/TrailerPark.h"
 #include "game/world/ArcadeIdleTriggers/UnlimitedAreaTrigger.h"
@@ -159,6 +160,7 @@ Bath& BuildBath(SceneBuildContext& ctx, SceneObject& house, int number, Vec3 loc
 	marker.GetTransform().SetLocalScale(Vec3::Zero());
 	bath.interactionArea = HandleOf(marker.GetTransform());
 	bath.cleanableObject = HandleOf(DirtyPlace(ctx, o, "Dirt", {0, 0.62f, 0.4f}, zoneLocal));
+	o.AddComponent<FacilitySupplySaver>().bath = HandleOf(bath);
 	return bath;
 }
 

@@ -12,6 +12,7 @@
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
+#include "game/guests/FacilitySupplySaver.h"
 #include "game/guests/LineSystem/Line.h"
 #include "game/guests/Toilet.h"
 #include "game/guests/ToiletRoom.h"
@@ -125,6 +126,7 @@ Toilet& BuildToilet(SceneBuildContext& ctx, SceneObject& room, int index, CashSp
 	toilet.door = HandleOf(hinge.GetTransform());
 	toilet.cleanableObject = HandleOf(ToiletDirt(ctx, room, bowl, name, x + (index == 0 ? -1.3f : 1.3f)));
 	toilet.cashSpawner = HandleOf(pile);
+	stall.AddComponent<FacilitySupplySaver>().toilet = HandleOf(toilet);
 
 	SceneObject& paperZone = Child(ctx, room, name + "PaperZone", {x, 0, 1.4f});
 	toilet.towelCollider = HandleOf(static_cast<Collider&>(TriggerBox(paperZone, {1.4f, 0.2f, 1.2f})));

@@ -5,10 +5,13 @@
 #include "content/scenes/common/Doors.h"
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/WorldUi.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/framework/AudioRandomizer.h"
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
@@ -127,6 +130,13 @@ Toilet& BuildToilet(SceneBuildContext& ctx, SceneObject& room, int index, CashSp
 	toilet.cleanableObject = HandleOf(ToiletDirt(ctx, room, bowl, name, x + (index == 0 ? -1.3f : 1.3f)));
 	toilet.cashSpawner = HandleOf(pile);
 	stall.AddComponent<FacilitySupplySaver>().toilet = HandleOf(toilet);
+	// The flush heard as a guest sits down, a little higher or lower each time.
+	SceneObject& sound = Child(ctx, stall, "FlushSound", {0, 0.6f, 0.4f});
+	sound.AddComponent<AudioSource>().playOnAwake = false;
+	auto& flush = sound.AddComponent<AudioRandomizer>();
+	flush.clips = {AudioClip::Get("flush")};
+	flush.changePitch = true;
+	toilet.toiletSound = HandleOf(flush);
 
 	SceneObject& paperZone = Child(ctx, room, name + "PaperZone", {x, 0, 1.4f});
 	toilet.towelCollider = HandleOf(static_cast<Collider&>(TriggerBox(paperZone, {1.4f, 0.2f, 1.2f})));

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
 #include "engine/ui/Text.h"
+#include "game/framework/AudioRandomizer.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/guests/BathSystem/Bath.h"
 #include "game/guests/BathSystem/Bathroom.h"
@@ -312,6 +314,12 @@ TEST(LevelOneBathAndFoodTest, GuestsBatheAndEatNobodyIsStuckAndEveryCoinIsAccoun
 		EXPECT_EQ(doors[0]->tags,
 		          (std::vector<std::string>{"Player", "Receptionist", "Cleaner", "Processor"}))
 		    << building;
+	}
+	// A guest sitting down on a toilet is heard flushing.
+	for (const Toilet* toilet : site.toilets) {
+		const AudioRandomizer* flush = toilet->toiletSound.Get();
+		ASSERT_NE(flush, nullptr);
+		EXPECT_EQ(flush->clips, (std::vector{AudioClip::Get("flush")}));
 	}
 	// The food tasks of the chain wait on the truck, whose chairs count their steps.
 	int foodTasks = 0;

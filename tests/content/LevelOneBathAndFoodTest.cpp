@@ -101,14 +101,23 @@ struct Site {
 class Watch {
 public:
 	static constexpr float StuckSeconds = 60.0f;
+	static constexpr int DiscoverEveryFrames = 10;
 
 	Watch(Launch& game, Site& site) : game(game), site(site) {}
 
 	void Frame() {
 		const double now = game.Get().ScaledTime();
 		const std::set<const SceneObject*> held = Held();
-		for (Customer* guest : game.Get().FindObjectsOfType<Customer>()) {
-			Seen& s = Of(*guest);
+		// New guests are looked for every few frames (each walks in from the gate long before it
+		// does anything); the known ones are watched every frame.
+		if (frame++ % DiscoverEveryFrames == 0) {
+			std::erase_if(seen, [](const Seen& s) { return !s.guest.IsAlive(); });
+			for (Customer* guest : game.Get().FindObjectsOfType<Customer>())
+				Of(*guest);
+		}
+		for (Seen& s : seen) {
+			Customer* guest = s.guest.Get();
+			if (!guest) continue;
 			const Vec3 p = guest->GetTransform().Position();
 			const std::string state = guest->fsmOwner->CurrentStateName();
 			if (!s.state.empty() && s.state != state) finished.insert(s.state);
@@ -186,6 +195,7 @@ private:
 		return seen.back();
 	}
 	std::vector<Seen> seen;
+	long frame = 0;
 	std::vector<Handle<SceneObject>> trays;
 	std::vector<Handle<SceneObject>> fed; // the guest each tray went to
 };

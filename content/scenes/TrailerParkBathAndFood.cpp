@@ -295,7 +295,7 @@ void BuildKitchen(SceneBuildContext& ctx) {
 
 void BuildTrailerParkFoodTruck(SceneBuildContext& ctx) {
 	SceneObject& truck = ctx.CreateObject("FoodTruck", FoodTruckAt);
-	Prop(truck, "Body", {-2.6f, 1.3f, 1.0f}, {2.4f, 2.6f, 5.0f}, PrimitiveType::Cube, {0.95f, 0.8f, 0.3f, 1});
+	Prop(truck, "Body", {-2.6f, 1.3f, 0.15f}, {2.4f, 2.6f, 3.5f}, PrimitiveType::Cube, {0.95f, 0.8f, 0.3f, 1});
 	Prop(truck, "Awning", {-1.0f, 2.4f, 0.6f}, {1.2f, 0.08f, 3.0f}, PrimitiveType::Cube, CounterRed);
 	Line& line = Queue(ctx, "FoodLine", FoodLineAt, 4, "FoodServed", "OnFoodLineChanged");
 	auto& cafeteria = truck.AddComponent<Cafeteria>();

@@ -242,7 +242,7 @@ Chair& BuildChair(SceneBuildContext& ctx, SceneObject& truck, Cafeteria& cafeter
 	Prop(bubble, "Meal", {0, 0, -0.45f}, {0.7f, 0.25f, 0.1f}, PrimitiveType::Cube, CounterRed);
 	// Over the bubble, what the guest ordered: a plate and how many.
 	Ui::Image& pill =
-	    BuildWorldBar(ctx, "Order", bubble.GetTransform(), {0, 1.3f, 0}, {1.6f, 0.6f}, CounterRed);
+	    BuildWorldBar(ctx, "Order", bubble.GetTransform(), {0, 1.4f, 0}, {2.0f, 0.8f}, CounterRed);
 	Ui::Text& count = BuildWorldLabel(ctx, pill, "", SpriteAtlas::Circle);
 	Transform& canvas = *pill.GetTransform().Parent();
 	auto& piece = canvas.GetObject().AddComponent<OrderPiece>();
@@ -295,7 +295,8 @@ void BuildKitchen(SceneBuildContext& ctx) {
 
 void BuildTrailerParkFoodTruck(SceneBuildContext& ctx) {
 	SceneObject& truck = ctx.CreateObject("FoodTruck", FoodTruckAt);
-	Prop(truck, "Body", {-2.6f, 1.3f, 0.15f}, {2.4f, 2.6f, 3.5f}, PrimitiveType::Cube, {0.95f, 0.8f, 0.3f, 1});
+	Prop(truck, "Body", {-2.6f, 1.3f, 0.15f}, {2.4f, 2.6f, 3.5f}, PrimitiveType::Cube,
+	     {0.95f, 0.8f, 0.3f, 1});
 	Prop(truck, "Awning", {-1.0f, 2.4f, 0.6f}, {1.2f, 0.08f, 3.0f}, PrimitiveType::Cube, CounterRed);
 	Line& line = Queue(ctx, "FoodLine", FoodLineAt, 4, "FoodServed", "OnFoodLineChanged");
 	auto& cafeteria = truck.AddComponent<Cafeteria>();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "content/scenes/TrailerParkBathAndFood.h"
 #include "engine/data/AssetReader.h"
 #include "engine/data/AssetSystem.h"
 #include "engine/data/Assets.h"
@@ -90,6 +91,8 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	Game::Configs::Gameplay::RegisterCityAssets(assets);
 	assets.Register<RemoteConfigDefaults>("remote_config_defaults");
 	assets.LoadFolder(folder, ShippedFiles());
+	// The kitchen's trays carry a dish, drawn for each tray.
+	if (auto* meal = Engine::Assets<ResourceSO>::Find("meal_tray")) DressMealTray(*meal);
 }
 
 } // namespace Content

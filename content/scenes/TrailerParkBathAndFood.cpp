@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/graphs/Graphs.h"
+#include "content/scenes/common/Doors.h"
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/WorldUi.h"
 #include "engine/anim/Animator.h"
@@ -12,7 +13,9 @@
 #include "engine/graph/GraphLibrary.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
 #include "game/guests/BathSystem/AutoBathLineProcessor.h"
 #include "game/guests/BathSystem/Bath.h"
@@ -22,9 +25,14 @@
 #include "game/guests/CafeteriaSystem/CafeteriaLineProcessor.h"
 #include "game/guests/CafeteriaSystem/Chair.h"
 #include "game/guests/CafeteriaSystem/ChairTrigger.h"
+#include "game/guests/CafeteriaSystem/FoodDesk.h"
+#include "game/guests/CafeteriaSystem/Meal.h"
+#include "game/guests/CafeteriaSystem/Order.h"
+#include "game/guests/CafeteriaSystem/OrderPiece.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/FSMManager.h"
+#include "game/guests/FacilitySupplySaver.h"
 #include "game/guests/LineSystem/Line.h"
 #include "game/guests/TrailerPark.h"
 #include "game/world/ArcadeIdleTriggers/UnlimitedAreaTrigger.h"
@@ -39,9 +47,7 @@
 namespace Content {
 
 using namespace Engine;
-using TamrokGame::LayoutSystem::LayoutAxis3D;
 using TamrokGame::LayoutSystem::LayoutGroup3D;
-using TamrokGame::LayoutSystem::LayoutStyle;
 
 namespace {
 
@@ -57,6 +63,7 @@ constexpr Vec3 KitchenAt{-8.5f, 0, 14};
 constexpr Vec3 FoodPileAt{-4.3f, 0, 10};
 constexpr Color TowelWhite{0.95f, 0.95f, 0.97f, 1};
 constexpr Color TileBlue{0.55f, 0.75f, 0.85f, 1};
+constexpr Color WallCream{0.85f, 0.85f, 0.8f, 1};
 constexpr Color CleanYellow{0.98f, 0.8f, 0.25f, 1};
 constexpr Color CounterRed{0.9f, 0.35f, 0.3f, 1};
 constexpr float NoteValue = 5.0f;
@@ -88,17 +95,8 @@ Line& Queue(SceneBuildContext& ctx, const char* name, Vec3 at, int points, const
 // A money pile on a low table: notes in a 3 × 3 grid, further ones stacking on top; kept over a
 // relaunch like every pile of the site.
 LayoutGroup3D& MoneyPile(SceneBuildContext& ctx, const char* name, Vec3 at, const Prefab& note) {
-	SceneObject& o = ctx.CreateObject(name, at);
-	Prop(o, "Table", {0, 0.3f, 0}, {1.8f, 0.6f, 1.2f}, PrimitiveType::Cube, {0.55f, 0.4f, 0.25f, 1});
-	SceneObject& slots = Child(o, "Notes", {-0.55f, 0.64f, -0.35f});
-	auto& pile = slots.AddComponent<LayoutGroup3D>();
-	pile.Style = LayoutStyle::Euclidean;
-	pile.LayoutAxis = LayoutAxis3D::X;
-	pile.GridConstraintCount = 3;
-	pile.SecondaryLayoutAxis = LayoutAxis3D::Z;
-	pile.SecondaryConstraintCount = 3;
-	pile.ElementDimensions = {0.55f, 0.07f, 0.33f};
-	auto& saver = slots.AddComponent<MoneyLayoutSaver>();
+	LayoutGroup3D& pile = BuildMoneyTable(ctx, ctx.CreateObject(name, at), 3, 3);
+	auto& saver = pile.GetObject().AddComponent<MoneyLayoutSaver>();
 	saver.layoutGroup = HandleOf(pile);
 	saver.cashTemplate = note;
 	return pile;
@@ -162,7 +160,25 @@ Bath& BuildBath(SceneBuildContext& ctx, SceneObject& house, int number, Vec3 loc
 	marker.GetTransform().SetLocalScale(Vec3::Zero());
 	bath.interactionArea = HandleOf(marker.GetTransform());
 	bath.cleanableObject = HandleOf(DirtyPlace(ctx, o, "Dirt", {0, 0.62f, 0.4f}, zoneLocal));
+	o.AddComponent<FacilitySupplySaver>().bath = HandleOf(bath);
 	return bath;
+}
+
+// Knee-high walls round the tiled floor, the way in a door on the west side beside the queue's head
+// and the towel shelf; low, so the baths stay in view.
+void BuildBathhouseFence(SceneBuildContext& ctx, SceneObject& house) {
+	const struct {
+		const char* name;
+		Vec3 at, size;
+	} walls[] = {{"FrontWall", {0, 0.45f, -1.5f}, {8, 0.9f, 0.15f}},
+	             {"EastWall", {4, 0.45f, 1.5f}, {0.15f, 0.9f, 6}},
+	             {"WestWallSouth", {-4, 0.45f, -0.81f}, {0.15f, 0.9f, 1.38f}},
+	             {"WestWallNorth", {-4, 0.45f, 2.91f}, {0.15f, 0.9f, 3.18f}}};
+	for (const auto& w : walls)
+		Prop(house, w.name, w.at, w.size, PrimitiveType::Cube, WallCream);
+	SceneObject& doorway = Child(house, "Doorway", {-4, 0, 0.6f});
+	doorway.GetTransform().SetLocalRotation(Quat::Euler({0, 90, 0}));
+	BuildDoor(ctx, {}, doorway);
 }
 
 // The towel shelf: standing in its zone fills the hands with towels, one a second.
@@ -184,7 +200,8 @@ void BuildTowelShelf(SceneBuildContext& ctx) {
 void BuildTrailerParkBathhouse(SceneBuildContext& ctx) {
 	SceneObject& house = ctx.CreateObject("Bathhouse", BathhouseAt);
 	Prop(house, "Floor", {0, 0.01f, 1.5f}, {0.8f, 1, 0.6f}, PrimitiveType::Plane, TileBlue);
-	Prop(house, "BackWall", {0, 1.2f, 4.5f}, {8, 2.4f, 0.15f}, PrimitiveType::Cube, {0.85f, 0.85f, 0.8f, 1});
+	Prop(house, "BackWall", {0, 1.2f, 4.5f}, {8, 2.4f, 0.15f}, PrimitiveType::Cube, WallCream);
+	BuildBathhouseFence(ctx, house);
 	auto& bathroom = house.AddComponent<Bathroom>();
 	for (int i = 0; i < 2; ++i)
 		bathroom.baths.push_back(
@@ -214,10 +231,27 @@ Chair& BuildChair(SceneBuildContext& ctx, SceneObject& truck, Cafeteria& cafeter
 	chair.cafeteria = HandleOf(cafeteria);
 	chair.tabledotSO = Kind("meal_tray");
 	o.AddComponent<ChairTrigger>().chair = HandleOf(chair);
-	chair.cleanableObject = HandleOf(DirtyPlace(ctx, o, "Place", {0, 0.76f, 0.75f}, {0, 0, -1.4f}));
+	CleanableObject& place = DirtyPlace(ctx, o, "Place", {0, 0.76f, 0.75f}, {0, 0, -1.4f});
+	chair.cleanableObject = HandleOf(place);
+	// The place is clear for the next meal once the last guest's leftovers are cleaned away.
+	auto& desk = place.GetObject().AddComponent<FoodDesk>();
+	place.UnCleaning.AddPersistent(HandleOf(desk), &FoodDesk::SetEmpty, false);
+	place.CleaningCompleted.AddPersistent(HandleOf(desk), &FoodDesk::SetEmpty, true);
 	SceneObject& bubble =
 	    Prop(o, "FoodBubble", {0, 2.3f, 0}, {0.5f, 0.5f, 0.5f}, PrimitiveType::Sphere, TowelWhite);
 	Prop(bubble, "Meal", {0, 0, -0.45f}, {0.7f, 0.25f, 0.1f}, PrimitiveType::Cube, CounterRed);
+	// Over the bubble, what the guest ordered: a plate and how many.
+	Ui::Image& pill =
+	    BuildWorldBar(ctx, "Order", bubble.GetTransform(), {0, 1.4f, 0}, {2.0f, 0.8f}, CounterRed);
+	Ui::Text& count = BuildWorldLabel(ctx, pill, "", SpriteAtlas::Circle);
+	Transform& canvas = *pill.GetTransform().Parent();
+	auto& piece = canvas.GetObject().AddComponent<OrderPiece>();
+	piece.countText = HandleOf(count);
+	if (Transform* icon = canvas.Find("Icon"))
+		piece.image = HandleOf(*icon->GetObject().GetComponent<Ui::Image>());
+	auto& order = bubble.AddComponent<Order>();
+	order.orderTypes.push_back({{chair.tabledotSO}, HandleOf(piece)});
+	order.ShowOrder({chair.tabledotSO});
 	chair.needFoodCanvas = bubble.GetHandle();
 	return chair;
 }
@@ -261,7 +295,8 @@ void BuildKitchen(SceneBuildContext& ctx) {
 
 void BuildTrailerParkFoodTruck(SceneBuildContext& ctx) {
 	SceneObject& truck = ctx.CreateObject("FoodTruck", FoodTruckAt);
-	Prop(truck, "Body", {-2.6f, 1.3f, 1.0f}, {2.4f, 2.6f, 5.0f}, PrimitiveType::Cube, {0.95f, 0.8f, 0.3f, 1});
+	Prop(truck, "Body", {-2.6f, 1.3f, 0.15f}, {2.4f, 2.6f, 3.5f}, PrimitiveType::Cube,
+	     {0.95f, 0.8f, 0.3f, 1});
 	Prop(truck, "Awning", {-1.0f, 2.4f, 0.6f}, {1.2f, 0.08f, 3.0f}, PrimitiveType::Cube, CounterRed);
 	Line& line = Queue(ctx, "FoodLine", FoodLineAt, 4, "FoodServed", "OnFoodLineChanged");
 	auto& cafeteria = truck.AddComponent<Cafeteria>();
@@ -286,6 +321,26 @@ void BuildTrailerParkFoodTruck(SceneBuildContext& ctx) {
 			holder->cafeteriaLine = HandleOf(line);
 			holder->cafeteria = HandleOf<Component>(cafeteria);
 		}
+}
+
+void DressMealTray(ResourceSO& kind) {
+	kind.model3D = Prefab{
+	    kind.id, [plain = MakeItemPrefab(kind), &kind](SceneObject& root) {
+		    plain.build(root);
+		    const struct {
+			    const char* name;
+			    PrimitiveType shape;
+			    Color color;
+			    Vec3 scale;
+		    } dishes[] = {{"Soup", PrimitiveType::Cylinder, {0.95f, 0.6f, 0.2f, 1}, {0.22f, 0.05f, 0.22f}},
+		                  {"Burger", PrimitiveType::Cylinder, {0.55f, 0.33f, 0.15f, 1}, {0.18f, 0.1f, 0.18f}},
+		                  {"Salad", PrimitiveType::Sphere, {0.4f, 0.75f, 0.3f, 1}, {0.22f, 0.12f, 0.22f}}};
+		    auto& meal = root.AddComponent<Meal>();
+		    for (const auto& d : dishes)
+			    meal.meals.push_back(
+			        Prop(root, d.name, {0, (kind.size.y + d.scale.y) / 2, 0}, d.scale, d.shape, d.color)
+			            .GetHandle());
+	    }};
 }
 
 void WireBathAndFoodUnlocks(SceneBuildContext& ctx) {

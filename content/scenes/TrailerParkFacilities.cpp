@@ -2,15 +2,20 @@
 
 #include <string>
 
+#include "content/scenes/common/Doors.h"
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/WorldUi.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/framework/AudioRandomizer.h"
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
+#include "game/guests/FacilitySupplySaver.h"
 #include "game/guests/LineSystem/Line.h"
 #include "game/guests/Toilet.h"
 #include "game/guests/ToiletRoom.h"
@@ -27,9 +32,6 @@
 namespace Content {
 
 using namespace Engine;
-using TamrokGame::LayoutSystem::LayoutAxis3D;
-using TamrokGame::LayoutSystem::LayoutGroup3D;
-using TamrokGame::LayoutSystem::LayoutStyle;
 
 namespace {
 
@@ -72,18 +74,8 @@ BoxCollider& TriggerBox(SceneObject& o, Vec3 size) {
 // The toilets' banknotes: a 2 × 3 grid on a low table outside the east wall, further notes in layers.
 CashSpawner& ToiletPile(SceneBuildContext& ctx, SceneObject& room) {
 	SceneObject& pileObject = Child(ctx, room, "ToiletPile", {4.2f, 0, -1.0f});
-	Prop(ctx, pileObject, "Table", {0, 0.25f, 0}, {1.4f, 0.5f, 1.2f}, PrimitiveType::Cube,
-	     {0.55f, 0.4f, 0.25f, 1});
-	SceneObject& slots = Child(ctx, pileObject, "Slots", {-0.3f, 0.52f, -0.35f});
-	auto& pile = slots.AddComponent<LayoutGroup3D>();
-	pile.Style = LayoutStyle::Euclidean;
-	pile.LayoutAxis = LayoutAxis3D::X;
-	pile.GridConstraintCount = 2;
-	pile.SecondaryLayoutAxis = LayoutAxis3D::Z;
-	pile.SecondaryConstraintCount = 3;
-	pile.ElementDimensions = {0.55f, 0.07f, 0.33f};
 	auto& cash = pileObject.AddComponent<CashSpawner>();
-	cash.layoutGroup3D = HandleOf(pile);
+	cash.layoutGroup3D = HandleOf(BuildMoneyTable(ctx, pileObject, 2, 3));
 	cash.cashTemplate = NotePrefab(5);
 	return cash;
 }
@@ -137,6 +129,14 @@ Toilet& BuildToilet(SceneBuildContext& ctx, SceneObject& room, int index, CashSp
 	toilet.door = HandleOf(hinge.GetTransform());
 	toilet.cleanableObject = HandleOf(ToiletDirt(ctx, room, bowl, name, x + (index == 0 ? -1.3f : 1.3f)));
 	toilet.cashSpawner = HandleOf(pile);
+	stall.AddComponent<FacilitySupplySaver>().toilet = HandleOf(toilet);
+	// The flush heard as a guest sits down, a little higher or lower each time.
+	SceneObject& sound = Child(ctx, stall, "FlushSound", {0, 0.6f, 0.4f});
+	sound.AddComponent<AudioSource>().playOnAwake = false;
+	auto& flush = sound.AddComponent<AudioRandomizer>();
+	flush.clips = {AudioClip::Get("flush")};
+	flush.changePitch = true;
+	toilet.toiletSound = HandleOf(flush);
 
 	SceneObject& paperZone = Child(ctx, room, name + "PaperZone", {x, 0, 1.4f});
 	toilet.towelCollider = HandleOf(static_cast<Collider&>(TriggerBox(paperZone, {1.4f, 0.2f, 1.2f})));
@@ -161,6 +161,11 @@ void Walls(SceneBuildContext& ctx, SceneObject& o, ToiletRoom& room) {
 	             {"Partition", {0, 1.0f, 3.2f}, {0.1f, 2.0f, 2.4f}}};
 	for (const auto& w : walls)
 		room.materials.push_back(HandleOf(Prop(ctx, o, w.name, w.at, w.size, PrimitiveType::Cube, WallBlue)));
+	// The open side gets a knee-high front either side of the door, so the stalls stay in view.
+	for (float side : {-1.0f, 1.0f})
+		Prop(ctx, o, side < 0 ? "FrontWest" : "FrontEast", {side * 1.875f, 0.45f, -0.5f},
+		     {2.25f, 0.9f, 0.15f}, PrimitiveType::Cube, WallBlue);
+	BuildDoor(ctx, {0, 0, -0.5f}, o);
 }
 
 void BuildToiletRoom(SceneBuildContext& ctx) {

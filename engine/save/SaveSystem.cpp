@@ -148,7 +148,7 @@ std::vector<SaveSystem::Entry> SaveSystem::Collect(Scene& scene, std::string_vie
 	auto collect = [&](SceneObject& o) {
 		std::string id;
 		for (const auto& c : o.Components()) {
-			auto* saveable = c->IsAlive() ? dynamic_cast<ISaveable*>(c.get()) : nullptr;
+			ISaveable* saveable = c->IsAlive() ? AsSaveable(*c) : nullptr;
 			if (!saveable) continue;
 			if (id.empty()) id = IdIn(o, sceneName);
 			if (id.empty()) return; // made at run time
@@ -158,6 +158,14 @@ std::vector<SaveSystem::Entry> SaveSystem::Collect(Scene& scene, std::string_vie
 	for (SceneObject* root : scene.RootObjects())
 		VisitTree(*root, collect);
 	return out;
+}
+
+// Most components save nothing, and asking each of them by a cross-cast at every frame's pass
+// cost more than the rest of the pass: the answer is kept per dynamic type.
+ISaveable* SaveSystem::AsSaveable(Component& component) {
+	auto [known, fresh] = saveableTypes.try_emplace(&typeid(component), false);
+	if (fresh) known->second = dynamic_cast<ISaveable*>(&component) != nullptr;
+	return known->second ? dynamic_cast<ISaveable*>(&component) : nullptr;
 }
 
 std::string SaveSystem::IdIn(const SceneObject& object, std::string_view sceneName) {

@@ -24,6 +24,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -65,6 +66,7 @@ private:
 	void Save(Scene& scene);
 	void Load(Scene& scene);
 	std::vector<Entry> Collect(Scene& scene, std::string_view sceneName);
+	ISaveable* AsSaveable(Component& component);
 	std::string IdIn(const SceneObject& object, std::string_view sceneName);
 	const std::string& PathOf(const SceneObject& object);
 	std::string ComputePath(const SceneObject& object) const;
@@ -72,6 +74,7 @@ private:
 
 	std::unordered_map<uint64_t, std::string> paths; // creation id → path in its scene, fixed at build
 	std::set<std::string, std::less<>> sharedKeysReported;
+	std::unordered_map<const std::type_info*, bool> saveableTypes; // answered once per type
 };
 
 } // namespace Engine

@@ -19,6 +19,8 @@ void CountStep(std::string_view key) {
 void Toilet::Start() {
 	if (CleanableObject* dirt = cleanableObject.Get())
 		dirt->CleaningCompleted.AddListener(HandleOf(*this), &Toilet::OnClean);
+	// Paper kept from the last session is in place already and wants no zone.
+	if (hasToiletPaper) HideZoneNow();
 }
 
 bool Toilet::IsAvailable() const {
@@ -28,13 +30,17 @@ bool Toilet::IsAvailable() const {
 
 void Toilet::AddToiletPaper() {
 	hasToiletPaper = true;
+	HideZoneNow();
+	CountStep(PlaceToiletPaperStep);
+}
+
+void Toilet::HideZoneNow() const {
 	if (Transform* marker = interactionArea.Get()) {
 		Tw::Kill(*marker);
 		marker->SetLocalScale(Vec3::Zero());
 		marker->GetObject().SetActive(false);
 	}
 	if (Collider* zone = towelCollider.Get()) zone->SetEnabled(false);
-	CountStep(PlaceToiletPaperStep);
 }
 
 void Toilet::StartUsing() {

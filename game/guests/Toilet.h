@@ -60,5 +60,6 @@ protected:
 
 private:
 	void ShowZone(bool shown) const;
+	void HideZoneNow() const;
 	void TurnDoor(float yaw) const;
 };

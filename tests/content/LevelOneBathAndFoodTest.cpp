@@ -11,16 +11,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
+#include "engine/ui/Text.h"
+#include "game/framework/AudioRandomizer.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/guests/BathSystem/Bath.h"
 #include "game/guests/BathSystem/Bathroom.h"
 #include "game/guests/CafeteriaSystem/Cafeteria.h"
 #include "game/guests/CafeteriaSystem/Chair.h"
+#include "game/guests/CafeteriaSystem/FoodDesk.h"
+#include "game/guests/CafeteriaSystem/Meal.h"
+#include "game/guests/CafeteriaSystem/Order.h"
+#include "game/guests/CafeteriaSystem/OrderPiece.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/Customer.h"
+#include "game/guests/Door.h"
 #include "game/guests/LineSystem/Line.h"
 #include "game/guests/Room.h"
 #include "game/guests/Toilet.h"
@@ -57,6 +65,9 @@ struct Site {
 	      stoveOutput(*game.Find("StoveOutput")->GetComponent<Tray>()) {
 		for (const char* name : {"Trailer_1", "Trailer_2", "Trailer_3"})
 			rooms.push_back(game.Find(name)->GetComponent<Room>());
+		// Fixed parts of the site: looked up once, not every frame.
+		lines = game.Get().FindObjectsOfType<Line>();
+		toilets = game.Get().FindObjectsOfType<Toilet>();
 	}
 	std::vector<CleanableObject*> Dirty() const {
 		std::vector<CleanableObject*> dirty;
@@ -70,7 +81,7 @@ struct Site {
 			add(b->cleanableObject.Get());
 		for (const auto& c : truck.chairs)
 			add(c->cleanableObject.Get());
-		for (Toilet* toilet : FindObjectsOfType<Toilet>())
+		for (Toilet* toilet : toilets)
 			add(toilet->cleanableObject.Get());
 		return dirty;
 	}
@@ -81,6 +92,8 @@ struct Site {
 	Line& receptionLine;
 	Tray& stoveOutput;
 	std::vector<Room*> rooms;
+	std::vector<Line*> lines; // the toilets' queue as well
+	std::vector<Toilet*> toilets;
 };
 
 // Each guest of the run, watched every frame: the needs it finished, how long it stood still
@@ -88,20 +101,30 @@ struct Site {
 class Watch {
 public:
 	static constexpr float StuckSeconds = 60.0f;
+	static constexpr int DiscoverEveryFrames = 10;
 
 	Watch(Launch& game, Site& site) : game(game), site(site) {}
 
 	void Frame() {
 		const double now = game.Get().ScaledTime();
-		for (Customer* guest : game.Get().FindObjectsOfType<Customer>()) {
-			Seen& s = Of(*guest);
+		const std::set<const SceneObject*> held = Held();
+		// New guests are looked for every few frames (each walks in from the gate long before it
+		// does anything); the known ones are watched every frame.
+		if (frame++ % DiscoverEveryFrames == 0) {
+			std::erase_if(seen, [](const Seen& s) { return !s.guest.IsAlive(); });
+			for (Customer* guest : game.Get().FindObjectsOfType<Customer>())
+				Of(*guest);
+		}
+		for (Seen& s : seen) {
+			Customer* guest = s.guest.Get();
+			if (!guest) continue;
 			const Vec3 p = guest->GetTransform().Position();
 			const std::string state = guest->fsmOwner->CurrentStateName();
 			if (!s.state.empty() && s.state != state) finished.insert(s.state);
 			s.state = state;
 			if (s.inLaundry && !guest->isLaundryProcessing) ++laundries;
 			s.inLaundry = guest->isLaundryProcessing;
-			if (Distance(p, s.at) > 0.05f || Busy(*guest)) {
+			if (Distance(p, s.at) > 0.05f || Busy(*guest, held)) {
 				s.at = p;
 				s.since = now;
 			}
@@ -116,12 +139,21 @@ public:
 			if (c->HasTray() && std::ranges::find(trays, c->resourceTabledot) == trays.end()) {
 				trays.push_back(c->resourceTabledot);
 				++delivered;
+				servedTwice += std::ranges::find(fed, c->customer) != fed.end();
+				fed.push_back(c->customer);
+				const Meal* meal = c->resourceTabledot->GetComponent<Meal>();
+				int dishes = 0;
+				for (const auto& dish : meal ? meal->meals : std::vector<Handle<SceneObject>>{})
+					dishes += dish.IsAlive() && dish->ActiveSelf();
+				traysWithoutOneDish += dishes != 1;
 			}
 	}
 
 	std::set<std::string> finished; // need states some guest has left
 	double longestStill = 0;
 	int delivered = 0;
+	int servedTwice = 0;          // a guest given a second tray
+	int traysWithoutOneDish = 0;  // every tray carries exactly one dish
 	int laundries = 0;            // clean laundry handed back, 15 in tokens each
 	std::vector<double> sitSince; // per chair: when its guest sat down (now while nobody sits)
 
@@ -133,18 +165,24 @@ private:
 		std::string state;
 		bool inLaundry = false;
 	};
-	bool Busy(const Customer& guest) const {
-		const SceneObject& o = guest.GetObject();
-		if (guest.isLaundryProcessing) return true;        // waiting for its laundry to come back
-		for (const Line* line : FindObjectsOfType<Line>()) // the toilets' queue as well
+	// Every guest queued or holding a toilet, a bath or a chair this frame.
+	std::set<const SceneObject*> Held() const {
+		std::set<const SceneObject*> held;
+		for (const Line* line : site.lines)
 			for (const auto& h : line->Customers())
-				if (h.Get() == &o) return true;
-		for (const Toilet* toilet : FindObjectsOfType<Toilet>())
-			if (toilet->prisoner.Get() == &o) return true;
+				held.insert(h.Get());
+		for (const Toilet* toilet : site.toilets)
+			held.insert(toilet->prisoner.Get());
 		for (const auto& b : site.bathroom.baths)
-			if (b->prisoner.Get() == &o) return true;
+			held.insert(b->prisoner.Get());
 		for (const auto& c : site.truck.chairs)
-			if (c->customer.Get() == &o) return true;
+			held.insert(c->customer.Get());
+		held.erase(nullptr);
+		return held;
+	}
+	static bool Busy(const Customer& guest, const std::set<const SceneObject*>& held) {
+		if (guest.isLaundryProcessing) return true; // waiting for its laundry to come back
+		if (held.contains(&guest.GetObject())) return true;
 		const Room* room = guest.room.Get();
 		return room && guest.PlaceIndex().has_value() && guest.fsmOwner->CurrentStateName() == "sleep";
 	}
@@ -157,7 +195,9 @@ private:
 		return seen.back();
 	}
 	std::vector<Seen> seen;
+	long frame = 0;
 	std::vector<Handle<SceneObject>> trays;
+	std::vector<Handle<SceneObject>> fed; // the guest each tray went to
 };
 
 // The scripted keeper: one errand per pass, most urgent first.
@@ -273,6 +313,24 @@ TEST(LevelOneBathAndFoodTest, GuestsBatheAndEatNobodyIsStuckAndEveryCoinIsAccoun
 		ASSERT_TRUE(game.Shown(name)) << name;
 	Site site(game);
 	ASSERT_EQ(site.truck.chairs.size(), 4u);
+	// The toilet room and the bathhouse have their doors, opening for the player and the staff.
+	for (const char* building : {"ToiletRoom", "Bathhouse"}) {
+		std::vector<Door*> doors;
+		for (Door* door : game.Get().FindObjectsOfType<Door>())
+			for (Transform* t = &door->GetTransform(); t; t = t->Parent())
+				if (t->GetObject().Name() == building) doors.push_back(door);
+		ASSERT_EQ(doors.size(), 1u) << building;
+		EXPECT_EQ(doors[0]->doors.size(), 3u) << building;
+		EXPECT_EQ(doors[0]->tags,
+		          (std::vector<std::string>{"Player", "Receptionist", "Cleaner", "Processor"}))
+		    << building;
+	}
+	// A guest sitting down on a toilet is heard flushing.
+	for (const Toilet* toilet : site.toilets) {
+		const AudioRandomizer* flush = toilet->toiletSound.Get();
+		ASSERT_NE(flush, nullptr);
+		EXPECT_EQ(flush->clips, (std::vector{AudioClip::Get("flush")}));
+	}
 	// The food tasks of the chain wait on the truck, whose chairs count their steps.
 	int foodTasks = 0;
 	for (const MiniTask& task : MiniTaskSystem::Instance().miniTasks)
@@ -296,9 +354,19 @@ TEST(LevelOneBathAndFoodTest, GuestsBatheAndEatNobodyIsStuckAndEveryCoinIsAccoun
 	game.Teleport(Away);
 	game.Run(8.0f);
 
-	EXPECT_TRUE(watch.finished.contains("bath"));
-	EXPECT_TRUE(watch.finished.contains("food"));
+	for (const char* need : {"sleep", "laundry", "toilet", "bath", "food"})
+		EXPECT_TRUE(watch.finished.contains(need)) << need;
 	EXPECT_GT(watch.delivered, 0);
+	EXPECT_EQ(watch.servedTwice, 0);
+	EXPECT_EQ(watch.traysWithoutOneDish, 0);
+	// The bubbles order one meal; a table place is clear for the next meal exactly while clean.
+	for (const auto& chair : site.truck.chairs) {
+		const OrderPiece* piece =
+		    chair->needFoodCanvas->GetComponent<Order>()->orderTypes[0].orderPiece.Get();
+		EXPECT_EQ(piece->countText->GetText(), "x1");
+		EXPECT_EQ(chair->cleanableObject->GetComponent<FoodDesk>()->IsAvailable(),
+		          chair->cleanableObject->IsCleaned());
+	}
 	EXPECT_LT(watch.longestStill, Watch::StuckSeconds);
 	EXPECT_FLOAT_EQ(SaveData::Money(), startMoney + NoteWorth * static_cast<float>(counter.collected) +
 	                                       MealTokens * static_cast<float>(watch.delivered) +

@@ -11,9 +11,12 @@
 #include "engine/data/Assets.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/framework/SaveData/SaveData.h"
+#include "game/guests/BathSystem/Bath.h"
+#include "game/guests/BathSystem/Bathroom.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/Room.h"
+#include "game/guests/Toilet.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
 #include "game/progression/MiniTaskSystem/MiniTaskUI.h"
@@ -114,6 +117,42 @@ const RelaunchCase RelaunchCases[] = {
 	     EXPECT_EQ(game.Area("Area_Trailer_2").Price(), 70);
 	     EXPECT_FALSE(game.Area("Area_Trailer_2").IsPurchased());
 	     EXPECT_FLOAT_EQ(SaveData::Money(), 0.0f);
+     }},
+    // Through the bathhouse: a towel in the first bath and paper in the first toilet stay laid, the
+    // second of each still waits with its zone shown.
+    {"TowelAndPaperLaid", [] { SaveData::SetInt(PurchaseManager::IndexKey, 7); },
+     [](Launch& game) {
+	     game.Run(1.2f);
+	     Bath& bath = *game.Find("Bathhouse")->GetComponent<Bathroom>()->baths[0];
+	     bath.AddTowel();
+	     Toilet& toilet = *game.Find("Toilet_1")->GetComponent<Toilet>();
+	     toilet.AddToiletPaper();
+	     game.Run(0.6f);
+     },
+     [](Launch& game) {
+	     const Bathroom& bathroom = *game.Find("Bathhouse")->GetComponent<Bathroom>();
+	     const Bath& laid = *bathroom.baths[0];
+	     EXPECT_TRUE(laid.IsAvailable());
+	     EXPECT_FALSE(laid.towelCollider->Enabled());
+	     EXPECT_FALSE(laid.interactionArea->GetObject().ActiveSelf());
+	     EXPECT_EQ(laid.towel->GetTransform().LocalScale(), laid.towelScale);
+	     EXPECT_NE(laid.towelScale, Vec3::Zero());
+	     const Bath& empty = *bathroom.baths[1];
+	     EXPECT_FALSE(empty.HasTowel());
+	     EXPECT_TRUE(empty.towelCollider->Enabled());
+	     EXPECT_EQ(empty.towel->GetTransform().LocalScale(), Vec3::Zero());
+	     const Toilet& supplied = *game.Find("Toilet_1")->GetComponent<Toilet>();
+	     EXPECT_TRUE(supplied.IsAvailable());
+	     EXPECT_FALSE(supplied.towelCollider->Enabled());
+	     EXPECT_FALSE(supplied.interactionArea->GetObject().ActiveSelf());
+	     const Toilet& waiting = *game.Find("Toilet_2")->GetComponent<Toilet>();
+	     EXPECT_FALSE(waiting.HasToiletPaper());
+	     EXPECT_TRUE(waiting.towelCollider->Enabled());
+	     // Laying them was counted once, in the first launch.
+	     for (const MiniTask& task : MiniTaskSystem::Instance().miniTasks)
+		     if (task.miniTaskSO && task.miniTaskSO->taskName == Toilet::PlaceToiletPaperStep) {
+			     EXPECT_LE(task.miniTaskSO->currentCount, 1);
+		     }
      }},
 };
 

@@ -165,6 +165,26 @@ void KeepMoneyPiles(SceneBuildContext& ctx) {
 		visit(root->GetTransform());
 }
 
+LayoutGroup3D& BuildMoneyTable(SceneBuildContext& ctx, SceneObject& pile, int columns, int rows) {
+	constexpr Vec3 note{0.55f, 0.07f, 0.33f};
+	constexpr float tableHeight = 0.5f;
+	const Vec3 grid{note.x * static_cast<float>(columns), 0, note.z * static_cast<float>(rows)};
+	SceneObject& table = ctx.CreateObject("Table", {0, tableHeight / 2, 0}, &pile.GetTransform());
+	table.GetTransform().SetLocalScale({grid.x + 0.25f, tableHeight, grid.z + 0.2f});
+	AddPrimitive(table, PrimitiveType::Cube, {0.55f, 0.4f, 0.25f, 1});
+	// The first note's centre: the grid spans the table top around the pile's middle.
+	SceneObject& slots = ctx.CreateObject(
+	    "Notes", {(note.x - grid.x) / 2, tableHeight + 0.02f, (note.z - grid.z) / 2}, &pile.GetTransform());
+	auto& layout = slots.AddComponent<LayoutGroup3D>();
+	layout.Style = LayoutStyle::Euclidean;
+	layout.LayoutAxis = LayoutAxis3D::X;
+	layout.GridConstraintCount = columns;
+	layout.SecondaryLayoutAxis = LayoutAxis3D::Z;
+	layout.SecondaryConstraintCount = rows;
+	layout.ElementDimensions = note;
+	return layout;
+}
+
 SceneObject& BuildZone(SceneBuildContext& ctx, std::string name, Vec3 at, Color color, Transform* parent) {
 	SceneObject& z = ctx.CreateObject(std::move(name), at, parent);
 	auto& box = z.AddComponent<BoxCollider>();

@@ -14,6 +14,9 @@ class Machine;
 class Player;
 class ResourceSO;
 class Tray;
+namespace TamrokGame::LayoutSystem {
+class LayoutGroup3D;
+}
 
 namespace Content {
 
@@ -31,6 +34,10 @@ Engine::SceneObject& BuildZone(Engine::SceneBuildContext& ctx, std::string name,
 // A tray table holding up to `capacity` items of the given kinds, laid out in a 3-wide grid.
 Tray& BuildTray(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at, int capacity,
                 std::vector<const ResourceSO*> filters, Engine::Transform* parent = nullptr);
+// A money pile: a low table under `pile` sized to a `columns` × `rows` grid of notes on its top,
+// further notes stacking in layers. Returns the notes' layout (the pile's child "Notes").
+TamrokGame::LayoutSystem::LayoutGroup3D& BuildMoneyTable(Engine::SceneBuildContext& ctx,
+                                                         Engine::SceneObject& pile, int columns, int rows);
 // A crate zone handing out `kind`.
 Engine::SceneObject& BuildCrate(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at,
                                 const ResourceSO* kind, Engine::Transform* parent = nullptr);

@@ -15,9 +15,12 @@ void Bath::Start() {
 		sound->mute = SaveData::GetSettingState(SettingsManager::SoundKey) == 0;
 	if (SceneObject* model = towel.Get()) {
 		towelScale = model->GetTransform().LocalScale();
-		model->GetTransform().SetLocalScale(Vec3::Zero());
+		if (!hasTowel) model->GetTransform().SetLocalScale(Vec3::Zero());
 	}
-	if (Transform* marker = interactionArea.Get()) {
+	// A towel kept from the last session lies there already and wants no zone.
+	if (hasTowel)
+		HideInteractionArea();
+	else if (Transform* marker = interactionArea.Get()) {
 		marker->GetObject().SetActive(true);
 		Tw::DOScale(*marker, Vec3::One(), ZoneSeconds);
 	}

@@ -11,6 +11,7 @@
 #include "game/guests/BathSystem/Bathroom.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/FacilityNotes.h"
+#include "game/guests/FacilitySupplySaver.h"
 #include "game/guests/LineSystem/Line.h"
 #include "game/world/Cash.h"
 #include "game/world/StorageSystem/Stackpack.h"
@@ -263,6 +264,43 @@ TEST_P(FacilityNotesTest, LaysJustEnoughNotesOnThePile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, FacilityNotesTest, testing::ValuesIn(NoteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SupplyCase {
+	const char* name;
+	const char* record;
+	bool towel;     // laid from the first frame
+	bool malformed; // refused with a line
+};
+
+const SupplyCase SupplyCases[] = {
+    {"Laid", "1", true, false}, {"NotLaid", "0", false, false}, {"Garbled", "yes", false, true}};
+
+class FacilitySupplySaverTest : public testing::TestWithParam<SupplyCase> {};
+
+TEST_P(FacilitySupplySaverTest, AKeptTowelLiesInTheBathFromTheFirstFrame) {
+	const SupplyCase& c = GetParam();
+	WorldScene world;
+	BathRig rig(world, {}, world.a);
+	rig.bath->towel->GetTransform().SetLocalScale({2, 2, 2});
+	auto& saver = rig.bath->GetObject().AddComponent<FacilitySupplySaver>();
+	saver.bath = HandleOf(*rig.bath);
+	saver.OnLoad(c.record);
+	world.rt.RunFrames(20);
+	EXPECT_EQ(rig.bath->IsAvailable(), c.towel);
+	EXPECT_EQ(rig.ZoneOpen(), !c.towel);
+	EXPECT_EQ(rig.bath->towel->GetTransform().LocalScale(), c.towel ? Vec3(2, 2, 2) : Vec3::Zero());
+	EXPECT_EQ(saver.OnSave(), c.towel ? "1" : "0");
+	EXPECT_EQ(world.rt.Log().Contains(FacilitySupplySaver::MalformedLine), c.malformed);
+	if (c.malformed) ExpectLog(LogLevel::Warning, FacilitySupplySaver::MalformedLine);
+	// The towel used up, the record says so.
+	if (c.towel) {
+		rig.bath->StopBathing();
+		EXPECT_EQ(saver.OnSave(), "0");
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, FacilitySupplySaverTest, testing::ValuesIn(SupplyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the active scenes into the game window once per frame (the render phase): every enabled
-// MeshRenderer through the main camera, then the overlay passes (UI canvases, tools) in the order
+// MeshRenderer through the main camera, every live particle as a small tumbling cube of its colour
+// (confetti, dust), then the overlay passes (UI canvases, tools) in the order
 // they were added. Without a window (headless runs, tests) it draws nothing.
 
 #include <functional>
@@ -41,7 +42,10 @@ private:
 	Renderer3D renderer3D;
 	Renderer2D renderer2D;
 	std::vector<OverlayPass> overlays;
+	void AddParticles(Runtime& rt);
+
 	std::vector<DrawItem> items;
+	std::shared_ptr<Mesh> particleMesh; // made on first use
 	std::string screenshotPath;
 	bool screenshotOk = false;
 };

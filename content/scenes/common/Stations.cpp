@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/scenes/common/Effects.h"
 #include "content/scenes/common/Guidance.h"
 #include "content/scenes/common/UiBuild.h"
 #include "engine/core/SceneObject.h"
@@ -151,6 +152,7 @@ Player& BuildPlayer(SceneBuildContext& ctx, Vec3 spawn) {
 	stackSaver.storage = HandleCast<Storage>(HandleOf(stack));
 	stackSaver.possibleResources.assign(kinds.begin(), kinds.end());
 	BuildBagPanel(ctx, bag);
+	BuildConfetti(ctx, player);
 	return player;
 }
 

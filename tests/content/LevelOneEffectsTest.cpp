@@ -1,10 +1,13 @@
-// Level 1's effects, headless: a purchase throws confetti over the player, and collected notes pop
-// up as pooled "$" texts that credit nothing.
+// Level 1's effects, headless: a purchase throws confetti over the player, collected notes pop up
+// as pooled "$" texts that credit nothing, a bed's sheet rumples when it gets dirty and smooths
+// when cleaned, and a caught player goes limp, lies down and gets back up.
 #include <gtest/gtest.h>
 
 #include "content/scenes/common/Guidance.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/framework/SaveData/SaveData.h"
+#include "game/guests/CleanableObject.h"
 #include "game/presentation/Effects/EffectPool.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
@@ -51,6 +54,51 @@ TEST(LevelOneEffectsTest, CollectedNotesPopUpAsPooledTextsThatCreditNothing) {
 	Content::ShowMoneyPopup(7, {1, 0, 0});
 	EXPECT_EQ(EffectPool::Instance().TotalCount("MoneyPopup"), 1); // the same text again
 	EXPECT_EQ(SaveData::Money(), before);
+	ExpectNoUnexpectedLines(game);
+}
+
+TEST(LevelOneEffectsTest, ABedSheetRumplesWhenTheBedGetsDirtyAndSmoothsWhenCleaned) {
+	Launch game("");
+	TutorialLeftovers();
+	game.LoadTrailerPark();
+	SceneObject* trailer = game.FindAny("Trailer_1");
+	ASSERT_NE(trailer, nullptr);
+	Transform* sheetObject = trailer->GetTransform().Find("BedSheet");
+	Transform* bedObject = trailer->GetTransform().Find("Bed");
+	ASSERT_NE(sheetObject, nullptr);
+	ASSERT_NE(bedObject, nullptr);
+	auto& sheet = *sheetObject->GetObject().GetComponent<SkinnedMeshRenderer>();
+	auto& bed = *bedObject->GetObject().GetComponent<CleanableObject>();
+	EXPECT_EQ(sheet.GetBlendShapeWeight(0), 0.0f);
+	trailer->SetActive(true);
+	bed.UnClean();
+	game.Run(1.0f);
+	EXPECT_EQ(sheet.GetBlendShapeWeight(0), 100.0f);
+	bed.Clean();
+	game.Run(1.0f);
+	EXPECT_EQ(sheet.GetBlendShapeWeight(0), 0.0f);
+	ExpectNoUnexpectedLines(game);
+}
+
+TEST(LevelOneEffectsTest, ACaughtPlayerGoesLimpLiesDownAndGetsBackUp) {
+	Launch game("");
+	TutorialLeftovers();
+	game.LoadTrailerPark();
+	Player& player = game.ThePlayer();
+	ASSERT_TRUE(player.ragdoll);
+	Transform& body = *player.GetTransform().Find("Ragdoll/Body");
+	const Vec3 standing = body.LocalPosition();
+	EXPECT_FALSE(player.IsLimp());
+	player.SmashPlayer();
+	EXPECT_TRUE(player.IsLimp());
+	game.Run(1.5f);
+	const Vec3 up = body.Rotation() * Vec3::Up();
+	EXPECT_GT(Angle(up, Vec3::Up()), 60.0f); // lying
+	EXPECT_GT(body.Position().y, 0.2f);      // on the ground, not through it
+	game.Run(Player::LimpSeconds);
+	EXPECT_FALSE(player.IsLimp());
+	EXPECT_EQ(body.LocalPosition(), standing);
+	EXPECT_LT(Angle(body.Rotation() * Vec3::Up(), Vec3::Up()), 0.1f);
 	ExpectNoUnexpectedLines(game);
 }
 

@@ -276,9 +276,9 @@ TEST_F(SceneScreenshotTest, LevelOneShowsTheBathhouseAndTheFoodTruck) {
 	EXPECT_TRUE(ShowsNear(food, truck.Find("Counter")->Position(), {0.9f, 0.35f, 0.3f, 1})) << "the counter";
 }
 
-// Level 1's effects as they show: confetti over the player as a zone's purchase completes, with a
-// "$" pop-up beside them.
-TEST_F(SceneScreenshotTest, LevelOneShowsConfettiAndAPopUp) {
+// Level 1's effects as they show: confetti over the player as a zone's purchase completes with a
+// "$" pop-up beside them, a dirty trailer's rumpled sheet, and the player lying limp once caught.
+TEST_F(SceneScreenshotTest, LevelOneShowsConfettiAPopUpARumpledSheetAndALimpPlayer) {
 	SaveData::SetIsTutorialFinished(true);
 	SaveData::SetMoney(1000.0f);
 	rt->LoadScene(Get().BuildIndexOf("TrailerPark"));
@@ -292,6 +292,22 @@ TEST_F(SceneScreenshotTest, LevelOneShowsConfettiAndAPopUp) {
 	EXPECT_TRUE(
 	    ShowsNear(confetti, player.GetTransform().Position() + Vec3{0, 2.6f, 0}, {0.95f, 0.3f, 0.35f, 1}))
 	    << "red confetti over the player";
+
+	Buy("Area_Trailer_1");
+	Transform& trailer = Get().FindObjectByName("Trailer_1")->GetTransform();
+	trailer.Find("Bed")->GetObject().GetComponent<CleanableObject>()->UnClean();
+	Teleport(trailer.Find("BedZone")->Position() + Vec3{1.5f, 0, -2.5f}, 4.0f);
+	Image sheet(Capture("sheet"));
+	ASSERT_TRUE(sheet.Loaded());
+	EXPECT_TRUE(ShowsNear(sheet, trailer.Find("BedSheet")->Position(), {0.6f, 0.74f, 0.95f, 1}))
+	    << "the sheet";
+
+	Teleport(trailer.Position() + Vec3{0, 0, -6}, 0.5f);
+	player.SmashPlayer();
+	rt->RunSeconds(1.5f);
+	Image limp(Capture("limp"));
+	ASSERT_TRUE(limp.Loaded());
+	EXPECT_TRUE(player.IsLimp());
 }
 
 } // namespace

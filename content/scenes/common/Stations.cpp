@@ -152,6 +152,7 @@ Player& BuildPlayer(SceneBuildContext& ctx, Vec3 spawn) {
 	stackSaver.storage = HandleCast<Storage>(HandleOf(stack));
 	stackSaver.possibleResources.assign(kinds.begin(), kinds.end());
 	BuildBagPanel(ctx, bag);
+	BuildPlayerRagdoll(ctx, player);
 	BuildConfetti(ctx, player);
 	return player;
 }

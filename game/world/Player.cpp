@@ -100,7 +100,8 @@ void Player::SmashPlayer() {
 	if (!ragdoll) return;
 	GoLimp(true);
 	const Handle<Player> self = HandleOf(*this);
-	Tw::DelayedCall(
+	standUp.Kill();
+	standUp = Tw::DelayedCall(
 	    LimpSeconds,
 	    [self] {
 		    if (Player* p = self.Get()) p->GoLimp(false);

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/framework/IPlayerLevel.h"
 #include "game/framework/Singleton/SingletonBehaviour.h"
@@ -105,6 +106,7 @@ protected:
 	void OnTriggerExit(Engine::Collider& other) override;
 
 private:
+	Engine::Tw::Tween standUp; // the pending end of a limp spell; a new catch starts it afresh
 	void EnterCameraZone(Engine::Collider& zone);
 	void ExitCameraZone(Engine::Collider& zone);
 	// Both the body and the stack's contact shape touch a zone; only the first in and the last out

@@ -95,7 +95,10 @@ TEST(LevelOneEffectsTest, ACaughtPlayerGoesLimpLiesDownAndGetsBackUp) {
 	const Vec3 up = body.Rotation() * Vec3::Up();
 	EXPECT_GT(Angle(up, Vec3::Up()), 60.0f); // lying
 	EXPECT_GT(body.Position().y, 0.2f);      // on the ground, not through it
-	game.Run(Player::LimpSeconds);
+	player.SmashPlayer();                    // caught again while down: down for longer
+	game.Run(Player::LimpSeconds - 0.5f);
+	EXPECT_TRUE(player.IsLimp());
+	game.Run(0.6f);
 	EXPECT_FALSE(player.IsLimp());
 	EXPECT_EQ(body.LocalPosition(), standing);
 	EXPECT_LT(Angle(body.Rotation() * Vec3::Up(), Vec3::Up()), 0.1f);

@@ -65,8 +65,9 @@ TEST(PopupTextTest, TheSizeUpTwinRisesEvenlyAndAnUnpooledTextIsDestroyedWhenDone
 	SceneObject& placed = rt.Create("Placed");
 	placed.AddComponent<Ui::CanvasGroup>();
 	placed.AddComponent<PopupText>();
+	const Handle<SceneObject> h = placed.GetHandle();
 	rt.RunSeconds(1.1f);
-	EXPECT_FALSE(placed.IsAlive());
+	EXPECT_FALSE(h.IsAlive());
 }
 
 TEST(SplatTest, ADecalLiesItsLifetimeShrinksAwayAndRestartsWhenHandedOutWhileShrinking) {

@@ -199,11 +199,12 @@ TEST(ObjectScaleToggleTest, TheEndActionDecidesWhatAShrunkObjectBecomes) {
 		o.GetTransform().SetLocalScale({2, 2, 2});
 		auto& toggle = o.AddComponent<ObjectScaleToggle>();
 		toggle.endAction = c.action;
+		const Handle<SceneObject> h = o.GetHandle();
 		toggle.ToggleOff();
 		rt.RunSeconds(0.2f);
-		EXPECT_TRUE(o.IsAlive()) << c.name; // not before the pop has ended
+		EXPECT_TRUE(h.IsAlive()) << c.name; // not before the pop has ended
 		rt.RunSeconds(0.1f);
-		EXPECT_EQ(o.IsAlive(), c.alive) << c.name;
+		EXPECT_EQ(h.IsAlive(), c.alive) << c.name;
 		if (c.alive) {
 			EXPECT_EQ(o.ActiveSelf(), c.active) << c.name;
 			EXPECT_EQ(o.GetTransform().LocalScale(), Vec3::Zero()) << c.name;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "content/scenes/common/Effects.h"
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/WorldUi.h"
 #include "engine/camera/VirtualCamera.h"
@@ -159,6 +160,8 @@ void BuildStep(SceneBuildContext& ctx, const ChainStep& step) {
 	// (the next site lies north), so both are in the picture.
 	const Vec3 content = slot > 0 ? contentSum / static_cast<float>(slot) : step.at + Vec3{0, 0, 4};
 	area.purchaseCam = HandleOf(AreaCamera(ctx, o, (step.at + content) * 0.5f));
+	RaiseConfettiOnPurchase(area);
+	BuildAreaMarker(ctx, o);
 	if (step.revealOnCompleted)
 		area.OnPurchaseCompleted.AddPersistentFn(area.Object().GetHandle(), [] { EndLevel(); });
 }

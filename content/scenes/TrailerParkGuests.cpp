@@ -5,6 +5,7 @@
 
 #include "content/graphs/Graphs.h"
 #include "content/scenes/common/Doors.h"
+#include "content/scenes/common/Effects.h"
 #include "content/scenes/common/Outfits.h"
 #include "content/scenes/common/WorldUi.h"
 #include "engine/anim/Animator.h"
@@ -120,8 +121,8 @@ SceneObject& Stains(SceneObject& trailer, const std::string& name, Vec3 top, Vec
 
 // A bed or rug with its 1 s cleaning zone in front of it: a floor marker that grows while someone
 // cleans, a bar filling with the cleaning, and stains on the object while it is dirty.
-void Cleanable(SceneBuildContext& ctx, SceneObject& trailer, std::string name, Vec3 local, Vec3 size,
-               Color color) {
+CleanableObject& Cleanable(SceneBuildContext& ctx, SceneObject& trailer, std::string name, Vec3 local,
+                           Vec3 size, Color color) {
 	SceneObject& object = Prop(trailer, name, local, size, PrimitiveType::Cube, color);
 	auto& cleanable = object.AddComponent<CleanableObject>();
 	SceneObject& stains = Stains(trailer, name, local + Vec3{0, size.y * 0.5f + 0.01f, 0}, size);
@@ -141,6 +142,7 @@ void Cleanable(SceneBuildContext& ctx, SceneObject& trailer, std::string name, V
 	zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 0.1f, -0.9f},
 	                                    {1.2f, 0.22f}, CleanYellow));
 	cleanable.cleanObjectTrigger = HandleOf(zone);
+	return cleanable;
 }
 
 // The furnishing the room-level upgrade swaps in: bare (a crate for a table), furnished (a table,
@@ -190,7 +192,9 @@ void Trailer(SceneBuildContext& ctx, int number, Vec3 at) {
 	for (int i = 0; i < 3; ++i)
 		room.wanderPoints.push_back(
 		    HandleOf(Child(trailer, "Wander" + std::to_string(i), {-2.0f + 2.0f * i, 0, 2}).GetTransform()));
-	Cleanable(ctx, trailer, "Bed", {-1.5f, 0.25f, 4}, {1.2f, 0.5f, 2}, {0.9f, 0.9f, 0.95f, 1});
+	CleanableObject& bed =
+	    Cleanable(ctx, trailer, "Bed", {-1.5f, 0.25f, 4}, {1.2f, 0.5f, 2}, {0.9f, 0.9f, 0.95f, 1});
+	BuildBedSheet(trailer, bed, {-1.5f, 0.5f, 3.8f}, {1.3f, 1.5f});
 	Cleanable(ctx, trailer, "Rug", {1.5f, 0.02f, 3}, {1.5f, 0.04f, 1.2f}, {0.6f, 0.3f, 0.3f, 1});
 	SceneObject& censor = Prop(trailer, "CensorPivot", {0, 1.2f, 4}, {5, 2.4f, 0.1f}, PrimitiveType::Cube,
 	                           {0.3f, 0.3f, 0.35f, 1});

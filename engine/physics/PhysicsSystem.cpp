@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Engine {
@@ -105,6 +106,8 @@ void PhysicsSystem::ObjectDestroyed(Object& object) {
 		RemoveCollider(*collider);
 	else if (auto* body = dynamic_cast<Rigidbody*>(&object))
 		RemoveBody(*body);
+	else if (auto* joint = dynamic_cast<Joint*>(&object))
+		RemoveJoint(*joint);
 }
 
 void PhysicsSystem::DropPairs(std::vector<Pair>& pairs, const Collider& collider) {
@@ -115,6 +118,7 @@ void PhysicsSystem::DropPairs(std::vector<Pair>& pairs, const Collider& collider
 
 void PhysicsSystem::FixedStep(float step) {
 	IntegrateBodies(step);
+	SolveJoints(step);
 	BuildShapes();
 	CollectCandidates();
 	nextContacts.clear();
@@ -192,7 +196,7 @@ void PhysicsSystem::CollectCandidates() {
 		if (bi >= 0 && bi == bj) return; // parts of one body never meet
 		if (colliders[static_cast<size_t>(i)]->isTrigger || colliders[static_cast<size_t>(j)]->isTrigger)
 			triggerCandidates.emplace_back(i, j);
-		else if (IsDynamic(bi) || IsDynamic(bj))
+		else if ((IsDynamic(bi) || IsDynamic(bj)) && !Joined(bi, bj))
 			solidCandidates.emplace_back(i, j);
 	});
 }

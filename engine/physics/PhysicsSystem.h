@@ -3,7 +3,8 @@
 // queries behind the Physics facade. One per Runtime (Runtime::Get<PhysicsSystem>()).
 //
 // Each fixed step, after every FixedUpdate:
-//   1 bodies        dynamic bodies integrate (gravity, forces, drag, constraints)
+//   1 bodies        dynamic bodies integrate (gravity, forces, drag, constraints), then joints
+//                   pull their anchors together (JointIterations passes)
 //   2 shapes        every collider is placed from its current transform, scale included
 //   3 push-out      dynamic bodies leave solid colliders along the minimum translation
 //                   (up to PushOutPasses passes), losing the velocity into them
@@ -30,6 +31,7 @@
 namespace Engine {
 
 class Collider;
+class Joint;
 class Rigidbody;
 
 class PhysicsSystem : public RuntimeSystem {
@@ -37,6 +39,9 @@ public:
 	static constexpr float ContactSkin = 0.01f; // metres: bodies this close to a solid stay in contact
 	static constexpr int PushOutPasses = 4;
 	static constexpr int LayerCount = 32;
+	static constexpr int JointIterations = 8;
+	// A body turns about a joint as a ball of this radius would (there is no inertia tensor).
+	static constexpr float JointTurnRadius = 0.5f; // metres
 
 	PhysicsSystem();
 
@@ -50,6 +55,8 @@ public:
 	void RemoveCollider(Collider& collider);
 	void AddBody(Rigidbody& body);
 	void RemoveBody(Rigidbody& body);
+	void AddJoint(Joint& joint);
+	void RemoveJoint(Joint& joint);
 
 	// Queries on current transforms; only active enabled colliders on layers in the mask count.
 	std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
@@ -85,6 +92,10 @@ private:
 	};
 
 	void IntegrateBodies(float step);
+	void SolveJoints(float step);
+	// Bodies that never push each other apart: joined by a joint, or one inside the other's
+	// hierarchy (a character's ragdoll parts start inside its own capsule).
+	bool Joined(int bodyA, int bodyB) const;
 	void BuildShapes();
 	int ResolveBody(const Collider& collider) const;
 	void CollectCandidates();
@@ -103,6 +114,7 @@ private:
 	// Registry, creation order.
 	std::vector<Collider*> colliders;
 	std::vector<Rigidbody*> bodies;
+	std::vector<Joint*> joints;
 	std::unordered_map<const Transform*, Rigidbody*> bodyByTransform;
 
 	// Per-step working state, indexed like `colliders`; kept to reuse its memory.

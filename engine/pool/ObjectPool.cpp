@@ -80,6 +80,10 @@ void ObjectPool::Prewarm(int count) {
 	}
 }
 
+bool ObjectPool::Owns(const SceneObject& object) const {
+	return object.IsAlive() && std::find(all.begin(), all.end(), object.GetHandle()) != all.end();
+}
+
 int ObjectPool::FreeCount() {
 	Prune();
 	return static_cast<int>(free.size());

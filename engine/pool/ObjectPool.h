@@ -36,9 +36,10 @@ public:
 	// Makes `count` more free instances ahead of time; their Awake waits for their first hand-out.
 	void Prewarm(int count);
 
-	int FreeCount();   // free live instances
-	int TotalCount();  // live instances, free or handed out
-	Transform* Root(); // the pool root (made when needed)
+	bool Owns(const SceneObject& object) const; // made by this pool (free or handed out)
+	int FreeCount();                            // free live instances
+	int TotalCount();                           // live instances, free or handed out
+	Transform* Root();                          // the pool root (made when needed)
 
 private:
 	void Prune();

@@ -17,7 +17,7 @@ Mesh::Mesh() : id(nextMeshId++) {}
 
 Mesh::Mesh(const Mesh& other)
     : name(other.name), indexFormat(other.indexFormat), vertices(other.vertices), normals(other.normals),
-      triangles(other.triangles), bounds(other.bounds), id(nextMeshId++) {}
+      triangles(other.triangles), blendShapes(other.blendShapes), bounds(other.bounds), id(nextMeshId++) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
 	if (this == &other) return *this;
@@ -26,6 +26,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
 	vertices = other.vertices;
 	normals = other.normals;
 	triangles = other.triangles;
+	blendShapes = other.blendShapes;
 	bounds = other.bounds;
 	Touch();
 	return *this;
@@ -35,6 +36,7 @@ void Mesh::Clear() {
 	vertices.clear();
 	normals.clear();
 	triangles.clear();
+	blendShapes.clear();
 	bounds = {};
 	Touch();
 }
@@ -43,6 +45,7 @@ bool Mesh::SetVertices(std::vector<glm::vec3> positions) {
 	CHECK_OR_RETURN_VALUE(indexFormat == IndexFormat::UInt32 || positions.size() <= MaxUInt16Vertices, false,
 	                      "Mesh '" + name + "': " + std::to_string(positions.size()) +
 	                          " vertices exceed the 16-bit index format (65535); set indexFormat to UInt32");
+	if (positions.size() != vertices.size()) blendShapes.clear();
 	vertices = std::move(positions);
 	if (normals.size() != vertices.size()) normals.clear();
 	Touch();
@@ -127,6 +130,27 @@ std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
 	}
 	mesh->RecalculateBounds();
 	return mesh;
+}
+
+bool Mesh::AddBlendShapeFrame(std::string shapeName, std::vector<glm::vec3> deltaVertices) {
+	CHECK_OR_RETURN_VALUE(deltaVertices.size() == vertices.size(), false,
+	                      "Mesh '" + name + "': blend shape '" + shapeName + "' has " +
+	                          std::to_string(deltaVertices.size()) + " offsets for " +
+	                          std::to_string(vertices.size()) + " vertices");
+	blendShapes.push_back({std::move(shapeName), std::move(deltaVertices)});
+	return true;
+}
+
+int Mesh::GetBlendShapeIndex(const std::string& shapeName) const {
+	for (size_t i = 0; i < blendShapes.size(); ++i)
+		if (blendShapes[i].name == shapeName) return static_cast<int>(i);
+	return -1;
+}
+
+const std::vector<glm::vec3>& Mesh::BlendShapeDeltas(int index) const {
+	static const std::vector<glm::vec3> none;
+	if (index < 0 || index >= BlendShapeCount()) return none;
+	return blendShapes[static_cast<size_t>(index)].deltas;
 }
 
 } // namespace Engine

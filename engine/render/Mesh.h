@@ -60,6 +60,14 @@ public:
 	void RecalculateBounds(); // from the vertices; an empty mesh has zero bounds
 	const MeshBounds& GetBounds() const { return bounds; }
 
+	// Blend shapes (morph targets): per-vertex position offsets, one per vertex, that a
+	// SkinnedMeshRenderer adds in by weight (a bed sheet's rumples). A frame with the wrong count is
+	// refused with an error; new vertices of another count drop every shape; Clear drops them too.
+	bool AddBlendShapeFrame(std::string shapeName, std::vector<glm::vec3> deltaVertices);
+	int BlendShapeCount() const { return static_cast<int>(blendShapes.size()); }
+	int GetBlendShapeIndex(const std::string& shapeName) const;      // -1 when there is none
+	const std::vector<glm::vec3>& BlendShapeDeltas(int index) const; // empty when out of range
+
 	uint64_t Id() const { return id; }           // unique per mesh object for the process
 	uint32_t Version() const { return version; } // bumped by every change of vertex or index data
 
@@ -74,6 +82,11 @@ private:
 	std::vector<glm::vec3> vertices;
 	std::vector<glm::vec3> normals;
 	std::vector<int> triangles;
+	struct BlendShape {
+		std::string name;
+		std::vector<glm::vec3> deltas;
+	};
+	std::vector<BlendShape> blendShapes;
 	MeshBounds bounds;
 	uint64_t id = 0;
 	uint32_t version = 1;

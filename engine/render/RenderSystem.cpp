@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -65,6 +66,7 @@ void RenderSystem::Render() {
 		                 ToRgba(r->material.color), r->material.transparent,
 		                 r->castShadows && !r->material.transparent});
 	}
+	AddParticles(rt);
 	renderer3D.DrawFrame(view, items, size);
 	for (auto& pass : overlays)
 		pass(renderer2D, size);
@@ -133,6 +135,23 @@ void RenderSystem::DrawPictures() {
 		renderer3D.light = light;
 		picture->SetTexture(target->Texture());
 		pictures.emplace_back(AnyHandle(HandleOf(*picture)), std::move(target));
+	}
+}
+
+// Each particle turns about an axis of its own as it ages, so a burst of confetti flutters.
+void RenderSystem::AddParticles(Runtime& rt) {
+	for (ParticleSystem* system : rt.FindObjectsOfType<ParticleSystem>()) {
+		if (!system->IsActiveAndEnabled() || system->ParticleCount() == 0) continue;
+		if (!particleMesh) particleMesh = Mesh::Primitive(PrimitiveType::Cube);
+		int index = 0;
+		for (const ParticleSystem::Particle& p : system->Particles()) {
+			const float k = static_cast<float>(index++);
+			const Vec3 axis{std::sin(k * 1.7f), 0.6f, std::cos(k * 2.3f)};
+			const Quat turn = Quat::AngleAxis(p.age * 540.0f + k * 37.0f, axis);
+			const Vec3 flake{p.size, p.size * 0.25f, p.size};
+			items.push_back(
+			    {particleMesh.get(), TRS(p.position, turn, flake), ToRgba(p.color), false, false});
+		}
 	}
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Draws the active scenes into the game window once per frame (the render phase): first each new
-// ModelPicture into its own texture, then every enabled MeshRenderer through the main camera, then
-// the overlay passes (UI canvases, tools) in the order they were added. Without a window (headless
-// runs, tests) it draws nothing.
+// ModelPicture into its own texture, then every enabled MeshRenderer through the main camera and
+// every live particle as a small tumbling cube of its colour (confetti, dust), then the overlay
+// passes (UI canvases, tools) in the order they were added. Without a window (headless runs, tests)
+// it draws nothing.
 
 #include <functional>
 #include <memory>
@@ -49,8 +50,11 @@ private:
 	Renderer3D renderer3D;
 	Renderer2D renderer2D;
 	std::vector<OverlayPass> overlays;
+	void AddParticles(Runtime& rt);
+
 	std::vector<DrawItem> items;
 	std::vector<std::pair<AnyHandle, std::unique_ptr<PictureTarget>>> pictures; // by ModelPicture
+	std::shared_ptr<Mesh> particleMesh; // made on first use
 	std::string screenshotPath;
 	bool screenshotOk = false;
 };

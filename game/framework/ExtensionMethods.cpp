@@ -4,6 +4,7 @@
 #include "engine/anim/TwoBoneIKConstraint.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
@@ -64,6 +65,16 @@ Engine::Tw::Sequence RotateTo(Transform& moved, Transform& target, float time) {
 		Transform* gt = g.Get();
 		if (!mt || !gt) return;
 		mt->SetRotation(Engine::Nlerp(start, gt->Rotation(), Engine::Clamp01(t)));
+	});
+}
+
+Engine::Tw::Sequence BlendShape(Engine::SkinnedMeshRenderer& renderer, int index, float value, float time) {
+	Handle<Engine::SkinnedMeshRenderer> r(&renderer);
+	return Progress(time, [r, index, value](float t) {
+		Engine::SkinnedMeshRenderer* mr = r.Get();
+		if (!mr) return;
+		const float current = mr->GetBlendShapeWeight(index);
+		mr->SetBlendShapeWeight(index, current + Engine::Clamp01(t) * (value - current));
 	});
 }
 

@@ -20,6 +20,7 @@
 namespace Engine {
 class AudioSource;
 class Rig;
+class SkinnedMeshRenderer;
 class TwoBoneIKConstraint;
 } // namespace Engine
 
@@ -43,6 +44,10 @@ Engine::Tw::Sequence MoveTo(Engine::Transform& moved, Engine::Transform& target,
 Engine::Tw::Sequence JumpTo(Engine::Transform& moved, Engine::Transform& target, float strength, float time,
                             Engine::Vec3 offset = {});
 Engine::Tw::Sequence RotateTo(Engine::Transform& moved, Engine::Transform& target, float time);
+// Blends shape `index` from its weight toward `value` (0..100): each update sets current + t × (value −
+// current), current being the weight read in that update. Stops without failing once the renderer
+// is gone.
+Engine::Tw::Sequence BlendShape(Engine::SkinnedMeshRenderer& renderer, int index, float value, float time);
 // Turns about the vertical axis only, toward (target.x, own height, target.z).
 Engine::Tw::Tween DOLookAtXZ(Engine::Transform& moved, Engine::Vec3 target, float time);
 // Weight tweens on an animation rig or a two-bone constraint (default easing), and a volume tween

@@ -97,6 +97,35 @@ void Player::SmashPlayer() {
 	for (int i = 0; i < SmashNotes; ++i)
 		DropUncollectableNote();
 	SaveData::SetMoney(SaveData::Money() - SmashMoney);
+	if (!ragdoll) return;
+	GoLimp(true);
+	const Handle<Player> self = HandleOf(*this);
+	standUp.Kill();
+	standUp = Tw::DelayedCall(
+	    LimpSeconds,
+	    [self] {
+		    if (Player* p = self.Get()) p->GoLimp(false);
+	    },
+	    false);
+}
+
+void Player::GoLimp(bool limp) {
+	RagdollController* body = ragdoll.Get();
+	if (!body || body->IsRagdoll() == limp) return;
+	if (!limp) {
+		body->DisableRagdoll();
+		body->RestorePose();
+		return;
+	}
+	body->EnableRagdoll();
+	const Vec3 push = -GetTransform().Forward() * KnockSpeed;
+	for (const auto& part : body->rigidbodies)
+		if (Rigidbody* rb = part.Get()) rb->AddForce(push, ForceMode::VelocityChange);
+}
+
+bool Player::IsLimp() const {
+	const RagdollController* body = ragdoll.Get();
+	return body && body->IsRagdoll();
 }
 
 void Player::DropUncollectableNote() {

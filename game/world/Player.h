@@ -16,9 +16,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/framework/IPlayerLevel.h"
 #include "game/framework/Singleton/SingletonBehaviour.h"
+#include "game/presentation/Rig/RagdollController.h"
 #include "game/world/JoystickContoller/JoystickController.h"
 #include "game/world/StorageSystem/Backpack.h"
 #include "game/world/StorageSystem/Stackpack.h"
@@ -44,6 +46,8 @@ public:
 	static constexpr int SmashNotes = 5;
 	static constexpr float SmashMoney = 5.0f;
 	static constexpr float SmashNoteSeconds = 5.0f;
+	static constexpr float LimpSeconds = 2.5f; // lying limp after being caught
+	static constexpr float KnockSpeed = 1.5f;  // m/s: the push that topples the limp body
 
 	int level = 1;                       // each level-up marker adds 1 when it wakes
 	Engine::Handle<Backpack> backpack;   // inspector
@@ -68,6 +72,7 @@ public:
 	TamrokGame::UpgradeSystem::Upgrade* stackCapacityUpgrade = nullptr;
 	bool isStealing = false;                           // read by the police
 	Engine::Handle<Engine::Component> carThiefTrigger; // carries an ICarTheftZone; the zone sets it
+	Engine::Handle<RagdollController> ragdoll;         // optional: the body that goes limp when caught
 
 	int Level() const override { return level; }
 	bool IsStationary() const;
@@ -80,7 +85,12 @@ public:
 	void StartStealing();
 	void StopStealing();
 	void OnStealingCompleted();
+	// Caught by the police: drops uncollectable notes, pays the fine and goes limp for LimpSeconds.
 	void SmashPlayer();
+	// Limp: the ragdoll takes over and topples backwards; back on its feet: the body stands again
+	// in its made pose.
+	void GoLimp(bool limp);
+	bool IsLimp() const;
 	void OnCleaning();
 	void OnCleaningFinished();
 	void GetGrassCutter(Engine::SceneObject& cutter);
@@ -96,6 +106,7 @@ protected:
 	void OnTriggerExit(Engine::Collider& other) override;
 
 private:
+	Engine::Tw::Tween standUp; // the pending end of a limp spell; a new catch starts it afresh
 	void EnterCameraZone(Engine::Collider& zone);
 	void ExitCameraZone(Engine::Collider& zone);
 	// Both the body and the stack's contact shape touch a zone; only the first in and the last out

@@ -12,6 +12,7 @@
 
 #include "content/GameAssets.h"
 #include "content/scenes/BuildList.h"
+#include "content/scenes/common/Guidance.h"
 #include "engine/camera/Camera.h"
 #include "engine/data/AssetSystem.h"
 #include "engine/input/Input.h"
@@ -279,6 +280,40 @@ TEST_F(SceneScreenshotTest, LevelOneShowsTheBathhouseAndTheFoodTruck) {
 	Image food(Capture("foodtruck"));
 	ASSERT_TRUE(food.Loaded());
 	EXPECT_TRUE(ShowsNear(food, truck.Find("Counter")->Position(), {0.9f, 0.35f, 0.3f, 1})) << "the counter";
+}
+
+// Level 1's effects as they show: confetti over the player as a zone's purchase completes with a
+// "$" pop-up beside them, a dirty trailer's rumpled sheet, and the player lying limp once caught.
+TEST_F(SceneScreenshotTest, LevelOneShowsConfettiAPopUpARumpledSheetAndALimpPlayer) {
+	SaveData::SetIsTutorialFinished(true);
+	SaveData::SetMoney(1000.0f);
+	rt->LoadScene(Get().BuildIndexOf("TrailerPark"));
+	Buy("Area_Reception");
+	rt->RunSeconds(0.15f);
+	Player& player = Player::Instance();
+	Content::ShowMoneyPopup(20, player.GetTransform().Position() + Vec3{1.2f, 0, 0});
+	rt->RunSeconds(0.2f);
+	Image confetti(Capture("confetti"));
+	ASSERT_TRUE(confetti.Loaded());
+	EXPECT_TRUE(
+	    ShowsNear(confetti, player.GetTransform().Position() + Vec3{0, 2.6f, 0}, {0.95f, 0.3f, 0.35f, 1}))
+	    << "red confetti over the player";
+
+	Buy("Area_Trailer_1");
+	Transform& trailer = Get().FindObjectByName("Trailer_1")->GetTransform();
+	trailer.Find("Bed")->GetObject().GetComponent<CleanableObject>()->UnClean();
+	Teleport(trailer.Find("BedZone")->Position() + Vec3{1.5f, 0, -2.5f}, 4.0f);
+	Image sheet(Capture("sheet"));
+	ASSERT_TRUE(sheet.Loaded());
+	EXPECT_TRUE(ShowsNear(sheet, trailer.Find("BedSheet")->Position(), {0.6f, 0.74f, 0.95f, 1}))
+	    << "the sheet";
+
+	Teleport(trailer.Position() + Vec3{0, 0, -6}, 0.5f);
+	player.SmashPlayer();
+	rt->RunSeconds(1.5f);
+	Image limp(Capture("limp"));
+	ASSERT_TRUE(limp.Loaded());
+	EXPECT_TRUE(player.IsLimp());
 }
 
 } // namespace

@@ -9,9 +9,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Outline.h"
+#include "engine/util/Format.h"
 #include "game/framework/EventAction.h"
+#include "game/presentation/Effects/EffectPool.h"
+#include "game/presentation/Effects/PopupText.h"
 #include "game/presentation/Gauges/Timer.h"
-#include "game/presentation/MoneyPopper/CanvasMoney.h"
+#include "game/presentation/Motion/LookAtCamera.h"
 #include "game/presentation/UIPointerManager.h"
 #include "game/progression/MiniTaskSystem/MiniTaskUI.h"
 #include "game/world/JoystickContoller/JoystickController.h"
@@ -76,7 +79,8 @@ Prefab MoneyPopupTemplate() {
 		              text.color = {1.0f, 0.95f, 0.45f, 1};
 		              text.raycastTarget = false;
 		              label.AddComponent<Ui::Outline>().effectDistance = {3, -3};
-		              o.AddComponent<CanvasMoney>().text = HandleOf(text);
+		              o.AddComponent<PopupText>();
+		              o.AddComponent<LookAtCamera>();
 	              }};
 }
 } // namespace
@@ -101,10 +105,10 @@ void BuildIdleEvents(SceneBuildContext& ctx, JoystickController& mover) {
 }
 
 void ShowMoneyPopup(float money, Vec3 at) {
-	Handle<SceneObject> made =
-	    Instantiate(MoneyPopupTemplate(), at + Vec3{0, 2.2f, 0}, Quat::LookRotation(FollowViewDirection));
+	Handle<SceneObject> made = EffectPool::Instance().Spawn(MoneyPopupTemplate(), at + Vec3{0, 1.6f, 0},
+	                                                        Quat::LookRotation(FollowViewDirection));
 	if (SceneObject* o = made.Get())
-		if (auto* canvasMoney = o->GetComponent<CanvasMoney>()) canvasMoney->OnGainedMoney(money);
+		if (auto* text = o->GetComponent<PopupText>()) text->SetText("$" + FormatFloat(money));
 }
 
 } // namespace Content

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/scenes/common/Effects.h"
 #include "content/scenes/common/Guidance.h"
 #include "content/scenes/common/StoreLooks.h"
 #include "content/scenes/common/UiBuild.h"
@@ -145,6 +146,8 @@ Player& BuildPlayer(SceneBuildContext& ctx, Vec3 spawn) {
 	stackSaver.storage = HandleCast<Storage>(HandleOf(stack));
 	stackSaver.possibleResources.assign(kinds.begin(), kinds.end());
 	BuildBagPanel(ctx, bag);
+	BuildPlayerRagdoll(ctx, player);
+	BuildConfetti(ctx, player);
 	DressPlayer(ctx, player); // the equipped skin and pet
 	return player;
 }

@@ -1,0 +1,159 @@
+#include "content/scenes/common/Effects.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "content/scenes/common/Stage.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/util/Curve.h"
+#include "game/framework/EventAction.h"
+#include "game/guests/CleanableObject.h"
+#include "game/presentation/Effects/Confetti.h"
+#include "game/presentation/Motion/Rotator.h"
+#include "game/presentation/Motion/UpDownAnimation.h"
+#include "game/presentation/Rig/BlendShapeController.h"
+#include "game/presentation/Rig/RagdollController.h"
+#include "game/world/Player.h"
+#include "game/world/PurchaseSystem/PurchaseArea.h"
+
+namespace Content {
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color ConfettiColours[] = {
+    {0.95f, 0.3f, 0.35f, 1}, {1.0f, 0.85f, 0.2f, 1}, {0.3f, 0.6f, 1.0f, 1}, {0.4f, 0.9f, 0.45f, 1}};
+constexpr Color CoinGold{1.0f, 0.78f, 0.2f, 1};
+constexpr Color SheetBlue{0.6f, 0.74f, 0.95f, 1};
+constexpr int SheetColumns = 12, SheetRows = 16;
+constexpr float RumpleHeight = 0.09f; // metres
+
+// A flat grid on XZ facing +y, `size` across, centred on the origin.
+std::shared_ptr<Mesh> SheetMesh(Vec2 size) {
+	auto mesh = std::make_shared<Mesh>();
+	mesh->name = "BedSheet";
+	std::vector<glm::vec3> vertices, rumples;
+	for (int r = 0; r <= SheetRows; ++r)
+		for (int c = 0; c <= SheetColumns; ++c) {
+			const float u = static_cast<float>(c) / SheetColumns, v = static_cast<float>(r) / SheetRows;
+			vertices.emplace_back((u - 0.5f) * size.x, 0.0f, (v - 0.5f) * size.y);
+			// Folds across the sheet, highest in the middle, with the foot end kicked back.
+			const float folds = 0.5f + 0.5f * std::sin(u * 9.0f + v * 4.0f) * std::cos(v * 11.0f - u * 3.0f);
+			const float middle = std::sin(u * Pi);
+			const float kicked = v < 0.25f ? (0.25f - v) * 4.0f : 0.0f;
+			rumples.emplace_back(0.0f, RumpleHeight * (folds * middle + kicked), 0.0f);
+		}
+	std::vector<int> triangles;
+	const int stride = SheetColumns + 1;
+	for (int r = 0; r < SheetRows; ++r)
+		for (int c = 0; c < SheetColumns; ++c) {
+			const int a = r * stride + c, b = a + stride, d = a + 1;
+			triangles.insert(triangles.end(), {a, b, d, d, b, b + 1});
+		}
+	mesh->SetVertices(std::move(vertices));
+	mesh->SetTriangles(std::move(triangles));
+	mesh->AddBlendShapeFrame("Rumpled", std::move(rumples));
+	mesh->RecalculateNormals();
+	mesh->RecalculateBounds();
+	return mesh;
+}
+
+ParticleSystem& ConfettiBurst(SceneObject& o, Color colour) {
+	auto& p = o.AddComponent<ParticleSystem>();
+	p.playOnAwake = false;
+	p.main.loop = false;
+	p.main.duration = 0.3f;
+	p.main.startLifetime = 1.4f;
+	p.main.startSpeed = 4.5f;
+	p.main.startSize = 0.2f;
+	p.main.startColor = colour;
+	p.main.gravityModifier = 0.5f;
+	p.emission.rateOverTime = 0;
+	p.emission.bursts = {{0.0f, 24}};
+	return p;
+}
+
+} // namespace
+
+void BuildConfetti(SceneBuildContext& ctx, Player& player) {
+	SceneObject& o = ctx.CreateObject("Confetti", {0, 2.6f, 0}, &player.GetTransform());
+	auto& confetti = o.AddComponent<Confetti>();
+	int i = 0;
+	for (Color colour : ConfettiColours) {
+		SceneObject& burst = ctx.CreateObject("Burst" + std::to_string(i++), &o.GetTransform());
+		confetti.particles.push_back(HandleOf(ConfettiBurst(burst, colour)));
+	}
+}
+
+void RaiseConfettiOnPurchase(PurchaseArea& area) {
+	auto& raise = area.Object().AddComponent<EventButton>();
+	raise.eventName = std::string(Confetti::OnConfetti);
+	area.OnPurchaseCompleted.AddPersistent(HandleOf(raise), &EventButton::OnClick);
+}
+
+void BuildAreaMarker(SceneBuildContext& ctx, SceneObject& area) {
+	SceneObject& marker = ctx.CreateObject("Marker", {0, 2.0f, 0}, &area.GetTransform());
+	auto& bob = marker.AddComponent<UpDownAnimation>();
+	bob.valuePositionY = 0.3f;
+	bob.timeAnimation = 0.7f;
+	bob.curve = AnimationCurve::EaseInOut(0, 0, 1, 1);
+	SceneObject& spin = ctx.CreateObject("Spin", &marker.GetTransform());
+	auto& rotator = spin.AddComponent<Rotator>();
+	rotator.speed = 120.0f;
+	SceneObject& coin = ctx.CreateObject("Coin", &spin.GetTransform());
+	coin.GetTransform().SetLocalRotation(Quat::Euler(90, 0, 0));
+	coin.GetTransform().SetLocalScale({0.7f, 0.06f, 0.7f});
+	AddPrimitive(coin, PrimitiveType::Cylinder, CoinGold).castShadows = false;
+}
+
+void BuildBedSheet(SceneObject& parent, CleanableObject& bed, Vec3 top, Vec2 size) {
+	SceneObject& sheet = Child(parent, "BedSheet", top + Vec3{0, 0.015f, 0});
+	auto& look = sheet.AddComponent<SkinnedMeshRenderer>();
+	look.SetSharedMesh(SheetMesh(size));
+	look.material.color = SheetBlue;
+	look.castShadows = false;
+	auto& sheets = sheet.AddComponent<BlendShapeController>();
+	sheets.duration = 0.6f;
+	bed.UnCleaning.AddPersistent(HandleOf(sheets), &BlendShapeController::UnSettle);
+	bed.CleaningCompleted.AddPersistent(HandleOf(sheets), &BlendShapeController::Settle);
+	if (!bed.IsCleaned()) look.SetBlendShapeWeight(0, BlendShapeController::FullWeight);
+}
+
+void BuildPlayerRagdoll(SceneBuildContext& ctx, Player& player) {
+	Transform& root = player.GetTransform();
+	Transform* torso = root.Find("Body");
+	if (!torso) return;
+	SceneObject& anchor = ctx.CreateObject("RagdollAnchor", &root);
+	auto& held = anchor.AddComponent<Rigidbody>();
+	held.isKinematic = true;
+	SceneObject& rig = ctx.CreateObject("Ragdoll", &root);
+	torso->SetParent(&rig.GetTransform(), true);
+	if (Transform* nose = root.Find("Nose")) nose->SetParent(torso, true);
+
+	SceneObject& body = torso->GetObject();
+	auto& rb = body.AddComponent<Rigidbody>();
+	rb.isKinematic = true;
+	rb.angularDrag = 3.0f;
+	body.AddComponent<CapsuleCollider>();
+	auto& hinge = body.AddComponent<Joint>();
+	// Hinged at the centre of the lower cap, so the body turns over it without digging into the
+	// ground.
+	hinge.anchor = {0, -0.5f, 0};
+	hinge.connectedAnchor = {0, 0.5f, 0};
+	hinge.connectedBody = HandleOf(held);
+
+	auto& ragdoll = rig.AddComponent<RagdollController>();
+	ragdoll.target = HandleOf(root);
+	ragdoll.joint = HandleOf(anchor.GetTransform());
+	player.ragdoll = HandleOf(ragdoll);
+}
+
+} // namespace Content

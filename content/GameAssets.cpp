@@ -13,6 +13,7 @@
 #include "game/framework/UpgradeSystem/Upgrade.h"
 #include "game/guests/GuestAssets.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
+#include "game/progression/TutorialSystem/Tutorial.h"
 #include "game/progression/UpgradePrice.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
 
@@ -37,8 +38,8 @@ const std::vector<std::string>& ShippedFiles() {
 	// not expected.
 	static const std::vector<std::string> files = {
 	    "experience_levels", "item_kinds", "mini_tasks",         "offers",         "rconfig",
-	    "recipes",           "settings",   "upgrade_capacities", "upgrade_prices", "upgrade_requirements",
-	    "upgrades"};
+	    "recipes",           "settings",   "tutorial_steps",     "upgrade_capacities", "upgrade_prices",
+	    "upgrade_requirements", "upgrades"};
 	return files;
 }
 
@@ -61,6 +62,7 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	RegisterSettingAssets(assets);
 	RegisterWorldAssets(assets);
 	RegisterProgressionAssets(assets);
+	RegisterTutorialAssets(assets);
 	RegisterUpgradePriceAssets(assets);
 	RegisterGuestAssets(assets);
 	assets.Register<ExperienceLevels>("experience_levels");

@@ -37,6 +37,9 @@ public:
 	const Render3DStats& Stats() const { return renderer3D.LastStats(); }
 
 private:
+	// Adds the rim of every enabled outline effect to this frame's items.
+	void AddOutlines(Runtime& rt);
+
 	Window* window = nullptr;
 	Renderer3D renderer3D;
 	Renderer2D renderer2D;

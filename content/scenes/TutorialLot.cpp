@@ -99,10 +99,12 @@ SceneObject& ShotCamera(SceneBuildContext& ctx, std::string name, Vec3 lookAt) {
 	return o;
 }
 
-// A flat ring round a zone whose first child pulses while a step points at it.
+// A pale disc round a zone whose first child pulses while a step points at it; the pulse scales
+// that child from 1, so the disc's own size sits one level further down.
 SceneObject& PulseCircle(SceneBuildContext& ctx, std::string name, Vec3 at) {
 	SceneObject& circle = ctx.CreateObject(std::move(name), at + Vec3{0, 0.03f, 0});
-	Prop(circle, "Ring", {}, {0.32f, 1, 0.32f}, PrimitiveType::Plane, CircleWhite)
+	SceneObject& pulse = Child(circle, "Pulse", {});
+	Prop(pulse, "Disc", {}, {2.8f, 0.01f, 2.8f}, PrimitiveType::Cylinder, CircleWhite)
 	    .GetComponent<MeshRenderer>()
 	    ->material.transparent = true;
 	circle.SetActive(false);
@@ -301,16 +303,20 @@ void PumpCorner(SceneBuildContext& ctx, TutorialLot& lot) {
 	Transform& c = corner.GetTransform();
 	FilledBarTrigger& pump = EventZone(ctx, "PumpZone", PumpZoneAt, PumpSeconds, "OnGasTankFull", PumpRed);
 	pump.GetTransform().SetParent(&c, true);
-	SceneObject& body = Prop(pump.GetObject(), "Pump", {0, 0.8f, 1.4f}, {0.8f, 1.6f, 0.6f}, PrimitiveType::Cube, PumpRed);
-	SceneObject& nozzle = Prop(body, "Nozzle", {0.6f, 0.1f, 0}, {0.3f, 0.15f, 0.3f}, PrimitiveType::Cube,
-	                           {0.2f, 0.2f, 0.22f, 1});
-	nozzle.AddComponent<OutlineEffect>().SetEnabled(false);
+	Prop(pump.GetObject(), "Pump", {0, 0.8f, 1.4f}, {0.8f, 1.6f, 0.6f}, PrimitiveType::Cube, PumpRed);
+	SceneObject& nozzle = Prop(pump.GetObject(), "Nozzle", {0.55f, 1.0f, 1.1f}, {0.25f, 0.25f, 0.6f},
+	                           PrimitiveType::Cube, {0.2f, 0.2f, 0.22f, 1});
+	auto& outline = nozzle.AddComponent<OutlineEffect>();
+	outline.width = 0.35f;
+	outline.SetEnabled(false);
 	lot.nozzle = &nozzle;
 	lot.pumpCircle = &PulseCircle(ctx, "PumpCircle", PumpZoneAt);
 	lot.tankCam = &ShotCamera(ctx, "TankCam", PumpZoneAt);
 
 	SceneObject& tanker = ctx.CreateObject("Tanker", TankerAt, &c);
-	Prop(tanker, "Tank", {0, 1, 0.5f}, {1.8f, 1.6f, 3.2f}, PrimitiveType::Cylinder, {0.85f, 0.85f, 0.9f, 1});
+	SceneObject& tank =
+	    Prop(tanker, "Tank", {0, 1, 0.5f}, {1.6f, 1.6f, 1.6f}, PrimitiveType::Cylinder, {0.85f, 0.85f, 0.9f, 1});
+	tank.GetTransform().SetLocalRotation(Quat::Euler({90, 0, 0})); // lying along the truck
 	Prop(tanker, "Cab", {0, 0.9f, -1.8f}, {1.8f, 1.6f, 1.2f}, PrimitiveType::Cube, {0.2f, 0.45f, 0.8f, 1});
 	FilledBarTrigger& fill = EventZone(ctx, "TankerZone", TankerZoneAt, TankerSeconds, "OnCarRefueled", DeskBlue);
 	fill.GetTransform().SetParent(&c, true);

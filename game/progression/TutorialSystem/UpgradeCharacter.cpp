@@ -29,3 +29,10 @@ void UpgradeCharacter::OnTap() {
 	if (TutorialHand* hand = tutorialHand.Get()) hand->GetObject().SetActive(false);
 	Next();
 }
+
+void UpgradeCharacter::LateUpdate(float) {
+	TutorialHand* hand = tutorialHand.Get();
+	const Ui::Button* button = upgradeButton.Get();
+	if (hand && button && hand->GetObject().ActiveSelf())
+		hand->GetTransform().SetPosition(ButtonCentre(*button));
+}

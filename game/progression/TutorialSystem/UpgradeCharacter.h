@@ -21,4 +21,7 @@ public:
 
 protected:
 	void OnEnable() override;
+	// The upgrade rows slide in as the panel opens (and away while the player walks): the hand
+	// stays on the button wherever it is.
+	void LateUpdate(float deltaTime) override;
 };

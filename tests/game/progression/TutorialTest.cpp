@@ -18,6 +18,11 @@
 #include "game/progression/TutorialSystem/PumpIt.h"
 #include "game/progression/TutorialSystem/ReturnFuelTruck.h"
 #include "game/progression/TutorialSystem/TapSheets.h"
+#include "game/progression/TutorialSystem/TutorialArrow.h"
+#include "game/progression/TutorialSystem/FeedCustomer.h"
+#include "game/progression/TutorialSystem/CollectMoney.h"
+#include "game/progression/TutorialSystem/GetOutput.h"
+#include "engine/render/OutlineEffect.h"
 #include "game/progression/TutorialSystem/TutorialHand.h"
 #include "game/progression/TutorialSystem/TutorialManager.h"
 #include "game/progression/TutorialSystem/UpgradeCharacter.h"
@@ -75,7 +80,7 @@ public:
 	TutorialManager* manager = nullptr;
 	FinishCounter* finished = nullptr;
 	std::vector<TutorialStepChecker*> steps;
-	SceneObject *canvas = nullptr, *hand = nullptr, *cleanup = nullptr;
+	SceneObject *canvas = nullptr, *hand = nullptr, *cleanup = nullptr, *arrow = nullptr;
 
 	template <class Make> void Build(int count, Make&& make, const std::function<void(SceneBuildContext&)>& extra = {}) {
 		rt.Build([&](SceneBuildContext& ctx) {
@@ -85,6 +90,9 @@ public:
 			hand = &ctx.CreateObject("Hand");
 			auto& tutorialHand = hand->AddComponent<TutorialHand>();
 			cleanup = &ctx.CreateObject("Keeper");
+			arrow = &ctx.CreateObject("Arrow");
+			auto& pointer = arrow->AddComponent<TutorialArrow>();
+			arrow->SetActive(false);
 			if (extra) extra(ctx);
 			std::vector<Tutorial> list;
 			for (int i = 0; i < count; ++i) {
@@ -98,6 +106,7 @@ public:
 			manager->CanvasTutorial = canvas->GetHandle();
 			manager->tutorialHand = HandleOf(tutorialHand);
 			manager->cleanAreaList = {cleanup->GetHandle()};
+			manager->arrow = HandleOf(pointer);
 			manager->tutorials = std::move(list);
 		});
 	}
@@ -197,9 +206,13 @@ TEST(TutorialManagerTest, AStepWithoutACheckerIsSkippedWithALine) {
 // The step kinds that wait for something outside them: what sets each off, as a table.
 struct KindCase {
 	const char* name;
-	std::function<TutorialStepChecker*(SceneBuildContext&)> make;
+	std::function<TutorialStepChecker*(SceneBuildContext&, TutorialScene&)> make;
 	std::function<void(TutorialStepChecker&)> notYet; // must not finish it (may be empty)
 	std::function<void(TutorialStepChecker&)> finish;
+	// What the step shows or reveals (may be empty), and whether it is on while the step runs; it
+	// is the other way round once the step is done.
+	std::function<bool(TutorialStepChecker&, TutorialScene&)> marker = {};
+	bool markerWhileRunning = true;
 };
 
 Upgrade& TestUpgrade(int level) {
@@ -212,52 +225,146 @@ template <class T> T& Made(SceneBuildContext& ctx) {
 	return ctx.CreateObject("Step").AddComponent<T>();
 }
 
+SceneObject& Marker(SceneBuildContext& c, const char* name, bool shown) {
+	SceneObject& o = c.CreateObject(name);
+	c.CreateObject("Pulse", &o.GetTransform());
+	o.SetActive(shown);
+	return o;
+}
+
+bool Shown(const Handle<SceneObject>& h) {
+	return h.IsAlive() && h->ActiveSelf();
+}
+
+bool ArrowShown(TutorialStepChecker&, TutorialScene& s) {
+	return s.arrow->ActiveSelf();
+}
+
+bool HandShown(TutorialStepChecker&, TutorialScene& s) {
+	return s.hand->ActiveSelf();
+}
+
 const KindCase KindCases[] = {
-    {"CollectCashOnMoneyCollected", [](SceneBuildContext& c) { return &Made<CollectCash>(c); },
-     [](TutorialStepChecker&) { EventManager::TriggerEvent("OnMoneyChanged"); },
-     [](TutorialStepChecker&) { EventManager::TriggerEvent("OnMoneyCollected"); }},
-    {"BuyGasOnGasTankFull", [](SceneBuildContext& c) { return &Made<BuyGas>(c); },
-     [](TutorialStepChecker&) { EventManager::TriggerEvent("OnCarRefueled"); },
-     [](TutorialStepChecker&) { EventManager::TriggerEvent("OnGasTankFull"); }},
-    {"PumpItOnCarRefueled", [](SceneBuildContext& c) { return &Made<PumpIt>(c); },
-     [](TutorialStepChecker&) { EventManager::TriggerEvent("OnGasTankFull"); },
-     [](TutorialStepChecker&) { EventManager::TriggerEvent("OnCarRefueled"); }},
-    {"ReturnFuelTruckOnTruckExit", [](SceneBuildContext& c) { return &Made<ReturnFuelTruck>(c); }, {},
-     [](TutorialStepChecker&) { EventManager::TriggerEvent("OnTruckExit"); }},
-    {"UpgradePlayerOnAnyUpgrade", [](SceneBuildContext& c) { return &Made<UpgradePlayer>(c); }, {},
-     [](TutorialStepChecker&) { EventManager::TriggerEvent("OnUpgrade", TestUpgrade(3)); }},
-    {"CleanMarketAfterItsCount",
-     [](SceneBuildContext& c) {
-	     auto& s = Made<CleanMarket>(c);
-	     s.cleanCount = 6;
-	     return &s;
+    // Polled.
+    {"FeedCustomerOnThePilesFirstNote",
+     [](SceneBuildContext& c, TutorialScene&) {
+	     auto& step = Made<FeedCustomer>(c);
+	     step.customer = HandleOf(c.CreateObject("Desk").GetTransform());
+	     step.cashLayout = HandleOf(c.CreateObject("Pile").GetTransform());
+	     return &step;
+     },
+     {},
+     [](TutorialStepChecker& s) {
+	     CreateObject("Note", static_cast<FeedCustomer&>(s).cashLayout.Get());
+     },
+     ArrowShown},
+    {"CollectMoneyOnAnEmptyPile",
+     [](SceneBuildContext& c, TutorialScene&) {
+	     auto& step = Made<CollectMoney>(c);
+	     SceneObject& pile = c.CreateObject("Pile");
+	     c.CreateObject("Note", &pile.GetTransform());
+	     c.CreateObject("Note", &pile.GetTransform());
+	     step.cashLayout = HandleOf(pile.GetTransform());
+	     return &step;
+     },
+     [](TutorialStepChecker& s) { Destroy(static_cast<CollectMoney&>(s).cashLayout->GetChild(0).GetObject()); },
+     [](TutorialStepChecker& s) { Destroy(static_cast<CollectMoney&>(s).cashLayout->GetChild(0).GetObject()); },
+     ArrowShown},
+    {"CleanMarketAfterItsCountThenShowsThePad",
+     [](SceneBuildContext& c, TutorialScene&) {
+	     auto& step = Made<CleanMarket>(c);
+	     step.cleanCount = 6;
+	     step.trayPurchase = Marker(c, "Pad", false).GetHandle();
+	     return &step;
      },
      [](TutorialStepChecker& s) {
 	     for (int i = 0; i < 5; ++i)
 		     static_cast<CleanMarket&>(s).CleanDirt();
      },
-     [](TutorialStepChecker& s) { static_cast<CleanMarket&>(s).CleanDirt(); }},
+     [](TutorialStepChecker& s) { static_cast<CleanMarket&>(s).CleanDirt(); },
+     [](TutorialStepChecker& s, TutorialScene&) { return Shown(static_cast<CleanMarket&>(s).trayPurchase); }, false},
+    // Bus events.
+    {"CollectCashOnMoneyCollected", [](SceneBuildContext& c, TutorialScene&) { return &Made<CollectCash>(c); },
+     [](TutorialStepChecker&) { EventManager::TriggerEvent("OnMoneyChanged"); },
+     [](TutorialStepChecker&) { EventManager::TriggerEvent("OnMoneyCollected"); }},
+    {"BuyGasOnGasTankFullWithCircleAndOutline",
+     [](SceneBuildContext& c, TutorialScene&) {
+	     auto& step = Made<BuyGas>(c);
+	     step.circle = Marker(c, "Circle", false).GetHandle();
+	     SceneObject& nozzle = c.CreateObject("Nozzle");
+	     nozzle.AddComponent<OutlineEffect>().SetEnabled(false);
+	     step.nozzle = nozzle.GetHandle();
+	     return &step;
+     },
+     [](TutorialStepChecker&) { EventManager::TriggerEvent("OnCarRefueled"); },
+     [](TutorialStepChecker&) { EventManager::TriggerEvent("OnGasTankFull"); },
+     [](TutorialStepChecker& s, TutorialScene&) {
+	     auto& gas = static_cast<BuyGas&>(s);
+	     return Shown(gas.circle) && gas.nozzle->GetComponent<OutlineEffect>()->Enabled();
+     }},
+    {"PumpItOnCarRefueledClearsTheCones",
+     [](SceneBuildContext& c, TutorialScene&) {
+	     auto& step = Made<PumpIt>(c);
+	     step.marketObstacles = {Marker(c, "Cone", true).GetHandle(), Marker(c, "Cone", true).GetHandle()};
+	     return &step;
+     },
+     [](TutorialStepChecker&) { EventManager::TriggerEvent("OnGasTankFull"); },
+     [](TutorialStepChecker&) { EventManager::TriggerEvent("OnCarRefueled"); },
+     [](TutorialStepChecker& s, TutorialScene&) {
+	     auto& pump = static_cast<PumpIt&>(s);
+	     return Shown(pump.marketObstacles[0]) || Shown(pump.marketObstacles[1]);
+     }},
+    {"ReturnFuelTruckOnTruckExit",
+     [](SceneBuildContext& c, TutorialScene&) {
+	     auto& step = Made<ReturnFuelTruck>(c);
+	     step.circle = Marker(c, "Circle", false).GetHandle();
+	     return &step;
+     },
+     {}, [](TutorialStepChecker&) { EventManager::TriggerEvent("OnTruckExit"); },
+     [](TutorialStepChecker& s, TutorialScene&) { return Shown(static_cast<ReturnFuelTruck&>(s).circle); }},
+    {"UpgradePlayerOnAnyUpgrade",
+     [](SceneBuildContext& c, TutorialScene&) {
+	     auto& step = Made<UpgradePlayer>(c);
+	     step.upgradeArea = HandleOf(c.CreateObject("Pad").GetTransform());
+	     return &step;
+     },
+     {}, [](TutorialStepChecker&) { EventManager::TriggerEvent("OnUpgrade", TestUpgrade(3)); }, ArrowShown},
+    // Tray event.
+    {"GetOutputOnTheTrayEmptied",
+     [](SceneBuildContext& c, TutorialScene&) {
+	     auto& step = Made<GetOutput>(c);
+	     step.output = HandleOf(c.CreateObject("WasherOutput").AddComponent<Tray>());
+	     return &step;
+     },
+     [](TutorialStepChecker& s) { static_cast<GetOutput&>(s).output->onTrayChanged.Invoke(false); },
+     [](TutorialStepChecker& s) { static_cast<GetOutput&>(s).output->onTrayEmptied.Invoke(); }, ArrowShown},
+    // Buttons.
     {"UpgradeCharacterOnItsButton",
-     [](SceneBuildContext& c) {
+     [](SceneBuildContext& c, TutorialScene& scene) {
 	     auto& s = Made<UpgradeCharacter>(c);
 	     s.upgrade = &TestUpgrade(1);
 	     s.upgradeButton = HandleOf(c.CreateObject("Buy").AddComponent<Ui::Button>());
+	     s.tutorialHand = HandleOf(*scene.hand->GetComponent<TutorialHand>());
 	     return &s;
      },
-     {}, [](TutorialStepChecker& s) { static_cast<UpgradeCharacter&>(s).upgradeButton->onClick.Invoke(); }},
+     {}, [](TutorialStepChecker& s) { static_cast<UpgradeCharacter&>(s).upgradeButton->onClick.Invoke(); },
+     HandShown},
+    // Pointer trigger.
     {"TapSheetsOnItsTrigger",
-     [](SceneBuildContext& c) {
+     [](SceneBuildContext& c, TutorialScene& scene) {
 	     auto& s = Made<TapSheets>(c);
 	     auto& trigger = c.CreateObject("Bed").AddComponent<Ui::EventTrigger>();
 	     trigger.Add(Ui::EventTriggerType::PointerClick);
 	     s.eventTriggers = {HandleOf(trigger)};
+	     s.tutorialHand = HandleOf(*scene.hand->GetComponent<TutorialHand>());
 	     return &s;
      },
      {},
      [](TutorialStepChecker& s) {
 	     Ui::PointerEventData data;
 	     static_cast<TapSheets&>(s).eventTriggers[0]->triggers[0].callback.Invoke(data);
-     }},
+     },
+     HandShown},
 };
 
 class TutorialStepKindTest : public testing::TestWithParam<KindCase> {};
@@ -266,9 +373,13 @@ TEST_P(TutorialStepKindTest, FinishesOnItsOwnSignalOnly) {
 	const KindCase& c = GetParam();
 	TutorialScene s;
 	SaveData::SetIsTutorialFinished(false);
-	s.Build(1, [&](SceneBuildContext& ctx, int) { return c.make(ctx); });
+	s.Build(1, [&](SceneBuildContext& ctx, int) { return c.make(ctx, s); });
+	s.hand->SetActive(false);
 	s.rt.RunFrames(2);
 	ASSERT_FALSE(s.Closed());
+	if (c.marker) {
+		EXPECT_EQ(c.marker(*s.steps[0], s), c.markerWhileRunning) << "while running";
+	}
 	if (c.notYet) {
 		c.notYet(*s.steps[0]);
 		s.rt.RunFrames(2);
@@ -277,6 +388,9 @@ TEST_P(TutorialStepKindTest, FinishesOnItsOwnSignalOnly) {
 	c.finish(*s.steps[0]);
 	s.rt.RunFrames(2);
 	EXPECT_TRUE(s.Closed());
+	if (c.marker) {
+		EXPECT_EQ(c.marker(*s.steps[0], s), !c.markerWhileRunning) << "once done";
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TutorialStepKindTest, testing::ValuesIn(KindCases),

@@ -65,8 +65,12 @@ public:
 	}
 	void TapUi(std::string_view name, std::string_view under = {}) {
 		SceneObject* o = game.FindAny(under.empty() ? name : under);
-		if (o && !under.empty())
-			if (Transform* t = o->GetTransform().Find(name)) o = &t->GetObject();
+		if (o && !under.empty()) {
+			SceneObject* parent = o;
+			o = nullptr;
+			for (Transform* t : parent->GetComponentsInChildren<Transform>(true))
+				if (t->GetObject().Name() == name) o = &t->GetObject();
+		}
 		ASSERT_NE(o, nullptr) << name;
 		auto* rect = o->GetComponent<Ui::RectTransform>();
 		ASSERT_NE(rect, nullptr);
@@ -150,9 +154,11 @@ TEST(TutorialPlayTest, AFirstLaunchIsWalkedThroughEveryStepToLevelOne) {
 		run.TapUi("Upgrades");
 		ASSERT_TRUE(run.Past(13, 2)) << "open the panel";
 		game.Run(0.2f);
+		// Walking off the pad slid the rows away as the panel closed; opened again, they are back.
+		EXPECT_NEAR(game.FindAny("Slide")->GetTransform().Position().y, 0.0f, 1.0f);
 		run.TapUi("BuyButton", "Row_stack_capacity");
 		ASSERT_TRUE(run.Past(14, 2)) << "buy more hands";
-		run.TapUi("Panel/Close", "UpgradeScreen");
+		run.TapUi("Close", "UpgradeScreen");
 		game.Run(1.0f);
 		run.TapWorld("Bed");
 		ASSERT_TRUE(game.RunUntil([&] { return run.Finished(); }, 2)) << "tap the bed";
@@ -161,7 +167,7 @@ TEST(TutorialPlayTest, AFirstLaunchIsWalkedThroughEveryStepToLevelOne) {
 		EXPECT_EQ(Prefs::GetInt("currentPurchaseIndex", 0), 0);
 		ASSERT_TRUE(game.RunUntil([&] { return game.Shown("LevelCompleteScreen"); }, 3));
 		game.Run(1.5f);
-		run.TapUi("Panel/NoThanks", "LevelCompleteScreen");
+		run.TapUi("NoThanks", "LevelCompleteScreen");
 		ASSERT_TRUE(game.RunUntil([&] { return game.Get().ActiveScene().Name() == "TrailerPark"; }, 5));
 		EXPECT_EQ(SaveData::CurrentLevel(), 1);
 		EXPECT_EQ(Prefs::GetInt("currentPurchaseIndex", 0), 0);

@@ -36,10 +36,18 @@ std::vector<int> ExperienceThresholds() {
 const std::vector<std::string>& ShippedFiles() {
 	// Crime types and prisoner cards are bound for levels that do not ship yet, so their files are
 	// not expected.
-	static const std::vector<std::string> files = {
-	    "experience_levels", "item_kinds", "mini_tasks",         "offers",         "rconfig",
-	    "recipes",           "settings",   "tutorial_steps",     "upgrade_capacities", "upgrade_prices",
-	    "upgrade_requirements", "upgrades"};
+	static const std::vector<std::string> files = {"experience_levels",
+	                                               "item_kinds",
+	                                               "mini_tasks",
+	                                               "offers",
+	                                               "rconfig",
+	                                               "recipes",
+	                                               "settings",
+	                                               "tutorial_steps",
+	                                               "upgrade_capacities",
+	                                               "upgrade_prices",
+	                                               "upgrade_requirements",
+	                                               "upgrades"};
 	return files;
 }
 

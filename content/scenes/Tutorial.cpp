@@ -82,8 +82,8 @@ Guide BuildGuide(SceneBuildContext& ctx) {
 	Ui::Image& banner = BuildImage(ctx, "Banner", root, {{0.5f, 1}, {0.5f, 1}, {0, -400}, {1040, 190}},
 	                               {0.1f, 0.12f, 0.18f, 0.88f}, std::string(SpriteAtlas::RoundedBox));
 	banner.raycastTarget = false;
-	Ui::Text& message = BuildText(ctx, "Message", banner.GetTransform(), {{0, 0}, {1, 1}, {0, 0}, {-60, -30}}, "",
-	                              58, Color::White());
+	Ui::Text& message = BuildText(ctx, "Message", banner.GetTransform(), {{0, 0}, {1, 1}, {0, 0}, {-60, -30}},
+	                              "", 58, Color::White());
 	message.raycastTarget = false;
 	Ui::Image& handImage = BuildImage(ctx, "TutorialHand", root, {{0, 0}, {0, 0}, {0, 0}, {130, 130}},
 	                                  {1, 1, 1, 0.9f}, std::string(SpriteAtlas::Ring));
@@ -107,7 +107,8 @@ Guide BuildGuide(SceneBuildContext& ctx) {
 // A step's checker on an object of its own, disabled until the manager starts it; its message from
 // the data file, found under the checker's kind.
 template <class C> C& Step(SceneBuildContext& ctx, TutorialManager& manager, std::string_view kind) {
-	SceneObject& o = ctx.CreateObject("Step_" + std::to_string(manager.tutorials.size()) + "_" + std::string(kind));
+	SceneObject& o =
+	    ctx.CreateObject("Step_" + std::to_string(manager.tutorials.size()) + "_" + std::string(kind));
 	C& checker = o.AddComponent<C>();
 	checker.SetEnabled(false);
 	Tutorial step;

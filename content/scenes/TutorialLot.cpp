@@ -123,7 +123,8 @@ PurchaseArea& PayZone(SceneBuildContext& ctx, std::string name, Vec3 at, int pri
 	area.moneyPerNote = notes;
 	area.experience = 1;
 	area.borders = borders.GetHandle();
-	Ui::Image& fill = BuildWorldBar(ctx, "Price", o.GetTransform(), {0, 0.1f, -1.6f}, {2.0f, 0.8f}, AreaGreen);
+	Ui::Image& fill =
+	    BuildWorldBar(ctx, "Price", o.GetTransform(), {0, 0.1f, -1.6f}, {2.0f, 0.8f}, AreaGreen);
 	area.fillImage = HandleOf(fill);
 	area.priceText = HandleOf(BuildWorldLabel(ctx, fill, std::to_string(price), SpriteAtlas::Coin));
 	SceneObject& zone = Child(o, "Zone", {});
@@ -162,8 +163,8 @@ Prefab GuestTemplate() {
 		              owner.graph = GraphLibrary::Get(GuestGraphName);
 		              owner.blackboard.SetValue("Speed", 4.0f);
 		              owner.SetEnabled(false);
-		              SceneObject& look = Prop(root, "Look", {0, 1, 0}, {0.7f, 1, 0.7f}, PrimitiveType::Capsule,
-		                                       {0.9f, 0.45f, 0.2f, 1});
+		              SceneObject& look = Prop(root, "Look", {0, 1, 0}, {0.7f, 1, 0.7f},
+		                                       PrimitiveType::Capsule, {0.9f, 0.45f, 0.2f, 1});
 		              auto& guest = root.AddComponent<Customer>();
 		              guest.graphics = {look.GetHandle()};
 		              guest.Finish = GraphLibrary::Get(FinishGraphName);
@@ -184,7 +185,8 @@ void Reception(SceneBuildContext& ctx, TutorialLot& lot) {
 	line.lineChanged = "OnReceptionLineChanged";
 
 	SceneObject& deskObject = ctx.CreateObject("Desk", DeskAt);
-	Prop(deskObject, "Counter", {0.8f, 0.5f, -1.1f}, {3.6f, 1, 1.4f}, PrimitiveType::Cube, {0.55f, 0.4f, 0.25f, 1});
+	Prop(deskObject, "Counter", {0.8f, 0.5f, -1.1f}, {3.6f, 1, 1.4f}, PrimitiveType::Cube,
+	     {0.55f, 0.4f, 0.25f, 1});
 	auto& box = deskObject.AddComponent<BoxCollider>();
 	box.isTrigger = true;
 	box.size = {2, 0.2f, 2};
@@ -257,21 +259,22 @@ Room& PracticeTrailer(SceneBuildContext& ctx, TutorialLot& lot) {
 		zone.interactionCanvas =
 		    HandleOf(BuildFloorMarker(ctx, zoneObject.GetTransform(), {}, 1.2f, CleanYellow).GetTransform());
 		zone.interactionCanvasScale = Vec3::One();
-		zone.image = HandleOf(
-		    BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 0.1f, -0.9f}, {1.2f, 0.22f}, CleanYellow));
+		zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 0.1f, -0.9f},
+		                                    {1.2f, 0.22f}, CleanYellow));
 		cleanable.cleanObjectTrigger = HandleOf(zone);
 		if (std::string_view(name) != "Bed") continue;
 		// Tapping the bed makes it, as its cleaning zone would.
 		object.AddComponent<BoxCollider>().size = Vec3::One();
 		auto& tap = object.AddComponent<Ui::EventTrigger>();
-		tap.Add(Ui::EventTriggerType::PointerClick).AddPersistentFn(object.GetHandle(), [h = HandleOf(cleanable)](Ui::PointerEventData&) {
-			if (CleanableObject* bed = h.Get(); bed && !bed->IsCleaned()) bed->Clean();
-		});
+		tap.Add(Ui::EventTriggerType::PointerClick)
+		    .AddPersistentFn(object.GetHandle(), [h = HandleOf(cleanable)](Ui::PointerEventData&) {
+			    if (CleanableObject* bed = h.Get(); bed && !bed->IsCleaned()) bed->Clean();
+		    });
 		lot.bedSheets = &object;
 		lot.bedTap = &tap;
 	}
-	SceneObject& censor =
-	    Prop(trailer, "CensorPivot", {0, 1.2f, 4}, {5, 2.4f, 0.1f}, PrimitiveType::Cube, {0.3f, 0.3f, 0.35f, 1});
+	SceneObject& censor = Prop(trailer, "CensorPivot", {0, 1.2f, 4}, {5, 2.4f, 0.1f}, PrimitiveType::Cube,
+	                           {0.3f, 0.3f, 0.35f, 1});
 	censor.SetActive(false);
 	room.censorPivot = censor.GetHandle();
 	BuildDoor(ctx, {0, 0, -1.05f}, trailer);
@@ -314,11 +317,12 @@ void PumpCorner(SceneBuildContext& ctx, TutorialLot& lot) {
 	lot.tankCam = &ShotCamera(ctx, "TankCam", PumpZoneAt);
 
 	SceneObject& tanker = ctx.CreateObject("Tanker", TankerAt, &c);
-	SceneObject& tank =
-	    Prop(tanker, "Tank", {0, 1, 0.5f}, {1.6f, 1.6f, 1.6f}, PrimitiveType::Cylinder, {0.85f, 0.85f, 0.9f, 1});
+	SceneObject& tank = Prop(tanker, "Tank", {0, 1, 0.5f}, {1.6f, 1.6f, 1.6f}, PrimitiveType::Cylinder,
+	                         {0.85f, 0.85f, 0.9f, 1});
 	tank.GetTransform().SetLocalRotation(Quat::Euler({90, 0, 0})); // lying along the truck
 	Prop(tanker, "Cab", {0, 0.9f, -1.8f}, {1.8f, 1.6f, 1.2f}, PrimitiveType::Cube, {0.2f, 0.45f, 0.8f, 1});
-	FilledBarTrigger& fill = EventZone(ctx, "TankerZone", TankerZoneAt, TankerSeconds, "OnCarRefueled", DeskBlue);
+	FilledBarTrigger& fill =
+	    EventZone(ctx, "TankerZone", TankerZoneAt, TankerSeconds, "OnCarRefueled", DeskBlue);
 	fill.GetTransform().SetParent(&c, true);
 	fill.GetObject().SetActive(false);
 	lot.pumpCam = &ShotCamera(ctx, "PumpCam", TankerAt);
@@ -328,7 +332,8 @@ void PumpCorner(SceneBuildContext& ctx, TutorialLot& lot) {
 		AddPrimitive(cone, PrimitiveType::Cylinder, {1.0f, 0.5f, 0.1f, 1});
 		lot.cones.push_back(&cone);
 	}
-	FilledBarTrigger& exit = EventZone(ctx, "TankerExitZone", ExitZoneAt, ExitSeconds, "OnTruckExit", AreaGreen);
+	FilledBarTrigger& exit =
+	    EventZone(ctx, "TankerExitZone", ExitZoneAt, ExitSeconds, "OnTruckExit", AreaGreen);
 	exit.GetTransform().SetParent(&c, true);
 	exit.GetObject().SetActive(false);
 	lot.exitCircle = &PulseCircle(ctx, "ExitCircle", ExitZoneAt);
@@ -348,7 +353,8 @@ void SpotsAndPad(SceneBuildContext& ctx, TutorialLot& lot) {
 	int n = 0;
 	for (Vec3 at : SpotSpots) {
 		SceneObject& spot = ctx.CreateObject("DirtSpot_" + std::to_string(++n), at);
-		Prop(spot, "Dirt", {0, 0.02f, 0}, {1.1f, 0.02f, 0.9f}, PrimitiveType::Cylinder, {0.42f, 0.3f, 0.15f, 1});
+		Prop(spot, "Dirt", {0, 0.02f, 0}, {1.1f, 0.02f, 0.9f}, PrimitiveType::Cylinder,
+		     {0.42f, 0.3f, 0.15f, 1});
 		auto& box = spot.AddComponent<BoxCollider>();
 		box.isTrigger = true;
 		box.size = {1.6f, 0.2f, 1.6f};
@@ -358,9 +364,11 @@ void SpotsAndPad(SceneBuildContext& ctx, TutorialLot& lot) {
 		zone.cleanableObject = HandleOf(cleanable);
 		zone.isPlayerMobActive = true;
 		zone.isScaleAnim = true;
-		zone.interactionCanvas = HandleOf(BuildFloorMarker(ctx, spot.GetTransform(), {}, 1.4f, CleanYellow).GetTransform());
+		zone.interactionCanvas =
+		    HandleOf(BuildFloorMarker(ctx, spot.GetTransform(), {}, 1.4f, CleanYellow).GetTransform());
 		zone.interactionCanvasScale = Vec3::One();
-		zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", spot.GetTransform(), {0, 0.1f, -1.0f}, {1.2f, 0.22f}, CleanYellow));
+		zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", spot.GetTransform(), {0, 0.1f, -1.0f},
+		                                    {1.2f, 0.22f}, CleanYellow));
 		cleanable.cleanObjectTrigger = HandleOf(zone);
 		cleanable.CleaningCompleted.AddPersistentCall(HandleOf(cleanable), &CleanableObject::OnCleanTutorial);
 		cleanable.CleaningCompleted.AddPersistent(spot.GetHandle(), &SceneObject::SetActive, false);
@@ -410,7 +418,8 @@ void Chain(SceneBuildContext& ctx, TutorialLot& lot, Room& room) {
 TutorialLot BuildTutorialLot(SceneBuildContext& ctx) {
 	RegisterGraphs();
 	ctx.CreateObject("RoomManager").AddComponent<RoomManager>();
-	ctx.CreateObject("FSMManager").AddComponent<FSMManager>().sleepFSM = GraphLibrary::Get(SleepShortGraphName);
+	ctx.CreateObject("FSMManager").AddComponent<FSMManager>().sleepFSM =
+	    GraphLibrary::Get(SleepShortGraphName);
 	ctx.CreateObject("TrailerPark").AddComponent<TrailerPark>();
 	TutorialLot lot;
 	Reception(ctx, lot);

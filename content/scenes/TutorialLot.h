@@ -18,7 +18,7 @@ class EventTrigger;
 namespace Content {
 
 struct TutorialLot {
-	PurchaseArea* desk = nullptr;   // Area_TutorialDesk
+	PurchaseArea* desk = nullptr;          // Area_TutorialDesk
 	Engine::SceneObject* keeper = nullptr; // Area_TutorialKeeper
 	Engine::Transform* deskMarker = nullptr;
 	Engine::Transform* deskPile = nullptr;

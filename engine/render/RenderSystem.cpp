@@ -35,7 +35,8 @@ void RenderSystem::AddOutlines(Runtime& rt) {
 		if (!filter || !filter->sharedMesh) continue;
 		const float grow = 1.0f + std::max(outline->width, 0.0f);
 		DrawItem rim{filter->sharedMesh.get(),
-		             outline->GetTransform().LocalToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(grow)),
+		             outline->GetTransform().LocalToWorldMatrix() *
+		                 glm::scale(glm::mat4(1.0f), glm::vec3(grow)),
 		             ToRgba(outline->color), false, false};
 		rim.backFacesOnly = true;
 		items.push_back(rim);

@@ -29,7 +29,7 @@ struct DrawItem {
 	glm::mat4 model{1.0f}; // local to world
 	RgbaF color;           // alpha is used only when transparent
 	bool transparent = false;
-	bool castShadows = true; // transparent items never cast; one-sided quads and planes neither
+	bool castShadows = true;    // transparent items never cast; one-sided quads and planes neither
 	bool backFacesOnly = false; // an outline rim: opaque, front faces culled, casts no shadow
 };
 

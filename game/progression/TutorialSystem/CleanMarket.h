@@ -8,7 +8,7 @@
 class CleanMarket : public TutorialStepChecker {
 public:
 	Engine::Handle<Engine::SceneObject> camMarket;
-	int cleanCount = 6; // cleanings still needed
+	int cleanCount = 6;                               // cleanings still needed
 	Engine::Handle<Engine::SceneObject> trayPurchase; // shown when done
 
 	// Counts one cleaning, also before the step starts, so spots mopped early still count.

@@ -9,7 +9,8 @@ void DropInput::OnEnable() {
 }
 
 void DropInput::OnDisable() {
-	if (Tray* tray = input.Get()) tray->onTrayChanged.RemoveListener(HandleOf(*this), &DropInput::OnTrayChanged);
+	if (Tray* tray = input.Get())
+		tray->onTrayChanged.RemoveListener(HandleOf(*this), &DropInput::OnTrayChanged);
 }
 
 void DropInput::FirstFrame() {

@@ -14,9 +14,9 @@ class AssetSystem;
 class TutorialStepChecker;
 
 struct Tutorial {
-	std::string message;                          // shown in the banner while the step runs
+	std::string message;                             // shown in the banner while the step runs
 	Engine::Handle<TutorialStepChecker> stepChecker; // placed disabled; none: the step is skipped
-	bool bottomText = false;                      // not read
+	bool bottomText = false;                         // not read
 };
 
 // A step's text as the data file holds it.

@@ -51,7 +51,10 @@ Tw::Fn TutorialHand::FingerCall(size_t finger) {
 void TutorialHand::TapLoop() {
 	seq.Kill();
 	seq = Tw::NewSequence();
-	seq.AppendInterval(TapSeconds).AppendCallback(FingerCall(1)).AppendInterval(TapSeconds).AppendCallback(FingerCall(0));
+	seq.AppendInterval(TapSeconds)
+	    .AppendCallback(FingerCall(1))
+	    .AppendInterval(TapSeconds)
+	    .AppendCallback(FingerCall(0));
 	seq.SetLoops(-1).SetUpdate(true).SetLink(GetObject());
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/OutlineEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
@@ -14,15 +15,14 @@
 #include "game/progression/TutorialSystem/BuyGas.h"
 #include "game/progression/TutorialSystem/CleanMarket.h"
 #include "game/progression/TutorialSystem/CollectCash.h"
+#include "game/progression/TutorialSystem/CollectMoney.h"
 #include "game/progression/TutorialSystem/DropInput.h"
+#include "game/progression/TutorialSystem/FeedCustomer.h"
+#include "game/progression/TutorialSystem/GetOutput.h"
 #include "game/progression/TutorialSystem/PumpIt.h"
 #include "game/progression/TutorialSystem/ReturnFuelTruck.h"
 #include "game/progression/TutorialSystem/TapSheets.h"
 #include "game/progression/TutorialSystem/TutorialArrow.h"
-#include "game/progression/TutorialSystem/FeedCustomer.h"
-#include "game/progression/TutorialSystem/CollectMoney.h"
-#include "game/progression/TutorialSystem/GetOutput.h"
-#include "engine/render/OutlineEffect.h"
 #include "game/progression/TutorialSystem/TutorialHand.h"
 #include "game/progression/TutorialSystem/TutorialManager.h"
 #include "game/progression/TutorialSystem/UpgradeCharacter.h"
@@ -66,7 +66,9 @@ public:
 	void Heard() { ++heard; }
 
 protected:
-	void OnEnable() override { EventManager::StartListening("OnTutorialFinished", *this, &FinishCounter::Heard); }
+	void OnEnable() override {
+		EventManager::StartListening("OnTutorialFinished", *this, &FinishCounter::Heard);
+	}
 	void OnDisable() override {
 		EventManager::StopListening("OnTutorialFinished", *this, &FinishCounter::Heard);
 	}
@@ -82,7 +84,8 @@ public:
 	std::vector<TutorialStepChecker*> steps;
 	SceneObject *canvas = nullptr, *hand = nullptr, *cleanup = nullptr, *arrow = nullptr;
 
-	template <class Make> void Build(int count, Make&& make, const std::function<void(SceneBuildContext&)>& extra = {}) {
+	template <class Make>
+	void Build(int count, Make&& make, const std::function<void(SceneBuildContext&)>& extra = {}) {
 		rt.Build([&](SceneBuildContext& ctx) {
 			finished = &ctx.CreateObject("Counter").AddComponent<FinishCounter>();
 			canvas = &ctx.CreateObject("Canvas");
@@ -99,7 +102,8 @@ public:
 				TutorialStepChecker* step = make(ctx, i);
 				if (step) step->SetEnabled(false);
 				steps.push_back(step);
-				list.push_back({"m" + std::to_string(i), step ? HandleOf(*step) : Handle<TutorialStepChecker>(), false});
+				list.push_back(
+				    {"m" + std::to_string(i), step ? HandleOf(*step) : Handle<TutorialStepChecker>(), false});
 			}
 			manager = &ctx.CreateObject("TutorialManager").AddComponent<TutorialManager>();
 			manager->messageField = HandleOf(text);
@@ -169,11 +173,13 @@ TEST_P(TutorialSteppingTest, StepsRunInOrderEachStartedAndStoppedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, TutorialSteppingTest,
-    testing::Values(StepCase{"WaitingSteps", {Finish::Never, Finish::Never}, 0, 0},
-                    StepCase{"DoneOnEnableChainsAtOnce", {Finish::OnEnable, Finish::OnEnable, Finish::Never}, 2, 2},
-                    StepCase{"DoneOnFirstFrameOneFrameEach", {Finish::FirstFrame, Finish::FirstFrame, Finish::Never}, 1, 2},
-                    StepCase{"AllDoneOnEnableCloseInTheFirstFrame", {Finish::OnEnable, Finish::OnEnable}, 2, 2},
-                    StepCase{"EmptyListClosesAtTheFirstFrame", {}, 0, 0}),
+    testing::Values(
+        StepCase{"WaitingSteps", {Finish::Never, Finish::Never}, 0, 0},
+        StepCase{"DoneOnEnableChainsAtOnce", {Finish::OnEnable, Finish::OnEnable, Finish::Never}, 2, 2},
+        StepCase{
+            "DoneOnFirstFrameOneFrameEach", {Finish::FirstFrame, Finish::FirstFrame, Finish::Never}, 1, 2},
+        StepCase{"AllDoneOnEnableCloseInTheFirstFrame", {Finish::OnEnable, Finish::OnEnable}, 2, 2},
+        StepCase{"EmptyListClosesAtTheFirstFrame", {}, 0, 0}),
     testing::PrintToStringParamName());
 
 TEST(TutorialManagerTest, WithTheFlagSavedTheSceneStartClosesAtOnce) {
@@ -254,9 +260,7 @@ const KindCase KindCases[] = {
 	     return &step;
      },
      {},
-     [](TutorialStepChecker& s) {
-	     CreateObject("Note", static_cast<FeedCustomer&>(s).cashLayout.Get());
-     },
+     [](TutorialStepChecker& s) { CreateObject("Note", static_cast<FeedCustomer&>(s).cashLayout.Get()); },
      ArrowShown},
     {"CollectMoneyOnAnEmptyPile",
      [](SceneBuildContext& c, TutorialScene&) {
@@ -267,8 +271,12 @@ const KindCase KindCases[] = {
 	     step.cashLayout = HandleOf(pile.GetTransform());
 	     return &step;
      },
-     [](TutorialStepChecker& s) { Destroy(static_cast<CollectMoney&>(s).cashLayout->GetChild(0).GetObject()); },
-     [](TutorialStepChecker& s) { Destroy(static_cast<CollectMoney&>(s).cashLayout->GetChild(0).GetObject()); },
+     [](TutorialStepChecker& s) {
+	     Destroy(static_cast<CollectMoney&>(s).cashLayout->GetChild(0).GetObject());
+     },
+     [](TutorialStepChecker& s) {
+	     Destroy(static_cast<CollectMoney&>(s).cashLayout->GetChild(0).GetObject());
+     },
      ArrowShown},
     {"CleanMarketAfterItsCountThenShowsThePad",
      [](SceneBuildContext& c, TutorialScene&) {
@@ -282,9 +290,11 @@ const KindCase KindCases[] = {
 		     static_cast<CleanMarket&>(s).CleanDirt();
      },
      [](TutorialStepChecker& s) { static_cast<CleanMarket&>(s).CleanDirt(); },
-     [](TutorialStepChecker& s, TutorialScene&) { return Shown(static_cast<CleanMarket&>(s).trayPurchase); }, false},
+     [](TutorialStepChecker& s, TutorialScene&) { return Shown(static_cast<CleanMarket&>(s).trayPurchase); },
+     false},
     // Bus events.
-    {"CollectCashOnMoneyCollected", [](SceneBuildContext& c, TutorialScene&) { return &Made<CollectCash>(c); },
+    {"CollectCashOnMoneyCollected",
+     [](SceneBuildContext& c, TutorialScene&) { return &Made<CollectCash>(c); },
      [](TutorialStepChecker&) { EventManager::TriggerEvent("OnMoneyChanged"); },
      [](TutorialStepChecker&) { EventManager::TriggerEvent("OnMoneyCollected"); }},
     {"BuyGasOnGasTankFullWithCircleAndOutline",
@@ -320,7 +330,8 @@ const KindCase KindCases[] = {
 	     step.circle = Marker(c, "Circle", false).GetHandle();
 	     return &step;
      },
-     {}, [](TutorialStepChecker&) { EventManager::TriggerEvent("OnTruckExit"); },
+     {},
+     [](TutorialStepChecker&) { EventManager::TriggerEvent("OnTruckExit"); },
      [](TutorialStepChecker& s, TutorialScene&) { return Shown(static_cast<ReturnFuelTruck&>(s).circle); }},
     {"UpgradePlayerOnAnyUpgrade",
      [](SceneBuildContext& c, TutorialScene&) {
@@ -328,7 +339,9 @@ const KindCase KindCases[] = {
 	     step.upgradeArea = HandleOf(c.CreateObject("Pad").GetTransform());
 	     return &step;
      },
-     {}, [](TutorialStepChecker&) { EventManager::TriggerEvent("OnUpgrade", TestUpgrade(3)); }, ArrowShown},
+     {},
+     [](TutorialStepChecker&) { EventManager::TriggerEvent("OnUpgrade", TestUpgrade(3)); },
+     ArrowShown},
     // Tray event.
     {"GetOutputOnTheTrayEmptied",
      [](SceneBuildContext& c, TutorialScene&) {
@@ -347,7 +360,8 @@ const KindCase KindCases[] = {
 	     s.tutorialHand = HandleOf(*scene.hand->GetComponent<TutorialHand>());
 	     return &s;
      },
-     {}, [](TutorialStepChecker& s) { static_cast<UpgradeCharacter&>(s).upgradeButton->onClick.Invoke(); },
+     {},
+     [](TutorialStepChecker& s) { static_cast<UpgradeCharacter&>(s).upgradeButton->onClick.Invoke(); },
      HandShown},
     // Pointer trigger.
     {"TapSheetsOnItsTrigger",

@@ -18,6 +18,7 @@
 #include "game/guests/GuestAssets.h"
 #include "game/progression/Ads/RVTimerSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
+#include "game/progression/TutorialSystem/Tutorial.h"
 #include "game/progression/UpgradePrice.h"
 #include "game/services/NotificationSystem/NotificationSettingsSO.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
@@ -49,6 +50,7 @@ const std::vector<std::string>& ShippedFiles() {
 	                                               "recipes",
 	                                               "settings",
 	                                               "store",
+	                                               "tutorial_steps",
 	                                               "upgrade_capacities",
 	                                               "upgrade_prices",
 	                                               "upgrade_requirements",
@@ -81,6 +83,7 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	TamrokGame::StoreSystem::RegisterStoreAssets(assets);
 	RegisterWorldAssets(assets);
 	RegisterProgressionAssets(assets);
+	RegisterTutorialAssets(assets);
 	RegisterUpgradePriceAssets(assets);
 	RegisterGuestAssets(assets);
 	RegisterAdAssets(assets);

@@ -13,9 +13,9 @@ using namespace Engine::Graph::Tasks;
 
 namespace {
 constexpr float GuestSpeed = 4.0f;
-// The need graphs a guest may be dealt, one state each, named as the graph. A need whose graph
-// is not registered yet has no state, and the guest skips it.
-constexpr const char* NeedGraphs[] = {"sleep", "laundry", "toilet", "bath", "food"};
+// The need graphs a guest may be dealt, one state each, named as the graph ("sleep_short" is the
+// practice lot's sleep). A need whose graph is not registered yet has no state, and the guest skips it.
+constexpr const char* NeedGraphs[] = {"sleep", "sleep_short", "laundry", "toilet", "bath", "food"};
 } // namespace
 
 // Queue: walk to each point the queue sends. CheckIn: once the desk's check-in has run, start the

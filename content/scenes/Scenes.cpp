@@ -79,53 +79,10 @@ void BuildLevelSelector(SceneBuildContext& ctx) {
 }
 
 namespace {
-const ResourceSO* Kind(std::string_view id) {
-	return Assets<ResourceSO>::Find(id);
-}
-
-// The washer corner of the practice lot: dirty linen from the crate into the washer, clean towels out.
-void BuildWasherCorner(SceneBuildContext& ctx, Vec3 at) {
-	SceneObject& corner = ctx.CreateObject("WasherCorner", at);
-	Transform& t = corner.GetTransform();
-	BuildCrate(ctx, "LinenCrate", {-4, 0, 0}, Kind("dirty_laundry"), &t);
-	Tray& input = BuildTray(ctx, "WasherInput", {-1.5f, 0, 1.5f}, 6, {Kind("dirty_laundry")}, &t);
-	Tray& output = BuildTray(ctx, "WasherOutput", {1.5f, 0, 1.5f}, 6, {Kind("towel")}, &t);
-	BuildMachine<LaundryMachine>(ctx, "Washer", {0, 0, 3.2f}, input, output, &t);
-	BuildTrayZones(ctx, input, output, &t);
-}
-
 void FollowPlayer(VirtualCamera& camera, Player& player) {
 	camera.follow = HandleOf(player.GetTransform());
 }
 } // namespace
-
-// Until the practice lot's guided steps exist, a gate zone at its edge closes the practice (the
-// flag the guided steps would set) and moves on to level 1, so a new player is never held here.
-void BuildPracticeExit(SceneBuildContext& ctx, Vec3 at) {
-	SceneObject& gate = BuildZone(ctx, "PracticeExit", at, {0.95f, 0.85f, 0.3f, 1});
-	auto& bar = gate.AddComponent<FilledBarTrigger>();
-	bar.time = 1.5f;
-	bar.OnBarCompleted.AddPersistentFn(gate.GetHandle(), [] {
-		SaveData::SetIsTutorialFinished(true);
-		TamrokGame::LevelSystem::LevelManager::Instance().OpenLevel(SaveData::CurrentLevel());
-	});
-	SceneObject& sign = ctx.CreateObject("ExitSign", at + Vec3{0, 1.2f, 1.3f});
-	sign.GetTransform().SetLocalScale({2.0f, 1.2f, 0.15f});
-	AddPrimitive(sign, PrimitiveType::Cube, {0.95f, 0.85f, 0.3f, 1});
-}
-
-void BuildTutorial(SceneBuildContext& ctx) {
-	BuildManagers(ctx);
-	BuildCameraAndLight(ctx, {0.53f, 0.74f, 0.9f, 1});
-	BuildGround(ctx, {24, 16}, {}, {0.45f, 0.62f, 0.35f, 1});
-	BuildFencedLot(ctx, {24, 16}, {});
-	BuildWasherCorner(ctx, {2, 0, 0});
-	BuildPracticeExit(ctx, {-8, 0, 4});
-	Player& player = BuildPlayer(ctx, {-4, 0, -5});
-	FollowPlayer(BuildOverheadCamera(ctx, "MainFollow", {-4, 0, -5}, 10), player);
-	BuildHud(ctx, player.GetComponent<Joystick>());
-	BuildScreens(ctx, {0.0f, "OnTutorialFinished", player.GetComponent<JoystickController>()});
-}
 
 namespace {
 // Gives the pointers of that name their scene target; gameplay shows and hides them by name.

@@ -10,8 +10,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelPicture.h"
+#include "engine/render/OutlineEffect.h"
 #include "engine/render/Screenshot.h"
 #include "engine/util/Log.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
 
@@ -29,6 +33,21 @@ bool RenderSystem::Attach(Window& w) {
 		return false;
 	}
 	return true;
+}
+
+void RenderSystem::AddOutlines(Runtime& rt) {
+	for (OutlineEffect* outline : rt.FindObjectsOfType<OutlineEffect>()) {
+		if (!outline->IsActiveAndEnabled()) continue;
+		auto* filter = outline->GetComponent<MeshFilter>();
+		if (!filter || !filter->sharedMesh) continue;
+		const float grow = 1.0f + std::max(outline->width, 0.0f);
+		DrawItem rim{filter->sharedMesh.get(),
+		             outline->GetTransform().LocalToWorldMatrix() *
+		                 glm::scale(glm::mat4(1.0f), glm::vec3(grow)),
+		             ToRgba(outline->color), false, false};
+		rim.backFacesOnly = true;
+		items.push_back(rim);
+	}
 }
 
 void RenderSystem::Render() {
@@ -67,6 +86,7 @@ void RenderSystem::Render() {
 		                 r->castShadows && !r->material.transparent});
 	}
 	AddParticles(rt);
+	AddOutlines(rt);
 	renderer3D.DrawFrame(view, items, size);
 	for (auto& pass : overlays)
 		pass(renderer2D, size);

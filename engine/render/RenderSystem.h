@@ -45,6 +45,8 @@ private:
 	void DrawPictures();
 	// The pose that frames `model`'s drawn parts (in its own space) from `viewFrom`.
 	static RenderCamera Framing(std::span<const DrawItem> parts, glm::vec3 viewFrom, float fieldOfView);
+	// Adds the rim of every enabled outline effect to this frame's items.
+	void AddOutlines(Runtime& rt);
 
 	Window* window = nullptr;
 	Renderer3D renderer3D;

@@ -218,13 +218,13 @@ const Renderer3D::GpuMesh* Renderer3D::Prepare(const Mesh& mesh) {
 
 void Renderer3D::BuildBatches(const RenderCamera& camera, std::span<const DrawItem> items) {
 	const glm::vec3 forward = camera.Forward();
-	std::vector<Ordered> opaque, transparent;
+	std::vector<Ordered> opaque, transparent, rims;
 	for (const auto& item : items) {
 		if (!item.mesh) continue;
 		const GpuMesh* gpu = Prepare(*item.mesh);
 		if (!gpu) continue;
 		const float depth = glm::dot(glm::vec3(item.model[3]) - camera.position, forward);
-		(item.transparent ? transparent : opaque).push_back({gpu, &item, depth});
+		(item.backFacesOnly ? rims : item.transparent ? transparent : opaque).push_back({gpu, &item, depth});
 	}
 	std::sort(opaque.begin(), opaque.end(), [](const Ordered& a, const Ordered& b) {
 		return a.gpu != b.gpu ? std::less<const void*>()(a.gpu, b.gpu) : a.depth < b.depth;
@@ -235,6 +235,7 @@ void Renderer3D::BuildBatches(const RenderCamera& camera, std::span<const DrawIt
 	instances.clear();
 	opaqueBatches.clear();
 	transparentBatches.clear();
+	rimBatches.clear();
 	const auto append = [this](const std::vector<Ordered>& ordered, std::vector<Batch>& out) {
 		for (const auto& o : ordered) {
 			const auto* gpu = static_cast<const GpuMesh*>(o.gpu);
@@ -247,6 +248,7 @@ void Renderer3D::BuildBatches(const RenderCamera& camera, std::span<const DrawIt
 	};
 	append(opaque, opaqueBatches);
 	append(transparent, transparentBatches);
+	append(rims, rimBatches);
 	// Shadow casting is decided per item, so opaque batches skip non-casters in the depth pass by a
 	// second list only when some item opts out; the common case shares the colour batches.
 	shadowCasterBatches.clear();
@@ -400,6 +402,11 @@ void Renderer3D::ColourPass(const RenderCamera& camera, const glm::mat4& lightVi
 	glDepthMask(GL_TRUE);
 	for (const auto& batch : opaqueBatches)
 		DrawBatch(batch, true);
+	// Outline rims: the enlarged copy's inner side shows only past the object's own edge.
+	glCullFace(GL_FRONT);
+	for (const auto& batch : rimBatches)
+		DrawBatch(batch, true);
+	glCullFace(GL_BACK);
 
 	if (!transparentBatches.empty()) {
 		glEnable(GL_BLEND);

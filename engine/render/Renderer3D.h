@@ -29,7 +29,8 @@ struct DrawItem {
 	glm::mat4 model{1.0f}; // local to world
 	RgbaF color;           // alpha is used only when transparent
 	bool transparent = false;
-	bool castShadows = true; // transparent items never cast; one-sided quads and planes neither
+	bool castShadows = true;    // transparent items never cast; one-sided quads and planes neither
+	bool backFacesOnly = false; // an outline rim: opaque, front faces culled, casts no shadow
 };
 
 struct DirectionalLight {
@@ -114,6 +115,7 @@ private:
 	std::vector<Instance> instances;                               // this frame, in batch order
 	std::vector<Batch> opaqueBatches;
 	std::vector<Batch> transparentBatches;
+	std::vector<Batch> rimBatches; // back faces only
 	std::vector<Batch> shadowCasterBatches;
 	uint64_t frame = 0;
 	Render3DStats stats;

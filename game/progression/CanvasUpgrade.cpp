@@ -7,6 +7,13 @@
 using TamrokGame::EventSystem::EventManager;
 
 void CanvasUpgrade::OnEnable() {
+	// The panel opens with its row in place: a walk that slid it away before the panel last closed
+	// (stepping off the upgrade pad) is over, and no "OnStop" came while it was closed.
+	if (Engine::Transform* row = buttonParents.Get()) {
+		Engine::Tw::Kill(*row);
+		const Engine::Vec3 p = row->Position();
+		row->SetPosition({p.x, 0.0f, p.z});
+	}
 	EventManager::StartListening(OnMoveEvent, *this, &CanvasUpgrade::OnMove);
 	EventManager::StartListening(OnStopEvent, *this, &CanvasUpgrade::OnStop);
 }

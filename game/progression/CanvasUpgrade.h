@@ -1,6 +1,7 @@
 #pragma once
 // Slides the row of upgrade buttons out of the way while the player walks ("OnMove": down to
-// height −800) and back when the player stops ("OnStop": to 0), each in 0.2 s.
+// height −800) and back when the player stops ("OnStop": to 0), each in 0.2 s. The row rests at
+// height 0, where it is put back whenever the panel opens.
 
 #include <string_view>
 

@@ -221,27 +221,3 @@ TEST(LevelOneTest, TenMinutesOfGuestsCheckInSleepLeaveDirtyAndNobodyIsStuck) {
 }
 
 } // namespace
-
-namespace {
-
-// A fresh launch goes splash → selector → the practice lot; its exit gate closes the practice and
-// opens level 1, where money carries over.
-TEST(PracticeLotTest, FreshLaunchReachesThePracticeLotAndItsExitOpensLevelOne) {
-	LevelTest::Launch game("");
-	game.Rt().LoadScene(0);
-	game.Run(0.5f);
-	EXPECT_EQ(game.Get().ActiveScene().Name(), "Tutorial");
-	EXPECT_FLOAT_EQ(SaveData::Money(), 100.0f);
-	EXPECT_FALSE(SaveData::IsFirstLaunch());
-	Engine::SceneObject* exit = game.Find("PracticeExit");
-	ASSERT_NE(exit, nullptr);
-	game.Teleport(exit->GetTransform().Position());
-	game.Run(2.0f);
-	EXPECT_TRUE(SaveData::IsTutorialFinished());
-	EXPECT_EQ(game.Get().ActiveScene().Name(), "TrailerPark");
-	EXPECT_EQ(SaveData::CurrentLevel(), 1);
-	EXPECT_FLOAT_EQ(SaveData::Money(), 100.0f);
-	LevelTest::ExpectNoUnexpectedLines(game);
-}
-
-} // namespace

@@ -216,8 +216,13 @@ void BuildUpgradeScreen(SceneBuildContext& ctx, JoystickController* mover) {
 		if (b && std::string_view(e.id) == "room_level") WireRoomLevel(*b);
 		y -= 175;
 	}
+	// The panel rides on a screen-sized layer resting at height 0 (the screen's bottom edge), the
+	// height the walking slide brings it back to; sliding the list itself would park it there.
+	SceneObject& layer =
+	    BuildRect(ctx, "Slide", s.root->GetTransform(), {{0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0}});
+	s.panel->SetParent(&layer.GetTransform(), false);
 	auto& slide = s.root->AddComponent<CanvasUpgrade>();
-	slide.buttonParents = HandleOf(list.GetTransform());
+	slide.buttonParents = HandleOf(layer.GetTransform());
 	if (!mover) return;
 	auto& moving = s.root->AddComponent<EventButton>();
 	moving.eventName = std::string(CanvasUpgrade::OnMoveEvent);

@@ -1,0 +1,434 @@
+#include "content/scenes/TutorialLot.h"
+
+#include <string>
+#include <tuple>
+
+#include "content/graphs/Graphs.h"
+#include "content/scenes/common/Doors.h"
+#include "content/scenes/common/Stage.h"
+#include "content/scenes/common/Stations.h"
+#include "content/scenes/common/WorldUi.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/Assets.h"
+#include "engine/graph/GraphLibrary.h"
+#include "engine/graph/GraphOwner.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineEffect.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "game/framework/EventAction.h"
+#include "game/framework/LayoutSystem/LayoutGroup3D.h"
+#include "game/framework/UISystem/UIManager.h"
+#include "game/guests/CleanObjectTrigger.h"
+#include "game/guests/CleanableObject.h"
+#include "game/guests/Customer.h"
+#include "game/guests/DeskTrigger.h"
+#include "game/guests/FSMManager.h"
+#include "game/guests/LineSystem/Line.h"
+#include "game/guests/LineSystem/PrisonerCaller.h"
+#include "game/guests/Room.h"
+#include "game/guests/RoomManager.h"
+#include "game/guests/TrailerPark.h"
+#include "game/world/ArcadeIdleTriggers/FilledBarTrigger.h"
+#include "game/world/ArcadeIdleTriggers/TrayInputTrigger.h"
+#include "game/world/CashSpawner.h"
+#include "game/world/MachineSystem/LaundryMachine.h"
+#include "game/world/MachineSystem/Tray.h"
+#include "game/world/PurchaseSystem/PurchaseArea.h"
+#include "game/world/PurchaseSystem/PurchaseAreaTrigger.h"
+#include "game/world/PurchaseSystem/PurchaseManager.h"
+#include "game/world/ResourceSystem/ResourceSO.h"
+
+namespace Content {
+
+using namespace Engine;
+using Engine::Graph::GraphLibrary;
+
+namespace {
+
+// The lot is 24 × 16 round the origin, the road side south. The reception stands west, the washer
+// and the towel shelf in the middle, the pump corner east; the dirt spots and the upgrade pad lie
+// along the south, by where the player starts.
+constexpr Vec3 DeskAreaAt{-4, 0, -3};
+constexpr Vec3 KeeperAt{-10, 0, -6};
+constexpr Vec3 DeskAt{-8, 0, -1};
+constexpr Vec3 LineAt{-8, 0, -3.5f};
+constexpr Vec3 GateAt{-11, 0, -7};
+constexpr Vec3 TrailerAt{-8, 0, 2.5f};
+constexpr Vec3 WasherAt{2, 0, 1};
+constexpr Vec3 ShelfAt{7, 0, 3};
+constexpr Vec3 PumpZoneAt{6, 0, -4};
+constexpr Vec3 TankerAt{10, 0, 0};
+constexpr Vec3 TankerZoneAt{8, 0, 0};
+constexpr Vec3 ExitZoneAt{10, 0, -5.5f};
+constexpr Vec3 TankerGone{10, 0, -14};
+constexpr Vec3 SpotSpots[] = {{-1, 0, -6}, {1.5f, 0, -6.5f}, {4, 0, -6}};
+constexpr Vec3 PadAt{1, 0, -2.5f};
+
+constexpr Color AreaGreen{0.3f, 0.85f, 0.4f, 1};
+constexpr Color DeskBlue{0.35f, 0.7f, 1.0f, 1};
+constexpr Color CleanYellow{0.98f, 0.8f, 0.25f, 1};
+constexpr Color PumpRed{0.85f, 0.25f, 0.2f, 1};
+constexpr Color CircleWhite{1, 1, 1, 0.6f};
+constexpr int DeskPrice = 40;
+constexpr int DeskNoteMoney = 5;
+constexpr int KeeperPrice = 999999;
+constexpr float NoteValue = 5.0f;
+constexpr float PumpSeconds = 2.0f, TankerSeconds = 2.0f, ExitSeconds = 1.0f;
+constexpr float TankerDriveSeconds = 2.5f;
+
+const ResourceSO* Kind(std::string_view id) {
+	return Assets<ResourceSO>::Find(id);
+}
+
+// A short shot from behind and above onto `lookAt`, hidden until a step cuts to it.
+SceneObject& ShotCamera(SceneBuildContext& ctx, std::string name, Vec3 lookAt) {
+	const Vec3 offset{0, 12, -9};
+	SceneObject& o = ctx.CreateObject(std::move(name), lookAt + offset);
+	auto& cam = o.AddComponent<VirtualCamera>();
+	cam.priority = 15;
+	cam.followOffset = offset;
+	o.GetTransform().SetRotation(Quat::LookRotation(-offset));
+	o.SetActive(false);
+	return o;
+}
+
+// A pale disc round a zone whose first child pulses while a step points at it; the pulse scales
+// that child from 1, so the disc's own size sits one level further down.
+SceneObject& PulseCircle(SceneBuildContext& ctx, std::string name, Vec3 at) {
+	SceneObject& circle = ctx.CreateObject(std::move(name), at + Vec3{0, 0.03f, 0});
+	SceneObject& pulse = Child(circle, "Pulse", {});
+	Prop(pulse, "Disc", {}, {2.8f, 0.01f, 2.8f}, PrimitiveType::Cylinder, CircleWhite)
+	    .GetComponent<MeshRenderer>()
+	    ->material.transparent = true;
+	circle.SetActive(false);
+	return circle;
+}
+
+// A pay zone of the unlock chain: its floor, a pulsing border, the price pill and its camera shot.
+PurchaseArea& PayZone(SceneBuildContext& ctx, std::string name, Vec3 at, int price, int notes, int index) {
+	SceneObject& o = ctx.CreateObject(std::move(name), at);
+	Prop(o, "Floor", {0, 0.02f, 0}, {0.2f, 1, 0.2f}, PrimitiveType::Plane, AreaGreen);
+	SceneObject& borders = Child(o, "Borders", {0, 0.01f, 0});
+	Prop(borders, "Outline", {}, {0.24f, 1, 0.24f}, PrimitiveType::Plane, {0.85f, 1.0f, 0.85f, 1});
+	auto& area = o.AddComponent<PurchaseArea>();
+	area.startingPrice = price;
+	area.index = index;
+	area.moneyPerNote = notes;
+	area.experience = 1;
+	area.borders = borders.GetHandle();
+	Ui::Image& fill =
+	    BuildWorldBar(ctx, "Price", o.GetTransform(), {0, 0.1f, -1.6f}, {2.0f, 0.8f}, AreaGreen);
+	area.fillImage = HandleOf(fill);
+	area.priceText = HandleOf(BuildWorldLabel(ctx, fill, std::to_string(price), SpriteAtlas::Coin));
+	SceneObject& zone = Child(o, "Zone", {});
+	auto& box = zone.AddComponent<BoxCollider>();
+	box.isTrigger = true;
+	box.size = {2, 0.2f, 2};
+	zone.AddComponent<PurchaseAreaTrigger>().purchaseArea = HandleOf(area);
+	return area;
+}
+
+// A floor zone that raises a bus event once the player has stood in it for `seconds`.
+FilledBarTrigger& EventZone(SceneBuildContext& ctx, std::string name, Vec3 at, float seconds,
+                            std::string eventName, Color color) {
+	SceneObject& zone = BuildZone(ctx, std::move(name), at, color);
+	auto& bar = zone.AddComponent<FilledBarTrigger>();
+	bar.time = seconds;
+	bar.bar = HandleOf(BuildWorldBar(ctx, "Bar", zone.GetTransform(), {0, 0.1f, -1.3f}, {1.6f, 0.3f}, color));
+	auto& raise = zone.AddComponent<EventButton>();
+	raise.eventName = std::move(eventName);
+	bar.OnBarCompleted.AddPersistentCall(HandleOf(raise), &EventButton::OnClick);
+	return bar;
+}
+
+// The tutorial's guest: a capsule on a walker with the guest graph, whose sleep is the short one.
+Prefab GuestTemplate() {
+	return Prefab{"TutorialGuest", [](SceneObject& root) {
+		              auto& agent = root.AddComponent<Nav::NavAgent>();
+		              agent.speed = 4.0f;
+		              agent.stoppingDistance = 0.1f;
+		              agent.radius = 0.35f;
+		              auto& zone = root.AddComponent<CapsuleCollider>();
+		              zone.isTrigger = true;
+		              zone.center = {0, 1, 0};
+		              zone.radius = 0.5f;
+		              auto& owner = root.AddComponent<Graph::GraphOwner>();
+		              owner.graph = GraphLibrary::Get(GuestGraphName);
+		              owner.blackboard.SetValue("Speed", 4.0f);
+		              owner.SetEnabled(false);
+		              SceneObject& look = Prop(root, "Look", {0, 1, 0}, {0.7f, 1, 0.7f},
+		                                       PrimitiveType::Capsule, {0.9f, 0.45f, 0.2f, 1});
+		              auto& guest = root.AddComponent<Customer>();
+		              guest.graphics = {look.GetHandle()};
+		              guest.Finish = GraphLibrary::Get(FinishGraphName);
+		              guest.agent = HandleOf(agent);
+		              guest.fsmOwner = HandleOf(owner);
+		              guest.handPoint = HandleOf(Child(root, "HandPoint", {0, 1.1f, 0.45f}).GetTransform());
+	              }};
+}
+
+// The reception: the guests' queue, the desk the player checks them in at (with the pile their
+// money lands on), the caller that sends them from the gate, all hidden until the desk is bought.
+void Reception(SceneBuildContext& ctx, TutorialLot& lot) {
+	using namespace TamrokGame::LayoutSystem;
+	SceneObject& lineObject = ctx.CreateObject("ReceptionLine", LineAt);
+	for (int i = 0; i < 3; ++i)
+		Child(lineObject, "Line Point " + std::to_string(i), {0, 0, -1.2f * static_cast<float>(i)});
+	auto& line = lineObject.AddComponent<Line>();
+	line.lineChanged = "OnReceptionLineChanged";
+
+	SceneObject& deskObject = ctx.CreateObject("Desk", DeskAt);
+	Prop(deskObject, "Counter", {0.8f, 0.5f, -1.1f}, {3.6f, 1, 1.4f}, PrimitiveType::Cube,
+	     {0.55f, 0.4f, 0.25f, 1});
+	auto& box = deskObject.AddComponent<BoxCollider>();
+	box.isTrigger = true;
+	box.size = {2, 0.2f, 2};
+	SceneObject& pileObject = Child(deskObject, "DeskPile", {0.85f, 1.02f, -1.6f});
+	auto& pile = pileObject.AddComponent<LayoutGroup3D>();
+	pile.Style = LayoutStyle::Euclidean;
+	pile.LayoutAxis = LayoutAxis3D::X;
+	pile.GridConstraintCount = 3;
+	pile.SecondaryLayoutAxis = LayoutAxis3D::Z;
+	pile.SecondaryConstraintCount = 4;
+	pile.ElementDimensions = {0.55f, 0.07f, 0.33f};
+	auto& cash = deskObject.AddComponent<CashSpawner>();
+	cash.layoutGroup3D = HandleOf(pile);
+	cash.cashTemplate = NotePrefab(NoteValue);
+	auto& desk = deskObject.AddComponent<DeskTrigger>();
+	desk.line = HandleOf(line);
+	desk.cashSpawner = HandleOf(cash);
+	desk.interactionCanvas =
+	    HandleOf(BuildFloorMarker(ctx, deskObject.GetTransform(), {}, 2.0f, DeskBlue).GetTransform());
+	desk.fill = HandleOf(BuildWorldBar(ctx, "CheckInBar", deskObject.GetTransform(), {-2.0f, 0.1f, 0.3f},
+	                                   {1.4f, 0.3f}, DeskBlue));
+
+	auto& caller = ctx.CreateObject("PrisonerCaller", GateAt).AddComponent<PrisonerCaller>();
+	caller.prisonerTemplates.push_back(GuestTemplate());
+	caller.spawnPoint = HandleOf(ctx.CreateObject("GuestGate", GateAt).GetTransform());
+	caller.processLine = HandleOf(line);
+	caller.exitPoint = HandleOf(ctx.CreateObject("GuestExit", GateAt + Vec3{2, 0, 0}).GetTransform());
+
+	lot.deskMarker = &deskObject.GetTransform();
+	lot.deskPile = &pileObject.GetTransform();
+	deskObject.SetActive(false);
+	lineObject.SetActive(false);
+}
+
+// The practice trailer: two places, a bed the player taps to make and a rug, both cleaned in their
+// zones after a guest.
+Room& PracticeTrailer(SceneBuildContext& ctx, TutorialLot& lot) {
+	SceneObject& trailer = ctx.CreateObject("Room_Practice", TrailerAt);
+	trailer.SetTag("Room");
+	Prop(trailer, "Floor", {0, 0.01f, 2}, {0.6f, 1, 0.6f}, PrimitiveType::Plane, {0.75f, 0.7f, 0.6f, 1});
+	auto& room = trailer.AddComponent<Room>();
+	for (int place = 0; place < 2; ++place) {
+		const float x = place == 0 ? -1.5f : 1.5f;
+		auto point = [&](const char* what, Vec3 local) {
+			return HandleOf(Child(trailer, what + std::to_string(place), local).GetTransform());
+		};
+		RoomPart part;
+		part.idlePoint = point("Idle", {x, 0, 1});
+		part.sitPoint = point("Sit", {x, 0, 1.5f});
+		part.sleepStartPoint = point("SleepStart", {x, 0, 2.5f});
+		part.sleepPoint = point("Sleep", {x, 0.5f, 4});
+		part.searchIdlePoint = point("SearchIdle", {x, 0, 1});
+		part.finishPoint = point("Finish", {x * 0.5f, 0, -0.5f});
+		part.laundryPoint = point("Laundry", {0, 0, 0.5f});
+		part.lookAtPoint = point("LookAt", {x, 0, 1.5f});
+		room.roomParts.push_back(part);
+	}
+	for (auto [name, local, size, color] :
+	     {std::tuple{"Bed", Vec3{-1.5f, 0.25f, 4}, Vec3{1.2f, 0.5f, 2}, Color{0.9f, 0.9f, 0.95f, 1}},
+	      std::tuple{"Rug", Vec3{1.5f, 0.02f, 3}, Vec3{1.5f, 0.04f, 1.2f}, Color{0.6f, 0.3f, 0.3f, 1}}}) {
+		SceneObject& object = Prop(trailer, name, local, size, PrimitiveType::Cube, color);
+		auto& cleanable = object.AddComponent<CleanableObject>();
+		SceneObject& zoneObject = Child(trailer, std::string(name) + "Zone", local + Vec3{0, 0, -1.6f});
+		auto& zoneBox = zoneObject.AddComponent<BoxCollider>();
+		zoneBox.isTrigger = true;
+		zoneBox.size = {1.6f, 0.2f, 1.2f};
+		auto& zone = zoneObject.AddComponent<CleanObjectTrigger>();
+		zone.cleanableObject = HandleOf(cleanable);
+		zone.isPlayerMobActive = true;
+		zone.interactionCanvas =
+		    HandleOf(BuildFloorMarker(ctx, zoneObject.GetTransform(), {}, 1.2f, CleanYellow).GetTransform());
+		zone.interactionCanvasScale = Vec3::One();
+		zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 0.1f, -0.9f},
+		                                    {1.2f, 0.22f}, CleanYellow));
+		cleanable.cleanObjectTrigger = HandleOf(zone);
+		if (std::string_view(name) != "Bed") continue;
+		// Tapping the bed makes it, as its cleaning zone would.
+		object.AddComponent<BoxCollider>().size = Vec3::One();
+		auto& tap = object.AddComponent<Ui::EventTrigger>();
+		tap.Add(Ui::EventTriggerType::PointerClick)
+		    .AddPersistentFn(object.GetHandle(), [h = HandleOf(cleanable)](Ui::PointerEventData&) {
+			    if (CleanableObject* bed = h.Get(); bed && !bed->IsCleaned()) bed->Clean();
+		    });
+		lot.bedSheets = &object;
+		lot.bedTap = &tap;
+	}
+	SceneObject& censor = Prop(trailer, "CensorPivot", {0, 1.2f, 4}, {5, 2.4f, 0.1f}, PrimitiveType::Cube,
+	                           {0.3f, 0.3f, 0.35f, 1});
+	censor.SetActive(false);
+	room.censorPivot = censor.GetHandle();
+	BuildDoor(ctx, {0, 0, -1.05f}, trailer);
+	return room;
+}
+
+// The washer corner, the linen crate beside it and the towel shelf east of it.
+void Laundry(SceneBuildContext& ctx, TutorialLot& lot) {
+	SceneObject& corner = ctx.CreateObject("WasherCorner", WasherAt);
+	Transform& t = corner.GetTransform();
+	lot.linenCrate = &BuildCrate(ctx, "LinenCrate", {-4, 0, 0}, Kind("dirty_laundry"), &t);
+	lot.washerInput = &BuildTray(ctx, "WasherInput", {-1.5f, 0, 1.5f}, 6, {Kind("dirty_laundry")}, &t);
+	lot.washerOutput = &BuildTray(ctx, "WasherOutput", {1.5f, 0, 1.5f}, 6, {Kind("towel")}, &t);
+	BuildMachine<LaundryMachine>(ctx, "Washer", {0, 0, 3.2f}, *lot.washerInput, *lot.washerOutput, &t);
+	BuildTrayZones(ctx, *lot.washerInput, *lot.washerOutput, &t);
+	lot.washerCam = &ShotCamera(ctx, "WasherCam", WasherAt + Vec3{0, 0, 2});
+
+	lot.towelShelf = &BuildTray(ctx, "TowelShelf", ShelfAt, 6, {Kind("towel")});
+	BuildZone(ctx, "TowelShelfZone", ShelfAt + Vec3{0, 0, -1.6f}, {0.3f, 0.55f, 0.95f, 1})
+	    .AddComponent<TrayInputTrigger>()
+	    .tray = HandleOf(*lot.towelShelf);
+	lot.shelfCam = &ShotCamera(ctx, "ShelfCam", ShelfAt);
+}
+
+// The pump corner: the pump with its nozzle, the tanker parked behind two cones, and the exit zone
+// that sends it off. Each zone appears when the one before it is done, so they go in order.
+void PumpCorner(SceneBuildContext& ctx, TutorialLot& lot) {
+	SceneObject& corner = ctx.CreateObject("PumpCorner", {});
+	Transform& c = corner.GetTransform();
+	FilledBarTrigger& pump = EventZone(ctx, "PumpZone", PumpZoneAt, PumpSeconds, "OnGasTankFull", PumpRed);
+	pump.GetTransform().SetParent(&c, true);
+	Prop(pump.GetObject(), "Pump", {0, 0.8f, 1.4f}, {0.8f, 1.6f, 0.6f}, PrimitiveType::Cube, PumpRed);
+	SceneObject& nozzle = Prop(pump.GetObject(), "Nozzle", {0.55f, 1.0f, 1.1f}, {0.25f, 0.25f, 0.6f},
+	                           PrimitiveType::Cube, {0.2f, 0.2f, 0.22f, 1});
+	auto& outline = nozzle.AddComponent<OutlineEffect>();
+	outline.width = 0.35f;
+	outline.SetEnabled(false);
+	lot.nozzle = &nozzle;
+	lot.pumpCircle = &PulseCircle(ctx, "PumpCircle", PumpZoneAt);
+	lot.tankCam = &ShotCamera(ctx, "TankCam", PumpZoneAt);
+
+	SceneObject& tanker = ctx.CreateObject("Tanker", TankerAt, &c);
+	SceneObject& tank = Prop(tanker, "Tank", {0, 1, 0.5f}, {1.6f, 1.6f, 1.6f}, PrimitiveType::Cylinder,
+	                         {0.85f, 0.85f, 0.9f, 1});
+	tank.GetTransform().SetLocalRotation(Quat::Euler({90, 0, 0})); // lying along the truck
+	Prop(tanker, "Cab", {0, 0.9f, -1.8f}, {1.8f, 1.6f, 1.2f}, PrimitiveType::Cube, {0.2f, 0.45f, 0.8f, 1});
+	FilledBarTrigger& fill =
+	    EventZone(ctx, "TankerZone", TankerZoneAt, TankerSeconds, "OnCarRefueled", DeskBlue);
+	fill.GetTransform().SetParent(&c, true);
+	fill.GetObject().SetActive(false);
+	lot.pumpCam = &ShotCamera(ctx, "PumpCam", TankerAt);
+	for (float x : {-0.6f, 0.6f}) {
+		SceneObject& cone = ctx.CreateObject("Cone", TankerAt + Vec3{x, 0.35f, -3.2f}, &c);
+		cone.GetTransform().SetLocalScale({0.4f, 0.7f, 0.4f});
+		AddPrimitive(cone, PrimitiveType::Cylinder, {1.0f, 0.5f, 0.1f, 1});
+		lot.cones.push_back(&cone);
+	}
+	FilledBarTrigger& exit =
+	    EventZone(ctx, "TankerExitZone", ExitZoneAt, ExitSeconds, "OnTruckExit", AreaGreen);
+	exit.GetTransform().SetParent(&c, true);
+	exit.GetObject().SetActive(false);
+	lot.exitCircle = &PulseCircle(ctx, "ExitCircle", ExitZoneAt);
+
+	pump.OnBarCompleted.AddPersistent(fill.GetObject().GetHandle(), &SceneObject::SetActive, true);
+	fill.OnBarCompleted.AddPersistent(exit.GetObject().GetHandle(), &SceneObject::SetActive, true);
+	exit.OnBarCompleted.AddPersistentFn(tanker.GetHandle(), [h = HandleOf(tanker.GetTransform())] {
+		if (Transform* t = h.Get()) Tw::DOMove(*t, TankerGone, TankerDriveSeconds);
+	});
+	lot.pumpCorner = &corner;
+	corner.SetActive(false);
+}
+
+// Three dirt spots along the south edge, dirty from the start, and the upgrade pad that appears once
+// they are clean: standing on it opens the upgrade panel.
+void SpotsAndPad(SceneBuildContext& ctx, TutorialLot& lot) {
+	int n = 0;
+	for (Vec3 at : SpotSpots) {
+		SceneObject& spot = ctx.CreateObject("DirtSpot_" + std::to_string(++n), at);
+		Prop(spot, "Dirt", {0, 0.02f, 0}, {1.1f, 0.02f, 0.9f}, PrimitiveType::Cylinder,
+		     {0.42f, 0.3f, 0.15f, 1});
+		auto& box = spot.AddComponent<BoxCollider>();
+		box.isTrigger = true;
+		box.size = {1.6f, 0.2f, 1.6f};
+		auto& cleanable = spot.AddComponent<CleanableObject>();
+		cleanable.isCleaned = false;
+		auto& zone = spot.AddComponent<CleanObjectTrigger>();
+		zone.cleanableObject = HandleOf(cleanable);
+		zone.isPlayerMobActive = true;
+		zone.isScaleAnim = true;
+		zone.interactionCanvas =
+		    HandleOf(BuildFloorMarker(ctx, spot.GetTransform(), {}, 1.4f, CleanYellow).GetTransform());
+		zone.interactionCanvasScale = Vec3::One();
+		zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", spot.GetTransform(), {0, 0.1f, -1.0f},
+		                                    {1.2f, 0.22f}, CleanYellow));
+		cleanable.cleanObjectTrigger = HandleOf(zone);
+		cleanable.CleaningCompleted.AddPersistentCall(HandleOf(cleanable), &CleanableObject::OnCleanTutorial);
+		cleanable.CleaningCompleted.AddPersistent(spot.GetHandle(), &SceneObject::SetActive, false);
+		lot.dirtSpots.push_back(&cleanable);
+	}
+	lot.marketCam = &ShotCamera(ctx, "MarketCam", SpotSpots[1]);
+
+	SceneObject& pad = BuildZone(ctx, "UpgradePad", PadAt, {0.55f, 0.4f, 0.95f, 1});
+	auto& bar = pad.AddComponent<FilledBarTrigger>();
+	bar.time = 0.5f;
+	bar.OnZoneEnter.AddPersistentFn(pad.GetHandle(), [] {
+		if (auto* ui = TamrokGame::UISystem::UIManager::TryInstance()) ui->ActivateWithName("Upgrade");
+	});
+	bar.OnZoneExit.AddPersistentFn(pad.GetHandle(), [] {
+		if (auto* ui = TamrokGame::UISystem::UIManager::TryInstance()) ui->DeactivateWithName("Upgrade");
+	});
+	lot.upgradePad = &pad;
+	pad.SetActive(false);
+}
+
+// The areas of the unlock chain: the desk the player buys first, and the keeper at the same step
+// that no one can afford, so the chain's saved step is still 0 when the practice ends.
+void Chain(SceneBuildContext& ctx, TutorialLot& lot, Room& room) {
+	PurchaseArea& desk = PayZone(ctx, "Area_TutorialDesk", DeskAreaAt, DeskPrice, DeskNoteMoney, 0);
+	desk.forTutorial = true;
+	desk.purchaseCam = HandleOf(*ShotCamera(ctx, "Area_TutorialDesk_Cam", (DeskAreaAt + DeskAt) * 0.5f)
+	                                 .GetComponent<VirtualCamera>());
+	for (const char* name : {"Desk", "ReceptionLine"})
+		if (SceneObject* o = FindBuilt(ctx, name))
+			desk.OnActivated.AddPersistent(o->GetHandle(), &SceneObject::SetActive, true);
+	if (SceneObject* caller = FindBuilt(ctx, "PrisonerCaller"))
+		desk.OnActivated.AddPersistentCall(HandleOf(*caller->GetComponent<PrisonerCaller>()),
+		                                   &PrisonerCaller::StartCustomerCalling);
+	desk.OnActivated.AddPersistentCall(HandleOf(room), &Room::AddRoomList);
+	if (SceneObject* fsm = FindBuilt(ctx, "FSMManager"))
+		desk.OnActivated.AddPersistentFn(fsm->GetHandle(), [h = HandleOf(*fsm->GetComponent<FSMManager>())] {
+			if (FSMManager* m = h.Get()) m->SetFsmAvailable(GraphLibrary::Get(SleepShortGraphName));
+		});
+	PurchaseArea& keeper = PayZone(ctx, "Area_TutorialKeeper", KeeperAt, KeeperPrice, DeskNoteMoney, 0);
+	lot.desk = &desk;
+	lot.keeper = &keeper.GetObject();
+	ctx.CreateObject("PurchaseManager").AddComponent<PurchaseManager>();
+}
+
+} // namespace
+
+TutorialLot BuildTutorialLot(SceneBuildContext& ctx) {
+	RegisterGraphs();
+	ctx.CreateObject("RoomManager").AddComponent<RoomManager>();
+	ctx.CreateObject("FSMManager").AddComponent<FSMManager>().sleepFSM =
+	    GraphLibrary::Get(SleepShortGraphName);
+	ctx.CreateObject("TrailerPark").AddComponent<TrailerPark>();
+	TutorialLot lot;
+	Reception(ctx, lot);
+	Room& room = PracticeTrailer(ctx, lot);
+	Laundry(ctx, lot);
+	PumpCorner(ctx, lot);
+	SpotsAndPad(ctx, lot);
+	Chain(ctx, lot, room);
+	return lot;
+}
+
+} // namespace Content

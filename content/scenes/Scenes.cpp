@@ -4,6 +4,7 @@
 #include "content/scenes/TrailerParkBathAndFood.h"
 #include "content/scenes/TrailerParkChain.h"
 #include "content/scenes/TrailerParkFacilities.h"
+#include "content/scenes/TrailerParkGrass.h"
 #include "content/scenes/TrailerParkGuests.h"
 #include "content/scenes/common/Hud.h"
 #include "content/scenes/common/Managers.h"
@@ -280,8 +281,10 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	BuildTrailerParkFacilities(ctx);
 	BuildTrailerParkBathhouse(ctx);
 	BuildTrailerParkFoodTruck(ctx);
+	BuildTrailerParkGrass(ctx);
 	BuildTrailerParkChain(ctx);
 	WireTrailerParkUnlocks(ctx);
+	WireTrailerParkGrass(ctx);
 	WireBathAndFoodUnlocks(ctx);
 	BuildTrailerParkTasks(ctx);
 	BuildScreens(ctx, {100.0f, nullptr, player.GetComponent<JoystickController>()});

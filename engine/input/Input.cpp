@@ -49,6 +49,8 @@ Key FromScancode(SDL_Scancode code) {
 		return Key::P;
 	case SDL_SCANCODE_C:
 		return Key::C;
+	case SDL_SCANCODE_Y:
+		return Key::Y;
 	default:
 		return Key::None;
 	}

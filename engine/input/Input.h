@@ -33,6 +33,7 @@ enum class Key {
 	R,
 	P,
 	C,
+	Y,
 	Count
 };
 

@@ -136,6 +136,9 @@ Player& BuildPlayer(SceneBuildContext& ctx, Vec3 spawn) {
 	player.bagCapacityUpgrade = Assets<Upgrade>::Find("bag_capacity");
 	player.cashTemplate = PayingNotePrefab();
 	mover.player = HandleOf(player);
+	// The mower rides in front of the player.
+	player.grassCutterPoint =
+	    HandleOf(ctx.CreateObject("GrassCutterPoint", {0, 0, 0.5f}, &p.GetTransform()).GetTransform());
 	auto& hands = p.AddComponent<StackCapacityUpgrade>();
 	hands.startCapacity = 3;
 	hands.stackpack = HandleOf(stack);

@@ -25,6 +25,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
@@ -55,7 +56,9 @@
 #include "game/world/PurchaseSystem/RefillArea.h"
 #include "game/world/PurchaseSystem/RefillAreaTrigger.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
+#include "game/world/SeaweedArea.h"
 #include "game/world/SellArea.h"
+#include "game/world/StorageSystem/Backpack.h"
 #include "game/world/WagonTrigger.h"
 
 namespace Content {
@@ -318,15 +321,43 @@ void BuildShop(SceneBuildContext& ctx) {
 
 // --- the herb garden: three beds behind the level-3 gate, the hay machine, the water tap --------
 
+// A herb bed: standing on its pick zone for half a second picks a bunch into the bag, once the
+// player has the bed's level and the herbs have grown back. The lock over it shows that level.
+SeaweedArea& HerbBed(SceneBuildContext& ctx, SceneObject& garden, int i) {
+	constexpr int levels[] = {1, 2, 4};
+	SceneObject& bedObject =
+	    Child(garden, "HerbBed_" + std::to_string(i + 1), {static_cast<float>(i - 1) * 2.8f, 0, 2});
+	Prop(bedObject, "Bed", {0, 0.15f, 0}, {2.0f, 0.3f, 1.4f}, PrimitiveType::Cube, {0.5f, 0.35f, 0.2f, 1});
+	SceneObject& plant = Child(bedObject, "Plant", {0, 0.3f, 0});
+	Prop(plant, "Herbs", {0, 0.3f, 0}, {0.9f, 0.6f, 0.9f}, PrimitiveType::Sphere, {0.18f, 0.42f, 0.3f, 1});
+	auto& bed = bedObject.AddComponent<SeaweedArea>();
+	bed.level = levels[i];
+	bed.resource = Kind("herbs");
+	bed.graphics = HandleOf(plant.GetTransform());
+	Ui::Image& lock =
+	    BuildWorldBar(ctx, "Lock", bedObject.GetTransform(), {0, 1.6f, 0}, {1.2f, 0.5f}, GateRed);
+	lock.SetFillAmount(1.0f);
+	bed.levelText = HandleOf(BuildWorldLabel(ctx, lock, std::to_string(levels[i]), SpriteAtlas::Lock));
+	bed.lockCanvas = HandleOf(lock.GetTransform().Parent()->GetObject().AddComponent<Ui::CanvasGroup>());
+	SceneObject& pick =
+	    BuildZone(ctx, "PickZone", {0, 0, -1.4f}, {0.5f, 0.8f, 0.4f, 1}, &bedObject.GetTransform());
+	auto& bar = pick.AddComponent<FilledBarTrigger>();
+	bar.time = 0.5f;
+	bar.OnBarCompleted.AddPersistentFn(pick.GetHandle(), [h = HandleOf(bed)] {
+		SeaweedArea* b = h.Get();
+		Player* player = Player::TryInstance();
+		if (!b || !player || b->IsCollected() || player->level < b->level) return;
+		if (Backpack* bag = player->backpack.Get()) b->Collect(*bag);
+	});
+	return bed;
+}
+
 void BuildHerbGarden(SceneBuildContext& ctx) {
 	SceneObject& garden = ctx.CreateObject("HerbGarden", HerbGardenAt);
 	Prop(garden, "Soil", {0, 0.01f, 0}, {1.0f, 1, 0.7f}, PrimitiveType::Plane, {0.45f, 0.33f, 0.2f, 1});
-	for (int i = 0; i < 3; ++i) {
-		SceneObject& bed =
-		    Child(garden, "HerbBed_" + std::to_string(i + 1), {static_cast<float>(i - 1) * 2.8f, 0, 2});
-		Prop(bed, "Bed", {0, 0.15f, 0}, {2.0f, 0.3f, 1.4f}, PrimitiveType::Cube, {0.5f, 0.35f, 0.2f, 1});
-		Prop(bed, "Herbs", {0, 0.5f, 0}, {0.9f, 0.6f, 0.9f}, PrimitiveType::Sphere, {0.18f, 0.42f, 0.3f, 1});
-	}
+	std::vector<SeaweedArea*> beds;
+	for (int i = 0; i < 3; ++i)
+		beds.push_back(&HerbBed(ctx, garden, i));
 	Tray& input =
 	    BuildTray(ctx, "HayInput", Vec3{-1.5f, 0, -2.5f}, 6, {Kind("herbs")}, &garden.GetTransform());
 	Tray& output =
@@ -340,6 +371,8 @@ void BuildHerbGarden(SceneBuildContext& ctx) {
 	water.borders = pad.borders->GetHandle();
 	water.priceText = HandleOf(*pad.label);
 	ZoneOn(ctx, *pad.object).AddComponent<RefillAreaTrigger>().refillArea = HandleOf(water);
+	for (SeaweedArea* bed : beds)
+		water.OnPurchaseCompleted.AddPersistentCall(HandleOf(*bed), &SeaweedArea::GrowBack);
 	Sign(ctx, garden, "Herbs", {0, 2.4f, 4}, {0.18f, 0.42f, 0.3f, 1});
 }
 

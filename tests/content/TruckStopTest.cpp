@@ -18,6 +18,7 @@
 #include "game/world/MachineSystem/Tray.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/Purchasable.h"
+#include "game/world/StorageSystem/Backpack.h"
 #include "game/world/StorageSystem/Stackpack.h"
 #include "tests/content/LevelSupport.h"
 
@@ -122,6 +123,13 @@ TEST(TruckStopTest, SellingPaysForTheWholeChainThroughItsGatesAndTheExitGoesRoun
 	site.Buy("Purchasable_Shop");
 	site.Buy("Purchasable_Herbs");
 	EXPECT_EQ(game.ThePlayer().level, 3);
+	// The first herb bed (level 1) gives a bunch into the bag; the third (level 4) is still locked.
+	game.Teleport(FindUnder(game, "HerbBed_1", "PickZone")->GetTransform().Position());
+	EXPECT_TRUE(game.RunUntil([&] { return game.ThePlayer().backpack->Total() == 1; }, 3.0f));
+	game.Teleport(FindUnder(game, "HerbBed_3", "PickZone")->GetTransform().Position());
+	game.Run(2.0f);
+	EXPECT_EQ(game.ThePlayer().backpack->Total(), 1);
+	game.Teleport(Aside);
 	EXPECT_TRUE(barrier.IsOpen());
 	EXPECT_TRUE(game.Shown("WorkshopGate"));
 	site.Buy("Purchasable_Lawn");

@@ -433,8 +433,8 @@ void BuildStripField(SceneBuildContext& ctx, SceneObject& lawn) {
 
 void BuildLawn(SceneBuildContext& ctx) {
 	SceneObject& lawn = ctx.CreateObject("Lawn", LawnAt);
-	const Vec3 patches[] = {{-4, 0, 3},       {-1.5f, 0, 3}, {1, 0, 3},  {-4, 0, 5.5f},
-	                        {-1.5f, 0, 5.5f}, {1, 0, 5.5f},  {-4, 0, 8}, {1, 0, 8}};
+	const Vec3 patches[] = {{-4.5f, 0, 2.5f}, {-1.5f, 0, 2.5f}, {1.5f, 0, 2.5f},  {-4.5f, 0, 5.5f},
+	                        {-1.5f, 0, 5.5f}, {1.5f, 0, 5.5f},  {-4.5f, 0, 8.5f}, {1.5f, 0, 8.5f}};
 	for (int i = 0; i < 8; ++i) {
 		SceneObject& patch =
 		    BuildHandPlacedPatch(ctx, "LawnPatch_" + std::to_string(i + 1), LawnAt + patches[i]);

@@ -45,7 +45,8 @@ void Blade(Transform& blades, int i) {
 	blade.GetTransform().SetLocalScale({1, 0.05f, 1});
 	SceneObject& leaf = Make("Leaf", blade.GetTransform(), {0, 0.3f, 0});
 	leaf.GetTransform().SetLocalScale({0.1f, 0.6f, 0.1f});
-	AddPrimitive(leaf, PrimitiveType::Cube, BladeGreen);
+	// Twenty-five blade shadows would darken the ground into a slab.
+	AddPrimitive(leaf, PrimitiveType::Cube, BladeGreen).castShadows = false;
 	auto& shape = blade.AddComponent<BoxCollider>();
 	shape.isTrigger = true;
 	shape.center = {0, 0.3f, 0};
@@ -55,15 +56,16 @@ void Blade(Transform& blades, int i) {
 
 // The badge: a round-ended pill over the patch that fills as blades go.
 Ui::Image& Badge(Transform& patch, Transform*& canvasOut) {
-	SceneObject& canvas = Make("Badge", patch, {0, 1.4f, 0});
+	SceneObject& canvas = Make("Badge", patch, {0, 1.3f, -1.0f});
 	canvas.GetTransform().SetRotation(Quat::LookRotation(FollowViewDirection));
 	canvas.GetTransform().SetLocalScale({MetresPerUnit, MetresPerUnit, MetresPerUnit});
-	canvas.AddComponent<Ui::RectTransform>().sizeDelta = Vec2{1.2f, 0.3f} / MetresPerUnit;
+	canvas.AddComponent<Ui::RectTransform>().sizeDelta = Vec2{0.8f, 0.16f} / MetresPerUnit;
 	canvas.AddComponent<Ui::Canvas>().renderMode = Ui::RenderMode::WorldSpace;
 	auto full = [](SceneObject& o) {
 		auto& rt = o.AddComponent<Ui::RectTransform>();
 		rt.anchorMin = {0, 0};
 		rt.anchorMax = {1, 1};
+		rt.sizeDelta = {0, 0};
 	};
 	SceneObject& trackObject = Make("Track", canvas.GetTransform(), {});
 	full(trackObject);

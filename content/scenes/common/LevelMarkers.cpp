@@ -13,7 +13,7 @@ using namespace Engine;
 
 SceneObject& BuildLevelUpMarker(SceneBuildContext& ctx, std::string name, Vec3 at) {
 	SceneObject& marker = ctx.CreateObject(std::move(name), at);
-	Prop(marker, "Star", {0, 2.6f, 0}, {0.5f, 0.5f, 0.5f}, PrimitiveType::Sphere, {1.0f, 0.84f, 0.2f, 1});
+	Prop(marker, "Star", {0, 2.8f, 0}, {0.8f, 0.8f, 0.8f}, PrimitiveType::Sphere, {1.0f, 0.84f, 0.2f, 1});
 	marker.AddComponent<LevelUp>();
 	return marker;
 }

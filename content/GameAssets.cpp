@@ -14,6 +14,7 @@
 #include "game/guests/GuestAssets.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/UpgradePrice.h"
+#include "game/side/WaveSystem/WaveLevelSO.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
 
 namespace Content {
@@ -38,7 +39,7 @@ const std::vector<std::string>& ShippedFiles() {
 	static const std::vector<std::string> files = {
 	    "experience_levels", "item_kinds", "mini_tasks",         "offers",         "rconfig",
 	    "recipes",           "settings",   "upgrade_capacities", "upgrade_prices", "upgrade_requirements",
-	    "upgrades"};
+	    "upgrades",          "waves"};
 	return files;
 }
 
@@ -63,6 +64,7 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	RegisterProgressionAssets(assets);
 	RegisterUpgradePriceAssets(assets);
 	RegisterGuestAssets(assets);
+	RegisterWaveAssets(assets);
 	assets.Register<ExperienceLevels>("experience_levels");
 	assets.Register<RConfig>("rconfig");
 	assets.Register<Offer>("offers");

@@ -16,6 +16,7 @@
 #include "content/scenes/common/Screens.h"
 #include "content/scenes/common/Stage.h"
 #include "content/scenes/common/Stations.h"
+#include "content/scenes/common/UiBuild.h"
 #include "content/scenes/common/WorldUi.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneObject.h"
@@ -23,16 +24,26 @@
 #include "engine/input/Joystick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/framework/EventAction.h"
+#include "game/framework/EventSystem/EventManager.h"
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
 #include "game/framework/UISystem/UIManager.h"
+#include "game/presentation/Gauges/Timer.h"
+#include "game/presentation/MoneyPopper/MoneyPopper.h"
 #include "game/side/GrassSystem/LevelCreator.h"
 #include "game/side/GrassSystem/TreeCreator.h"
 #include "game/side/GrassSystem/TreeTerrain.h"
+#include "game/side/WaveSystem/CollectableManager.h"
+#include "game/side/WaveSystem/Spawner.h"
+#include "game/side/WaveSystem/WaveLevelSO.h"
 #include "game/world/ArcadeIdleTriggers/Box.h"
 #include "game/world/ArcadeIdleTriggers/BoxTrigger.h"
 #include "game/world/ArcadeIdleTriggers/FilledBarTrigger.h"
@@ -75,6 +86,10 @@ const ResourceSO* Kind(std::string_view id) {
 }
 
 constexpr Vec3 Spawn{0, 0, -19};
+// The player's own layer here, so the raccoons react to the player alone.
+constexpr int PlayerLayer = 8;
+constexpr float YardSeconds = 60.0f;
+constexpr std::string_view PlayerLayerName = "Player";
 constexpr Color AreaGreen{0.3f, 0.85f, 0.4f, 1};
 constexpr Color BorderGreen{0.85f, 1.0f, 0.85f, 1};
 constexpr Color PadOrange{0.95f, 0.6f, 0.2f, 1};
@@ -454,9 +469,98 @@ void BuildWorkshop(SceneBuildContext& ctx) {
 	Sign(ctx, shop, "Workshop", {0, 2.4f, 3}, {0.45f, 0.45f, 0.5f, 1});
 }
 
+// A raccoon: a grey capsule that runs for the bin; the player touching it chases it off, which
+// counts a death for the wave and pays 5.
+Prefab RaccoonPrefab(Vec3 bin) {
+	return {"Raccoon", [bin](SceneObject& o) {
+		        Prop(o, "Body", {0, 0.45f, 0}, {0.6f, 0.45f, 0.6f}, PrimitiveType::Capsule,
+		             {0.55f, 0.55f, 0.58f, 1});
+		        Prop(o, "Tail", {0, 0.5f, -0.45f}, {0.15f, 0.15f, 0.5f}, PrimitiveType::Cube,
+		             {0.25f, 0.25f, 0.28f, 1});
+		        auto& shape = o.AddComponent<BoxCollider>();
+		        shape.isTrigger = true;
+		        shape.center = {0, 0.5f, 0};
+		        shape.size = {0.9f, 1, 0.9f};
+		        auto& slinger = o.AddComponent<EventSlinger>();
+		        slinger.mask = LayerMask::GetMask({PlayerLayerName});
+		        slinger.onTriggerEnter.AddPersistentFn(o.GetHandle(), [h = o.GetHandle()] {
+			        SceneObject* raccoon = h.Get();
+			        if (!raccoon) return;
+			        if (auto* popper = MoneyPopper::TryInstance())
+				        popper->Spawn(1, 5.0f, raccoon->GetTransform().Position());
+			        TamrokGame::EventSystem::EventManager::TriggerEvent(
+			            TamrokGame::Spawner::Spawner::OnEnemyDied);
+			        Destroy(*raccoon);
+		        });
+		        Handle<SceneObject> h = o.GetHandle();
+		        // Started once placed: the run goes from the release point to the bin.
+		        Tw::DelayedCall(0.0f, [h, bin] {
+			        if (SceneObject* r = h.Get()) Tw::DOMove(r->GetTransform(), bin, 8.0f).SetLink(*r);
+		        }).SetLink(o);
+	        }};
+}
+
+// An acorn lying in the yard: touching it gathers it for the stage.
+void Acorn(SceneObject& yard, int i, const ResourceSO& kind) {
+	const Vec3 at{static_cast<float>(i - 2) * 2.0f, 0, static_cast<float>(i % 2) * 1.5f - 0.5f};
+	SceneObject& acorn = Prop(yard, "Acorn_" + std::to_string(i + 1), at + Vec3{0, 0.25f, 0},
+	                          {0.35f, 0.4f, 0.35f}, PrimitiveType::Sphere, {0.55f, 0.35f, 0.15f, 1});
+	auto& shape = acorn.AddComponent<BoxCollider>();
+	shape.isTrigger = true;
+	shape.size = {2.5f, 2.5f, 2.5f};
+	auto& slinger = acorn.AddComponent<EventSlinger>();
+	slinger.mask = LayerMask::GetMask({PlayerLayerName});
+	slinger.onTriggerEnter.AddPersistentFn(acorn.GetHandle(), [h = acorn.GetHandle(), k = &kind] {
+		SceneObject* a = h.Get();
+		if (!a || !a->ActiveSelf()) return;
+		a->SetActive(false);
+		if (auto* stage = CollectableManager::TryInstance()) stage->RemoveCollectable(*k);
+	});
+}
+
+// The stage's countdown at the top of the screen, shown with the yard.
+void BuildYardTimer(SceneBuildContext& ctx) {
+	SceneObject* hud = FindBuilt(ctx, "Hud");
+	SceneObject& panel =
+	    BuildRect(ctx, "YardTimer", hud->GetTransform(), {{0.5f, 1}, {0.5f, 1}, {0, -250}, {300, 80}});
+	BuildImage(ctx, "Track", panel.GetTransform(), FullRect(), {0.1f, 0.12f, 0.16f, 0.85f},
+	           std::string(SpriteAtlas::RoundedBox));
+	Ui::Image& fill = BuildImage(ctx, "Fill", panel.GetTransform(), FullRect(), {0.4f, 0.8f, 0.35f, 1},
+	                             std::string(SpriteAtlas::White));
+	fill.type = Ui::ImageType::Filled;
+	fill.fillMethod = FillMethod::Horizontal;
+	BuildText(ctx, "Time", panel.GetTransform(), FullRect(), "1:00", 56, Color::White());
+	auto& timer = panel.AddComponent<Timer>();
+	timer.timerImage = HandleOf(fill);
+	timer.OnTimerEnd.AddPersistentFn(panel.GetHandle(), [] {
+		if (auto* ui = TamrokGame::UISystem::UIManager::TryInstance()) ui->ActivateWithName("LevelFailed");
+	});
+	panel.SetActive(false); // shown and started when the yard opens
+}
+
 void BuildYard(SceneBuildContext& ctx) {
 	SceneObject& yard = ctx.CreateObject("Yard", YardAt);
 	Prop(yard, "Gravel", {0, 0.01f, 0}, {1.0f, 1, 0.6f}, PrimitiveType::Plane, {0.6f, 0.58f, 0.52f, 1});
+	Prop(yard, "Bin", {0, 0.5f, -2.2f}, {0.9f, 1.0f, 0.9f}, PrimitiveType::Cylinder, {0.3f, 0.5f, 0.35f, 1});
+	auto& spawner = yard.AddComponent<TamrokGame::Spawner::Spawner>();
+	spawner.spawnPoint1 = HandleOf(Child(yard, "SpawnWest", {-5, 0, 2}).GetTransform());
+	spawner.spawnPoint2 = HandleOf(Child(yard, "SpawnEast", {5, 0, 2}).GetTransform());
+	const Vec3 binAt = YardAt + Vec3{0, 0, -2.2f};
+	if (const auto* waves = Assets<WaveLevelSO>::Find("yard"))
+		spawner.level = waves->ToLevel([binAt](std::string_view) { return RaccoonPrefab(binAt); });
+	// Five acorns to gather within the minute; the stage pays 50.
+	auto& stage = yard.AddComponent<CollectableManager>();
+	const ResourceSO* acorn = Kind("acorn");
+	for (int i = 0; acorn && i < 5; ++i) {
+		stage.AddCollectable(*acorn);
+		Acorn(yard, i, *acorn);
+	}
+	BuildYardTimer(ctx);
+	auto& cleared = yard.AddComponent<EventAction>();
+	cleared.key = std::string(CollectableManager::OnStageCleared);
+	cleared.onEvent.AddPersistentFn(yard.GetHandle(), [] {
+		if (auto* popper = MoneyPopper::TryInstance()) popper->Spawn(5, 50.0f);
+	});
 	Sign(ctx, yard, "Yard", {0, 2.4f, 3}, {0.6f, 0.58f, 0.52f, 1});
 }
 
@@ -506,6 +610,14 @@ void BuildSite(SceneBuildContext& ctx) {
 	for (const Step& step : Chain)
 		BuildChainStep(ctx, chain, step);
 	chain.AddComponent<PurchaseSystem>();
+	// The yard's minute starts when it opens.
+	if (SceneObject* panel = FindBuilt(ctx, "YardTimer")) {
+		auto& yard = *FindBuilt(ctx, "Purchasable_Yard")->GetComponent<Purchasable>();
+		yard.OnActivated.AddPersistent(panel->GetHandle(), &SceneObject::SetActive, true);
+		yard.OnActivated.AddPersistentFn(panel->GetHandle(), [h = HandleOf(*panel->GetComponent<Timer>())] {
+			if (Timer* t = h.Get()) t->StartTimer(YardSeconds);
+		});
+	}
 	// The gates stand on the pay zones they hold back, so the notice shows where the price would.
 	BuildNeededLevelGate(ctx, "HerbsGate", Chain[3].at, 3);
 	BuildNeededLevelGate(ctx, "WorkshopGate", Chain[5].at, 5);
@@ -521,6 +633,8 @@ void BuildTruckStop(SceneBuildContext& ctx) {
 	MakeWalkable(ground);
 	BuildFencedLot(ctx, {50, 50}, {});
 	Player& player = BuildPlayer(ctx, Spawn);
+	Physics::SetLayerName(PlayerLayer, std::string(PlayerLayerName));
+	player.Object().SetLayer(PlayerLayer);
 	VirtualCamera& follow = BuildOverheadCamera(ctx, "MainFollow", Spawn, 10);
 	follow.follow = HandleOf(player.GetTransform());
 	follow.confineFollow = true;

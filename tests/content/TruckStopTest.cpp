@@ -12,6 +12,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "game/framework/SaveData/SaveData.h"
+#include "game/presentation/Gauges/Timer.h"
+#include "game/side/WaveSystem/Spawner.h"
 #include "game/world/ArcadeIdleTriggers/Box.h"
 #include "game/world/LevelGates/NeededLevelArea.h"
 #include "game/world/LevelGates/SeaBarrier.h"
@@ -137,12 +139,48 @@ TEST(TruckStopTest, SellingPaysForTheWholeChainThroughItsGatesAndTheExitGoesRoun
 	    game.RunUntil([&] { return !game.Shown("WorkshopGate"); }, 3.0f)); // 14 + 13 experience: level 5
 	site.Buy("Purchasable_Workshop");
 	site.Buy("Purchasable_Yard");
+	// The yard's first raccoon comes out and is chased off for a death and a token.
+	ASSERT_TRUE(game.RunUntil([&] { return game.Find("Raccoon(Clone)") != nullptr; }, 5.0f));
+	auto& spawner = *game.FindAny("Yard")->GetComponent<TamrokGame::Spawner::Spawner>();
+	game.Run(1.0f);
+	game.Teleport(game.Find("Raccoon(Clone)")->GetTransform().Position());
+	game.Run(0.2f);
+	EXPECT_EQ(spawner.deadCount, 1);
+	// The five acorns within the minute: the stage is cleared, the countdown stops and pays 50.
+	Timer& countdown = *game.FindAny("YardTimer")->GetComponent<Timer>();
+	EXPECT_TRUE(countdown.isRunning);
+	const float beforeStage = SaveData::Money();
+	for (int i = 1; i <= 5; ++i) {
+		game.Teleport(FindUnder(game, "Yard", "Acorn_" + std::to_string(i))->GetTransform().Position());
+		game.Run(0.1f);
+	}
+	game.Teleport(Aside);
+	EXPECT_TRUE(game.RunUntil([&] { return !countdown.isRunning; }, 2.0f));
+	EXPECT_TRUE(game.RunUntil([&] { return SaveData::Money() >= beforeStage + 50.0f; }, 4.0f));
 	site.Buy("Purchasable_Exit");
 	ASSERT_TRUE(game.RunUntil([&] { return game.Shown("LevelCompleteScreen"); }, 2.0f));
 	game.Run(1.2f);
 	TapOn(game, FindUnder(game, "LevelCompleteScreen", "Claim"));
 	ASSERT_TRUE(game.RunUntil([&] { return game.Get().ActiveScene().Name() == "TrailerPark"; }, 4.0f));
 	EXPECT_EQ(SaveData::CurrentLevel(), 3);
+	ExpectNoUnexpectedLines(game);
+}
+
+// The yard's minute runs out with acorns still lying: the failed screen opens.
+TEST(TruckStopTest, TheYardsMinuteRunningOutOpensTheFailedScreen) {
+	Launch game("");
+	SaveData::SetIsTutorialFinished(true);
+	SaveData::SetCurrentLevel(2);
+	game.Rt().LoadScene(game.Get().BuildIndexOf("TruckStop"));
+	game.Run(0.5f);
+	game.FindAny("Purchasable_Yard")->GetComponent<Purchasable>()->Activate(); // as bought
+	game.Run(1.0f);
+	ASSERT_TRUE(game.Shown("YardTimer"));
+	game.Teleport(FindUnder(game, "Yard", "Acorn_1")->GetTransform().Position());
+	game.Teleport(Aside);
+	game.Run(58.0f);
+	EXPECT_FALSE(game.Shown("LevelFailedScreen"));
+	EXPECT_TRUE(game.RunUntil([&] { return game.Shown("LevelFailedScreen"); }, 2.0f));
 	ExpectNoUnexpectedLines(game);
 }
 

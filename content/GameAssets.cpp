@@ -21,6 +21,7 @@
 #include "game/progression/TutorialSystem/Tutorial.h"
 #include "game/progression/UpgradePrice.h"
 #include "game/services/NotificationSystem/NotificationSettingsSO.h"
+#include "game/side/WaveSystem/WaveLevelSO.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
 
 namespace Content {
@@ -55,6 +56,7 @@ const std::vector<std::string>& ShippedFiles() {
 	                                               "upgrade_prices",
 	                                               "upgrade_requirements",
 	                                               "upgrades",
+	                                               "waves",
 	                                               "city",
 	                                               "notifications",
 	                                               "rv_timers",
@@ -87,6 +89,7 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	RegisterUpgradePriceAssets(assets);
 	RegisterGuestAssets(assets);
 	RegisterAdAssets(assets);
+	RegisterWaveAssets(assets);
 	assets.Register<ExperienceLevels>("experience_levels");
 	assets.Register<RConfig>("rconfig");
 	assets.Register<Offer>("offers");

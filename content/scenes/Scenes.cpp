@@ -5,9 +5,11 @@
 #include "content/scenes/TrailerParkChain.h"
 #include "content/scenes/TrailerParkCity.h"
 #include "content/scenes/TrailerParkFacilities.h"
+#include "content/scenes/TrailerParkGrass.h"
 #include "content/scenes/TrailerParkGuests.h"
 #include "content/scenes/common/DeviceServices.h"
 #include "content/scenes/TrailerParkStaff.h"
+#include "content/scenes/TrailerParkLevels.h"
 #include "content/scenes/common/Hud.h"
 #include "content/scenes/common/Managers.h"
 #include "content/scenes/common/Offers.h"
@@ -245,34 +247,15 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	BuildTrailerParkBathhouse(ctx);
 	BuildTrailerParkFoodTruck(ctx);
 	BuildTrailerParkStaff(ctx);
+	BuildTrailerParkGrass(ctx);
+	BuildTrailerParkLevels(ctx);
 	BuildTrailerParkChain(ctx);
 	WireTrailerParkUnlocks(ctx);
+	WireTrailerParkGrass(ctx);
+	WireTrailerParkLevels(ctx);
 	WireBathAndFoodUnlocks(ctx);
 	BuildTrailerParkTasks(ctx);
 	BuildTrailerParkOffers(ctx, *player.GetComponent<JoystickController>());
-	BuildScreens(ctx, {100.0f, nullptr, player.GetComponent<JoystickController>()});
-}
-
-// Until the outfitters' site is built, level 2 is an open lot with the HUD and a gate at its far
-// end that closes the site, so the level loop goes round: its success screen opens the next level,
-// which wraps to the trailer park.
-void BuildTruckStop(SceneBuildContext& ctx) {
-	BuildManagers(ctx);
-	BuildCameraAndLight(ctx, {0.6f, 0.75f, 0.85f, 1});
-	SceneObject& ground = BuildGround(ctx, {50, 50}, {}, {0.5f, 0.62f, 0.36f, 1});
-	MakeWalkable(ground);
-	Player& player = BuildPlayer(ctx, {0, 0, -10});
-	FollowPlayer(BuildOverheadCamera(ctx, "MainFollow", {0, 0, -10}, 10), player);
-	BuildHud(ctx, player.GetComponent<Joystick>());
-	SceneObject& gate = BuildZone(ctx, "GateBack", {0, 0, 8}, {0.95f, 0.85f, 0.3f, 1});
-	auto& bar = gate.AddComponent<FilledBarTrigger>();
-	bar.time = 1.5f;
-	bar.OnBarCompleted.AddPersistentFn(gate.GetHandle(), [] {
-		if (auto* ui = TamrokGame::UISystem::UIManager::TryInstance()) ui->ActivateWithName("LevelComplete");
-	});
-	SceneObject& sign = ctx.CreateObject("GateSign", Vec3{0, 1.2f, 9.3f});
-	sign.GetTransform().SetLocalScale({2.0f, 1.2f, 0.15f});
-	AddPrimitive(sign, PrimitiveType::Cube, {0.95f, 0.85f, 0.3f, 1});
 	BuildScreens(ctx, {100.0f, nullptr, player.GetComponent<JoystickController>()});
 }
 

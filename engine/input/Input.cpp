@@ -59,6 +59,8 @@ Key FromScancode(SDL_Scancode code) {
 		return Key::Z;
 	case SDL_SCANCODE_F3:
 		return Key::F3;
+	case SDL_SCANCODE_Y:
+		return Key::Y;
 	default:
 		return Key::None;
 	}

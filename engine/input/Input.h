@@ -38,6 +38,7 @@ enum class Key {
 	Q,
 	Z,
 	F3,
+	Y,
 	Count
 };
 

@@ -12,6 +12,9 @@
 #include "engine/data/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTestInput.h"
 #include "game/framework/EventSystem/EventManager.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/guests/CleanObjectTrigger.h"
@@ -30,6 +33,25 @@
 namespace LevelTest {
 
 using namespace Engine;
+
+// The object of that name under `parentName` (hidden ones included).
+SceneObject* FindUnder(Launch& game, std::string_view parentName, std::string_view name) {
+	SceneObject* parent = game.FindAny(parentName);
+	if (!parent) return nullptr;
+	for (Transform* t : parent->GetComponentsInChildren<Transform>(true))
+		if (t->GetObject().Name() == name) return &t->GetObject();
+	return nullptr;
+}
+
+// Taps the middle of the object's rect on the screen, as a finger would.
+void TapOn(Launch& game, SceneObject* target) {
+	ASSERT_NE(target, nullptr);
+	auto* rect = target->GetComponent<Ui::RectTransform>();
+	ASSERT_NE(rect, nullptr);
+	std::optional<Ui::Rect> onScreen = game.Get().Get<Ui::UiSystem>().ScreenRect(*rect);
+	ASSERT_TRUE(onScreen) << target->Name();
+	Ui::UiTestInput::Tap({onScreen->x + onScreen->width / 2, onScreen->y + onScreen->height / 2});
+}
 
 void NoteCounter::OnEnable() {
 	TamrokGame::EventSystem::EventManager::StartListening("OnMoneyCollected", *this, &NoteCounter::Heard);

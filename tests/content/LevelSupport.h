@@ -88,6 +88,11 @@ private:
 	std::unique_ptr<Engine::TestRuntime> rt;
 };
 
+// The object of that name under `parentName` (hidden ones included); null when none.
+Engine::SceneObject* FindUnder(Launch& game, std::string_view parentName, std::string_view name);
+// Taps the middle of the object's rect on the screen, as a finger would.
+void TapOn(Launch& game, Engine::SceneObject* target);
+
 // The first launch's store as the tutorial leaves it: the flag set and 100 money.
 void TutorialLeftovers();
 

@@ -27,25 +27,6 @@ namespace {
 using namespace Engine;
 using namespace LevelTest;
 
-// The object of that name under `parentName` (hidden ones included).
-SceneObject* FindUnder(Launch& game, std::string_view parentName, std::string_view name) {
-	SceneObject* parent = game.FindAny(parentName);
-	if (!parent) return nullptr;
-	for (Transform* t : parent->GetComponentsInChildren<Transform>(true))
-		if (t->GetObject().Name() == name) return &t->GetObject();
-	return nullptr;
-}
-
-// Taps the middle of the object's rect on the screen, as a finger would.
-void TapOn(Launch& game, SceneObject* target) {
-	ASSERT_NE(target, nullptr);
-	auto* rect = target->GetComponent<Ui::RectTransform>();
-	ASSERT_NE(rect, nullptr);
-	std::optional<Ui::Rect> onScreen = game.Get().Get<Ui::UiSystem>().ScreenRect(*rect);
-	ASSERT_TRUE(onScreen) << target->Name();
-	Ui::UiTestInput::Tap({onScreen->x + onScreen->width / 2, onScreen->y + onScreen->height / 2});
-}
-
 float PlayerSpeed(Launch& game) {
 	return game.ThePlayer().GetComponent<JoystickController>()->CurrentSpeed();
 }
@@ -166,7 +147,7 @@ TEST(UpgradeScreensTest, PayingTheLastAreaAndClaimingLandsOnTheNextLevelWithUpgr
 		EXPECT_EQ(SaveData::GetUpgradeLevel(key), 1) << key;
 	game.Run(0.5f);
 	EXPECT_NE(game.Find("Player"), nullptr);
-	EXPECT_NE(game.Find("GateBack"), nullptr);
+	EXPECT_NE(game.Find("TruckStopChain"), nullptr);
 	// Level 1 passed: the review prompt, asked for as the level ended, is up on the next site.
 	EXPECT_TRUE(TamrokGame::RateUs::RateUs::IsPrePopupActive());
 	TapOn(game, FindUnder(game, "RateUs", "Not nowButton"));

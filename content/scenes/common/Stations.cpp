@@ -6,6 +6,7 @@
 #include "content/scenes/common/Guidance.h"
 #include "content/scenes/common/StoreLooks.h"
 #include "content/scenes/common/UiBuild.h"
+#include "content/scenes/common/WorldUi.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
 #include "engine/input/Joystick.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Image.h"
 #include "game/framework/LayoutSystem/Layout3D.h"
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
 #include "game/framework/UpgradeSystem/Upgrade.h"
@@ -24,11 +26,13 @@
 #include "game/world/ArcadeIdleTriggers/TrayOutputTrigger.h"
 #include "game/world/Cash.h"
 #include "game/world/CashSpawner.h"
+#include "game/world/Hanger.h"
 #include "game/world/JoystickContoller/JoystickController.h"
 #include "game/world/MachineSystem/ChefMachine.h"
 #include "game/world/MachineSystem/HayMachine.h"
 #include "game/world/MachineSystem/LaundryMachine.h"
 #include "game/world/MachineSystem/SewingMachine.h"
+#include "game/world/MachineSystem/Stand.h"
 #include "game/world/MachineSystem/Tray.h"
 #include "game/world/MoneyLayoutSaver.h"
 #include "game/world/Player.h"
@@ -131,6 +135,15 @@ Player& BuildPlayer(SceneBuildContext& ctx, Vec3 spawn) {
 	player.bagCapacityUpgrade = Assets<Upgrade>::Find("bag_capacity");
 	player.cashTemplate = PayingNotePrefab();
 	mover.player = HandleOf(player);
+	// The mower rides in front of the player; the "reach level" notice floats over the head.
+	player.grassCutterPoint =
+	    HandleOf(ctx.CreateObject("GrassCutterPoint", {0, 0, 0.5f}, &p.GetTransform()).GetTransform());
+	Ui::Image& notice = BuildWorldBar(ctx, "NeededLevelPopup", p.GetTransform(), {0, 2.8f, 0}, {3.4f, 0.5f},
+	                                  {0.85f, 0.25f, 0.2f, 1});
+	notice.SetFillAmount(1.0f);
+	player.neededLevelDescriptionText = HandleOf(BuildWorldLabel(ctx, notice, "", SpriteAtlas::Lock));
+	player.neededLevelPopup = notice.GetTransform().Parent()->GetObject().GetHandle();
+	notice.GetTransform().Parent()->GetObject().SetActive(false);
 	auto& hands = p.AddComponent<StackCapacityUpgrade>();
 	hands.startCapacity = 3;
 	hands.stackpack = HandleOf(stack);
@@ -199,8 +212,9 @@ SceneObject& BuildZone(SceneBuildContext& ctx, std::string name, Vec3 at, Color 
 	return z;
 }
 
-Tray& BuildTray(SceneBuildContext& ctx, std::string name, Vec3 at, int capacity,
-                std::vector<const ResourceSO*> filters, Transform* parent) {
+template <class T>
+T& BuildTray(SceneBuildContext& ctx, std::string name, Vec3 at, int capacity,
+             std::vector<const ResourceSO*> filters, Transform* parent) {
 	SceneObject& t = ctx.CreateObject(std::move(name), at, parent);
 	SceneObject& table = ctx.CreateObject("Table", {0, 0.35f, 0}, &t.GetTransform());
 	table.GetTransform().SetLocalScale({1.6f, 0.7f, 1.2f});
@@ -213,12 +227,19 @@ Tray& BuildTray(SceneBuildContext& ctx, std::string name, Vec3 at, int capacity,
 	group.SecondaryLayoutAxis = LayoutAxis3D::Z;
 	group.ElementDimensions = {0.45f, 0.2f, 0.5f};
 	t.AddComponent<BoxCollider>().size = {1.6f, 1.0f, 1.2f};
-	auto& tray = t.AddComponent<Tray>();
+	auto& tray = t.AddComponent<T>();
 	tray.layout = HandleOf(group);
 	tray.capacity = capacity;
 	tray.filters = std::move(filters);
 	return tray;
 }
+
+template Tray& BuildTray<Tray>(SceneBuildContext&, std::string, Vec3, int, std::vector<const ResourceSO*>,
+                               Transform*);
+template Hanger& BuildTray<Hanger>(SceneBuildContext&, std::string, Vec3, int, std::vector<const ResourceSO*>,
+                                   Transform*);
+template Stand& BuildTray<Stand>(SceneBuildContext&, std::string, Vec3, int, std::vector<const ResourceSO*>,
+                                 Transform*);
 
 SceneObject& BuildCrate(SceneBuildContext& ctx, std::string name, Vec3 at, const ResourceSO* kind,
                         Transform* parent) {
@@ -255,14 +276,14 @@ SceneObject* FindBuilt(SceneBuildContext& ctx, std::string_view name) {
 }
 
 void BuildTrayZones(SceneBuildContext& ctx, Tray& input, Tray& output, Transform* parent) {
-	Vec3 in = input.GetTransform().Position() + Vec3{0, 0, -1.6f};
-	Vec3 out = output.GetTransform().Position() + Vec3{0, 0, -1.6f};
-	BuildZone(ctx, input.GetObject().Name() + "Zone", in, {0.3f, 0.55f, 0.95f, 1}, parent)
-	    .AddComponent<TrayInputTrigger>()
-	    .tray = HandleOf(input);
-	BuildZone(ctx, output.GetObject().Name() + "Zone", out, {0.95f, 0.65f, 0.2f, 1}, parent)
-	    .AddComponent<TrayOutputTrigger>()
-	    .tray = HandleOf(output);
+	// In front of each tray in world terms, whatever the parent's place.
+	SceneObject& in = BuildZone(ctx, input.GetObject().Name() + "Zone", {}, {0.3f, 0.55f, 0.95f, 1}, parent);
+	in.GetTransform().SetPosition(input.GetTransform().Position() + Vec3{0, 0, -1.6f});
+	in.AddComponent<TrayInputTrigger>().tray = HandleOf(input);
+	SceneObject& out =
+	    BuildZone(ctx, output.GetObject().Name() + "Zone", {}, {0.95f, 0.65f, 0.2f, 1}, parent);
+	out.GetTransform().SetPosition(output.GetTransform().Position() + Vec3{0, 0, -1.6f});
+	out.AddComponent<TrayOutputTrigger>().tray = HandleOf(output);
 }
 
 template <class M>

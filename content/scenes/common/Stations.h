@@ -31,9 +31,11 @@ void KeepMoneyPiles(Engine::SceneBuildContext& ctx);
 // A floor zone: a 2 × 0.2 × 2 trigger box drawn as a flat tile.
 Engine::SceneObject& BuildZone(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at,
                                Engine::Color color, Engine::Transform* parent = nullptr);
-// A tray table holding up to `capacity` items of the given kinds, laid out in a 3-wide grid.
-Tray& BuildTray(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at, int capacity,
-                std::vector<const ResourceSO*> filters, Engine::Transform* parent = nullptr);
+// A tray table holding up to `capacity` items of the given kinds, laid out in a 3-wide grid; T is
+// the tray's kind (a plain tray, a clothes rail, a shop stand).
+template <class T = Tray>
+T& BuildTray(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at, int capacity,
+             std::vector<const ResourceSO*> filters, Engine::Transform* parent = nullptr);
 // A money pile: a low table under `pile` sized to a `columns` × `rows` grid of notes on its top,
 // further notes stacking in layers. Returns the notes' layout (the pile's child "Notes").
 TamrokGame::LayoutSystem::LayoutGroup3D& BuildMoneyTable(Engine::SceneBuildContext& ctx,

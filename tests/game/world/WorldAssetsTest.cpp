@@ -18,7 +18,7 @@ TEST(WorldAssetsTest, ShippedKindsAndRecipesLoadAndBuildTheirItems) {
 	assets.LoadFile(std::string(WAYSIDE_SOURCE_DIR) + "/content/assets/item_kinds.json");
 	assets.LoadFile(std::string(WAYSIDE_SOURCE_DIR) + "/content/assets/recipes.json");
 	EXPECT_EQ(rt.Log().Count(LogLevel::Error), 0);
-	EXPECT_EQ(Assets<ResourceSO>::All().size(), 12u);
+	EXPECT_EQ(Assets<ResourceSO>::All().size(), 13u);
 	ResourceSO* shirt = Assets<ResourceSO>::Get("shirt");
 	ASSERT_NE(shirt, nullptr);
 	EXPECT_EQ(shirt->displayName, "Shirt");

@@ -1,0 +1,187 @@
+// The second site headless with a scripted player from a fresh chain: it buys fabric boxes, sews,
+// sells the clothes at the counter and picks up the wagon's notes, and with that money buys every
+// step of the chain in order, passing the workshop's gate once its experience level is reached
+// and the yard's barrier once its player level is; the exit opens the success screen, whose claim
+// goes round to the trailer park.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "game/framework/SaveData/SaveData.h"
+#include "game/presentation/Gauges/Timer.h"
+#include "game/side/WaveSystem/Spawner.h"
+#include "game/world/ArcadeIdleTriggers/Box.h"
+#include "game/world/LevelGates/NeededLevelArea.h"
+#include "game/world/LevelGates/SeaBarrier.h"
+#include "game/world/MachineSystem/Tray.h"
+#include "game/world/Player.h"
+#include "game/world/PurchaseSystem/Purchasable.h"
+#include "game/world/StorageSystem/Backpack.h"
+#include "game/world/StorageSystem/Stackpack.h"
+#include "tests/content/LevelSupport.h"
+
+namespace {
+
+using namespace Engine;
+using namespace LevelTest;
+
+constexpr Vec3 Aside{0, 0, -21};
+
+struct Outfitters {
+	Launch& game;
+
+	Vec3 At(std::string_view name) { return game.FindAny(name)->GetTransform().Position(); }
+	Stackpack& Stack() { return *game.ThePlayer().stackpack.Get(); }
+	Tray& TrayNamed(std::string_view name) { return *game.FindAny(name)->GetComponent<Tray>(); }
+	static Box* TheBox() {
+		std::vector<Box*> boxes = FindObjectsOfType<Box>();
+		return boxes.empty() ? nullptr : boxes.front();
+	}
+
+	// Buys a box of fabric and empties it into the stack, while the stack has room.
+	bool FetchFabric() {
+		if (!game.Shown("FabricBoxArea")) return false;
+		game.Teleport(At("FabricBoxArea"));
+		if (!game.RunUntil([] { return TheBox() != nullptr; }, 10.0f)) return false;
+		game.Teleport(Aside);
+		game.Run(0.6f); // the box lands
+		Box* box = TheBox();
+		if (!box) return false;
+		game.Teleport(box->GetTransform().Position());
+		game.RunUntil([&] { return !Stack().HasSpace() || TheBox() == nullptr || TheBox()->count == 0; },
+		              10.0f);
+		return true;
+	}
+
+	// One round: fabric into the machine, clothes out of it, sold at the counter, notes picked up.
+	void SellOneRound() {
+		FetchFabric(); // one box of 6 makes 12 pieces, a full hand
+		game.Teleport(At("SewingInputZone"));
+		game.RunUntil([&] { return Stack().GetTotalAmount() == 0; }, 10.0f);
+		Tray& input = TrayNamed("SewingInput");
+		Tray& output = TrayNamed("SewingOutput");
+		Tray& second = TrayNamed("SewingOutput2");
+		// Back and forth between the two output tables until the machine has made everything.
+		while (!(input.IsEmpty() && output.IsEmpty() && second.IsEmpty()) && Stack().HasSpace()) {
+			game.Teleport(At("SewingOutputZone"));
+			game.RunUntil([&] { return output.IsEmpty() || !Stack().HasSpace(); }, 5.0f);
+			game.Teleport(At("SewingOutput2Zone"));
+			game.RunUntil([&] { return second.IsEmpty() || !Stack().HasSpace(); }, 5.0f);
+		}
+		const int sold = Stack().GetTotalAmount();
+		game.Teleport(At("SellCounter"));
+		game.RunUntil([&] { return Stack().GetTotalAmount() == 0; }, 10.0f);
+		game.Run(0.6f);
+		game.Teleport(Aside);
+		// The wagon drives off, comes back and drops one note for each piece.
+		game.RunUntil([&] { return static_cast<int>(game.LooseNotes().size()) >= sold; }, 12.0f);
+		game.CollectNotes();
+	}
+
+	Purchasable& Step(std::string_view name) { return *game.FindAny(name)->GetComponent<Purchasable>(); }
+
+	// Earns by selling until the step's price is in hand, then stands on it until it is paid.
+	void Buy(std::string_view name) {
+		Purchasable& step = Step(name);
+		ASSERT_TRUE(step.Object().ActiveInHierarchy()) << name;
+		for (int round = 0; SaveData::Money() < static_cast<float>(step.Price()); ++round) {
+			ASSERT_LT(round, 80) << name << " still needs " << step.Price() << ", money "
+			                     << SaveData::Money();
+			SellOneRound();
+		}
+		game.Teleport(step.GetTransform().Position());
+		ASSERT_TRUE(game.RunUntil([&] { return !step.Object().ActiveInHierarchy(); }, 60.0f))
+		    << name << " left " << step.Price();
+		game.Teleport(Aside);
+	}
+};
+
+TEST(TruckStopTest, SellingPaysForTheWholeChainThroughItsGatesAndTheExitGoesRoundToLevelOne) {
+	Launch game("");
+	SaveData::SetIsTutorialFinished(true);
+	SaveData::SetCurrentLevel(2);
+	SaveData::SetMoney(100.0f);  // level 1's success reward
+	SaveData::SetExperience(14); // experience level 3: the herbs' gate is open, the workshop's (5) not
+	SaveData::SetUpgradeLevel("stack_capacity", 10); // Hands bought up: 12 in hand
+	game.Rt().LoadScene(game.Get().BuildIndexOf("TruckStop"));
+	game.Run(0.5f);
+	ASSERT_EQ(game.Get().ActiveScene().Name(), "TruckStop");
+	EXPECT_FALSE(game.Shown("Workroom"));
+	EXPECT_FALSE(game.Shown("HerbsGate"));
+	EXPECT_TRUE(game.Shown("WorkshopGate"));
+	SeaBarrier& barrier = *game.FindAny("YardBarrier")->GetComponent<SeaBarrier>();
+	EXPECT_FALSE(barrier.IsOpen());
+	Outfitters site{game};
+
+	site.Buy("Purchasable_Fabric");
+	EXPECT_TRUE(game.Shown("Workroom"));
+	EXPECT_TRUE(game.Shown("SellCounter"));
+	site.Buy("Purchasable_Racks");
+	EXPECT_EQ(game.ThePlayer().level, 2);
+	site.Buy("Purchasable_Shop");
+	site.Buy("Purchasable_Herbs");
+	EXPECT_EQ(game.ThePlayer().level, 3);
+	// The first herb bed (level 1) gives a bunch into the bag; the third (level 4) is still locked.
+	game.Teleport(FindUnder(game, "HerbBed_1", "PickZone")->GetTransform().Position());
+	EXPECT_TRUE(game.RunUntil([&] { return game.ThePlayer().backpack->Total() == 1; }, 3.0f));
+	game.Teleport(FindUnder(game, "HerbBed_3", "PickZone")->GetTransform().Position());
+	game.Run(2.0f);
+	EXPECT_EQ(game.ThePlayer().backpack->Total(), 1);
+	game.Teleport(Aside);
+	EXPECT_TRUE(barrier.IsOpen());
+	EXPECT_TRUE(game.Shown("WorkshopGate"));
+	site.Buy("Purchasable_Lawn");
+	EXPECT_TRUE(
+	    game.RunUntil([&] { return !game.Shown("WorkshopGate"); }, 3.0f)); // 14 + 13 experience: level 5
+	site.Buy("Purchasable_Workshop");
+	site.Buy("Purchasable_Yard");
+	// The yard's first raccoon comes out and is chased off for a death and a token.
+	ASSERT_TRUE(game.RunUntil([&] { return game.Find("Raccoon(Clone)") != nullptr; }, 5.0f));
+	auto& spawner = *game.FindAny("Yard")->GetComponent<TamrokGame::Spawner::Spawner>();
+	game.Run(1.0f);
+	game.Teleport(game.Find("Raccoon(Clone)")->GetTransform().Position());
+	game.Run(0.2f);
+	EXPECT_EQ(spawner.deadCount, 1);
+	// The five acorns within the minute: the stage is cleared, the countdown stops and pays 50.
+	Timer& countdown = *game.FindAny("YardTimer")->GetComponent<Timer>();
+	EXPECT_TRUE(countdown.isRunning);
+	const float beforeStage = SaveData::Money();
+	for (int i = 1; i <= 5; ++i) {
+		game.Teleport(FindUnder(game, "Yard", "Acorn_" + std::to_string(i))->GetTransform().Position());
+		game.Run(0.1f);
+	}
+	game.Teleport(Aside);
+	EXPECT_TRUE(game.RunUntil([&] { return !countdown.isRunning; }, 2.0f));
+	EXPECT_TRUE(game.RunUntil([&] { return SaveData::Money() >= beforeStage + 50.0f; }, 4.0f));
+	site.Buy("Purchasable_Exit");
+	ASSERT_TRUE(game.RunUntil([&] { return game.Shown("LevelCompleteScreen"); }, 2.0f));
+	game.Run(1.2f);
+	TapOn(game, FindUnder(game, "LevelCompleteScreen", "Claim"));
+	ASSERT_TRUE(game.RunUntil([&] { return game.Get().ActiveScene().Name() == "TrailerPark"; }, 4.0f));
+	EXPECT_EQ(SaveData::CurrentLevel(), 3);
+	ExpectNoUnexpectedLines(game);
+}
+
+// The yard's minute runs out with acorns still lying: the failed screen opens.
+TEST(TruckStopTest, TheYardsMinuteRunningOutOpensTheFailedScreen) {
+	Launch game("");
+	SaveData::SetIsTutorialFinished(true);
+	SaveData::SetCurrentLevel(2);
+	game.Rt().LoadScene(game.Get().BuildIndexOf("TruckStop"));
+	game.Run(0.5f);
+	game.FindAny("Purchasable_Yard")->GetComponent<Purchasable>()->Activate(); // as bought
+	game.Run(1.0f);
+	ASSERT_TRUE(game.Shown("YardTimer"));
+	game.Teleport(FindUnder(game, "Yard", "Acorn_1")->GetTransform().Position());
+	game.Teleport(Aside);
+	game.Run(58.0f);
+	EXPECT_FALSE(game.Shown("LevelFailedScreen"));
+	EXPECT_TRUE(game.RunUntil([&] { return game.Shown("LevelFailedScreen"); }, 2.0f));
+	ExpectNoUnexpectedLines(game);
+}
+
+} // namespace

@@ -71,7 +71,9 @@ public:
 	virtual void SceneBuilt(Scene&) {}
 	// Before the old scene's objects are torn down (the save system collects records).
 	virtual void SceneUnloading(Scene&) {}
-	// At the moment an object or component is destroyed (handles already null).
+	// When a component is added to an object (before its Awake), and at the moment an object or
+	// component is destroyed (handles already null).
+	virtual void ComponentAttached(Component&) {}
 	virtual void ObjectDestroyed(Object&) {}
 	// Before the runtime tears down, while every scene is still alive (a last save).
 	virtual void Shutdown() {}

@@ -6,6 +6,7 @@ namespace Engine {
 
 void Runtime::OnComponentAttached(Component& c) {
 	components.push_back(&c);
+	ForSystems([&](RuntimeSystem& sys) { sys.ComponentAttached(c); });
 	if (IsBuilding() || !c.owner->ActiveInHierarchy()) return;
 	c.awoken = true;
 	c.Awake();

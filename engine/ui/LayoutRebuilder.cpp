@@ -14,12 +14,16 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 	// the canvas itself may not have been placed yet on the first frame.
 	if (auto* canvas = root.Object().GetComponentInParent<Canvas>())
 		RebuildCanvas(canvas->RootCanvas());
-	else
-		Report(LayoutNode(root.GetTransform(), static_cast<size_t>(root.GetTransform().SiblingIndex())));
+	else {
+		const Transform* parent = root.GetTransform().Parent();
+		const Rect parentRect = parent ? RectOf(parent->GetObject()).value_or(Rect{}) : Rect{};
+		Report(LayoutNode(root.GetTransform(), static_cast<size_t>(root.GetTransform().SiblingIndex()),
+		                  parentRect));
+	}
 }
 
 void LayoutRebuilder::RebuildCanvas(Canvas& canvas) {
-	Report(LayoutNode(canvas.GetTransform(), 0));
+	Report(LayoutNode(canvas.GetTransform(), 0, Rect{}));
 }
 
 void LayoutRebuilder::Report(bool changed) {
@@ -27,11 +31,12 @@ void LayoutRebuilder::Report(bool changed) {
 	if (auto* ui = Runtime::Current().Find<UiSystem>()) ui->NoteChange();
 }
 
-bool LayoutRebuilder::LayoutNode(Transform& node, size_t index) {
+bool LayoutRebuilder::LayoutNode(Transform& node, size_t index, const Rect& parentRect) {
 	bool changed = false;
 	SceneObject& object = node.GetObject();
 	auto* canvas = object.GetComponent<Canvas>();
-	if (canvas && canvas->IsRootCanvas()) {
+	const bool rootCanvas = canvas && canvas->IsRootCanvas();
+	if (rootCanvas) {
 		if (canvas->IsOverlay()) {
 			// The canvas covers the screen; its scale turns canvas units into pixels.
 			const Runtime& rt = Runtime::Current();
@@ -60,7 +65,7 @@ bool LayoutRebuilder::LayoutNode(Transform& node, size_t index) {
 		if (rect->written && (current.x != rect->writtenLocal.x || current.y != rect->writtenLocal.y))
 			rect->anchoredPosition +=
 			    Vec2{current.x - rect->writtenLocal.x, current.y - rect->writtenLocal.y};
-		const Vec2 pivot = rect->LocalPivotPosition();
+		const Vec2 pivot = rect->LocalPivotPositionIn(parentRect);
 		const Vec3 local{pivot.x, pivot.y, current.z};
 		node.SetLocalPosition(local);
 		// The rect's size follows from these and the parent's rect, which the parent's own
@@ -86,9 +91,15 @@ bool LayoutRebuilder::LayoutNode(Transform& node, size_t index) {
 	for (const auto& c : object.Components())
 		if (c->IsAlive())
 			if (auto* controller = dynamic_cast<LayoutController*>(c.get())) controller->ControlLayout();
+	// After the controllers, which may have resized this node.
+	Rect own;
+	if (rootCanvas)
+		own = RectOf(object).value_or(Rect{});
+	else if (const auto* rect = object.GetComponent<RectTransform>())
+		own = rect->RectIn(parentRect);
 	const std::vector<Transform*> children = node.Children();
 	for (size_t i = 0; i < children.size(); ++i)
-		if (children[i]->IsAlive()) changed = LayoutNode(*children[i], i) || changed;
+		if (children[i]->IsAlive()) changed = LayoutNode(*children[i], i, own) || changed;
 	return changed;
 }
 

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 
+#include "engine/ui/Rect.h"
+
 namespace Engine {
 class Transform;
 }
@@ -25,8 +27,9 @@ public:
 	static void RebuildCanvas(Canvas& canvas);
 
 private:
-	// Lays out `node` (the `index`th child of its parent) and below; true when anything changed.
-	static bool LayoutNode(Transform& node, std::size_t index);
+	// Lays out `node` (the `index`th child of its parent, whose rect is `parentRect`) and below;
+	// true when anything changed.
+	static bool LayoutNode(Transform& node, std::size_t index, const Rect& parentRect);
 	static void Report(bool changed);
 };
 

@@ -36,16 +36,24 @@ std::optional<Rect> RectOf(const SceneObject& object) {
 }
 
 Rect RectTransform::GetRect() const {
+	if (RootCanvasOn(Object())) return RectIn(Rect{}); // a root canvas's size is its own
+	return RectIn(ParentRect(GetTransform()));
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
 	Vec2 size;
 	if (const Canvas* canvas = RootCanvasOn(Object()))
 		size = canvas->IsOverlay() ? canvas->Size() : sizeDelta;
 	else
-		size = Mul(ParentRect(GetTransform()).Size(), anchorMax - anchorMin) + sizeDelta;
+		size = Mul(parent.Size(), anchorMax - anchorMin) + sizeDelta;
 	return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 Vec2 RectTransform::LocalPivotPosition() const {
-	const Rect parent = ParentRect(GetTransform());
+	return LocalPivotPositionIn(ParentRect(GetTransform()));
+}
+
+Vec2 RectTransform::LocalPivotPositionIn(const Rect& parent) const {
 	const Vec2 lo = parent.Min() + Mul(parent.Size(), anchorMin);
 	const Vec2 hi = parent.Min() + Mul(parent.Size(), anchorMax);
 	return lo + Mul(hi - lo, pivot) + anchoredPosition;

@@ -39,6 +39,10 @@ public:
 	Rect GetRect() const;
 	// The pivot's position in the parent's local space, from the anchors and the parent's rect.
 	Vec2 LocalPivotPosition() const;
+	// The same two, given the parent's rect (the layout pass carries it down the tree instead of
+	// working it out again from the canvas for every element).
+	Rect RectIn(const Rect& parent) const;
+	Vec2 LocalPivotPositionIn(const Rect& parent) const;
 
 	// Accessors for tweens and callers that want the layout to follow at once: the setters lay
 	// out this subtree immediately.

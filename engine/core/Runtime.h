@@ -268,7 +268,7 @@ private:
 	                                  Transform* parent);
 	void RunDestroys();
 	void RunLoads();
-	template <class F> void ForEachLiveComponent(F&& f);
+	template <class F> void ForEachLiveComponent(const std::vector<Component*>& list, F&& f);
 
 	void ActivationBatch(SceneObject& root);
 	void CollectActive(SceneObject& root, std::vector<SceneObject*>& out);
@@ -295,6 +295,8 @@ private:
 	Scene* targetScene = nullptr; // where new root objects go (a staging scene while building one)
 	std::vector<Handle<Transform>> destroyedParents;
 	std::vector<Component*> components; // live and dying, creation order
+	// The same, only those whose type overrides the hook, so a frame walks no idle component.
+	std::vector<Component*> updaters, fixedUpdaters, lateUpdaters;
 	std::vector<Component*> pendingStart;
 	std::vector<Object*> destroyQueue; // destroyed this frame, in destroy order
 	std::vector<PendingDestroy> delayedDestroys;

@@ -41,11 +41,14 @@ Rect RectTransform::GetRect() const {
 }
 
 Rect RectTransform::RectIn(const Rect& parent) const {
-	Vec2 size;
-	if (const Canvas* canvas = RootCanvasOn(Object()))
-		size = canvas->IsOverlay() ? canvas->Size() : sizeDelta;
-	else
-		size = Mul(parent.Size(), anchorMax - anchorMin) + sizeDelta;
+	const Canvas* canvas = RootCanvasOn(Object());
+	if (!canvas) return ChildRect(parent);
+	const Vec2 size = canvas->IsOverlay() ? canvas->Size() : sizeDelta;
+	return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::ChildRect(const Rect& parent) const {
+	const Vec2 size = Mul(parent.Size(), anchorMax - anchorMin) + sizeDelta;
 	return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -67,6 +70,13 @@ void RectTransform::SetAnchoredPosition(Vec2 value) {
 void RectTransform::SetSizeDelta(Vec2 value) {
 	sizeDelta = value;
 	LayoutRebuilder::ForceRebuildLayoutImmediate(*this);
+}
+
+void RectTransform::OnEnable() {
+	// The per-frame pass skips hidden elements, so one that is shown catches up at once: game code
+	// may read where it sits before the next pass. One made at run time waits for the pass as
+	// before, since its maker sets its anchors only after adding it.
+	if (written || Object().FromSceneBuild()) LayoutRebuilder::LayoutShown(*this);
 }
 
 void RectTransform::Stretch(float inset) {

@@ -12,6 +12,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Messages.h"
@@ -83,17 +84,37 @@ public:
 	// Called by scene builders after construction, and by tests; never by the frame.
 	virtual void OnValidate() {}
 
+	// The per-frame hooks a component type overrides (a bit each), worked out when it is added, so
+	// the frame calls only the components that do something in a phase.
+	enum FrameHook : unsigned char { UpdateHook = 1, FixedUpdateHook = 2, LateUpdateHook = 4, AllFrameHooks = 7 };
+	template <class T> static constexpr unsigned char FrameHooksOf();
+
 private:
 	friend class Runtime;
 	friend class SceneObject;
 	friend class ComponentHooks;
 	SceneObject* owner = nullptr; // outlives its components
+	unsigned char frameHooks = AllFrameHooks;
 	bool enabled = true;
 	bool awoken = false;
 	bool started = false;
 	bool pendingStart = false;
 	bool enabledCalled = false; // OnEnable ran without a matching OnDisable yet
 };
+
+// Asked from inside Component, so a hook T inherits untouched is visible through it. A hook T
+// overrides out of reach (private) or overloads cannot be told apart and counts as overridden.
+template <class T> constexpr unsigned char Component::FrameHooksOf() {
+	using Hook = void (Component::*)(float);
+	unsigned char hooks = AllFrameHooks;
+	if constexpr (requires { &T::Update; })
+		if constexpr (std::is_same_v<decltype(&T::Update), Hook>) hooks = static_cast<unsigned char>(hooks & ~UpdateHook);
+	if constexpr (requires { &T::FixedUpdate; })
+		if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Hook>) hooks = static_cast<unsigned char>(hooks & ~FixedUpdateHook);
+	if constexpr (requires { &T::LateUpdate; })
+		if constexpr (std::is_same_v<decltype(&T::LateUpdate), Hook>) hooks = static_cast<unsigned char>(hooks & ~LateUpdateHook);
+	return hooks;
+}
 
 // Lets engine modules (physics, UI, navigation) call the protected hooks.
 class ComponentHooks {

@@ -102,12 +102,12 @@ void Runtime::Step(float dt) {
 		fixedAccumulator = std::fmod(fixedAccumulator, step); // a long hitch drops time, not the game
 	FlushStarts();
 
-	ForEachLiveComponent([&](Component& c) { c.Update(deltaTime); });
+	ForEachLiveComponent(updaters, [&](Component& c) { c.Update(deltaTime); });
 	ForSystems([&](RuntimeSystem& s) { s.Update(deltaTime); });
 	ForSystems([&](RuntimeSystem& s) { s.Navigation(deltaTime); });
 	RunTimers();
 	ForSystems([&](RuntimeSystem& s) { s.Tweens(deltaTime, unscaledDeltaTime); });
-	ForEachLiveComponent([&](Component& c) { c.LateUpdate(deltaTime); });
+	ForEachLiveComponent(lateUpdaters, [&](Component& c) { c.LateUpdate(deltaTime); });
 	ForSystems([&](RuntimeSystem& s) { s.LateUpdate(deltaTime); });
 	RunEndOfFrame();
 	RunDestroys();
@@ -131,8 +131,8 @@ void Runtime::SetTimeScale(float value) {
 	timeScale = value;
 }
 
-template <class F> void Runtime::ForEachLiveComponent(F&& f) {
-	std::vector<Component*> snapshot = components;
+template <class F> void Runtime::ForEachLiveComponent(const std::vector<Component*>& list, F&& f) {
+	std::vector<Component*> snapshot = list;
 	for (Component* c : snapshot)
 		if (c->IsAlive() && c->started && c->IsActiveAndEnabled()) f(*c);
 }
@@ -155,7 +155,7 @@ void Runtime::RunFixedStep() {
 	FlushStarts();
 	inFixedStep = true;
 	const float step = options.fixedStep;
-	ForEachLiveComponent([&](Component& c) { c.FixedUpdate(step); });
+	ForEachLiveComponent(fixedUpdaters, [&](Component& c) { c.FixedUpdate(step); });
 	ForSystems([&](RuntimeSystem& s) { s.FixedStep(step); });
 	inFixedStep = false;
 }
@@ -163,7 +163,7 @@ void Runtime::RunFixedStep() {
 void Runtime::ApplicationPause(bool paused) {
 	if (paused == applicationPaused) return; // focus lost, then minimised, is one pause
 	applicationPaused = paused;
-	ForEachLiveComponent([&](Component& c) { ComponentHooks::ApplicationPause(c, paused); });
+	ForEachLiveComponent(components, [&](Component& c) { ComponentHooks::ApplicationPause(c, paused); });
 	ForSystems([&](RuntimeSystem& s) { s.ApplicationPause(paused); });
 }
 

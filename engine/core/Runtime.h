@@ -71,7 +71,9 @@ public:
 	virtual void SceneBuilt(Scene&) {}
 	// Before the old scene's objects are torn down (the save system collects records).
 	virtual void SceneUnloading(Scene&) {}
-	// At the moment an object or component is destroyed (handles already null).
+	// When a component is added to an object (before its Awake), and at the moment an object or
+	// component is destroyed (handles already null).
+	virtual void ComponentAttached(Component&) {}
 	virtual void ObjectDestroyed(Object&) {}
 	// Before the runtime tears down, while every scene is still alive (a last save).
 	virtual void Shutdown() {}
@@ -266,7 +268,7 @@ private:
 	                                  Transform* parent);
 	void RunDestroys();
 	void RunLoads();
-	template <class F> void ForEachLiveComponent(F&& f);
+	template <class F> void ForEachLiveComponent(const std::vector<Component*>& list, F&& f);
 
 	void ActivationBatch(SceneObject& root);
 	void CollectActive(SceneObject& root, std::vector<SceneObject*>& out);
@@ -293,6 +295,8 @@ private:
 	Scene* targetScene = nullptr; // where new root objects go (a staging scene while building one)
 	std::vector<Handle<Transform>> destroyedParents;
 	std::vector<Component*> components; // live and dying, creation order
+	// The same, only those whose type overrides the hook, so a frame walks no idle component.
+	std::vector<Component*> updaters, fixedUpdaters, lateUpdaters;
 	std::vector<Component*> pendingStart;
 	std::vector<Object*> destroyQueue; // destroyed this frame, in destroy order
 	std::vector<PendingDestroy> delayedDestroys;

@@ -6,6 +6,10 @@ namespace Engine {
 
 void Runtime::OnComponentAttached(Component& c) {
 	components.push_back(&c);
+	if (c.frameHooks & Component::UpdateHook) updaters.push_back(&c);
+	if (c.frameHooks & Component::FixedUpdateHook) fixedUpdaters.push_back(&c);
+	if (c.frameHooks & Component::LateUpdateHook) lateUpdaters.push_back(&c);
+	ForSystems([&](RuntimeSystem& sys) { sys.ComponentAttached(c); });
 	if (IsBuilding() || !c.owner->ActiveInHierarchy()) return;
 	c.awoken = true;
 	c.Awake();
@@ -76,6 +80,7 @@ void Runtime::RefreshActivation(SceneObject& root) {
 void Runtime::SetObjectActive(SceneObject& object, bool value) {
 	if (object.activeSelf == value) return;
 	object.activeSelf = value;
+	SceneObject::HierarchyChanged();
 	RefreshActivation(object);
 }
 

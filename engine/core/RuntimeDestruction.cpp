@@ -102,7 +102,8 @@ void Runtime::FreeDestroyed(const std::vector<Object*>& batch) {
 			deadObjects.push_back(so);
 	}
 	auto isDead = [](const Component* c) { return !c->alive; };
-	components.erase(std::remove_if(components.begin(), components.end(), isDead), components.end());
+	for (std::vector<Component*>* list : {&components, &updaters, &fixedUpdaters, &lateUpdaters})
+		list->erase(std::remove_if(list->begin(), list->end(), isDead), list->end());
 	pendingStart.erase(std::remove_if(pendingStart.begin(), pendingStart.end(), isDead), pendingStart.end());
 	// Components removed alone leave their object; the rest go with their object.
 	for (Component* c : deadComponents) {

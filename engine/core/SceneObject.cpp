@@ -19,9 +19,18 @@ void SceneObject::SetLayer(int value) {
 }
 
 bool SceneObject::ActiveInHierarchy() const {
-	for (const Transform* t = transform; t; t = t->Parent())
-		if (!t->GetObject().activeSelf) return false;
-	return IsAlive();
+	if (chainStamp != hierarchyStamp) {
+		const Transform* parent = transform ? transform->Parent() : nullptr;
+		// The parent's own answer is kept too, so a refresh costs one step per object.
+		chainActive = activeSelf && (!parent || parent->GetObject().ActiveInHierarchyChain());
+		chainStamp = hierarchyStamp;
+	}
+	return chainActive && IsAlive();
+}
+
+bool SceneObject::ActiveInHierarchyChain() const {
+	ActiveInHierarchy();
+	return chainActive;
 }
 
 void SceneObject::SetActive(bool value) {

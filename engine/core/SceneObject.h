@@ -2,6 +2,7 @@
 // A named object in a scene with a tag, a layer, an active flag, a Transform and components. Only a
 // Scene owns objects; everything else refers to them by Handle.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ public:
 	void SetLayer(int value); // 0..31
 	bool ActiveSelf() const { return activeSelf; }
 	bool ActiveInHierarchy() const;
+	// Every answer of ActiveInHierarchy is kept until some object anywhere is shown, hidden or
+	// moved to another parent (each frame asks it of every component; few frames change it).
+	static void HierarchyChanged() { ++hierarchyStamp; }
 	// Hiding runs OnDisable at once below; showing runs the activation batch (Awake of components
 	// never awoken, then OnEnable), in hierarchy pre-order and component add order.
 	void SetActive(bool value);
@@ -50,6 +54,7 @@ public:
 	template <class T, class... A> T& AddComponent(A&&... args) {
 		auto owned = std::make_unique<T>(std::forward<A>(args)...);
 		T& ref = *owned;
+		ref.frameHooks = Component::FrameHooksOf<T>();
 		Attach(std::move(owned));
 		return ref;
 	}
@@ -114,6 +119,10 @@ private:
 	int layer = 0;
 	bool activeSelf = true;
 	bool fromSceneBuild = false;
+	bool ActiveInHierarchyChain() const; // the kept answer without this object's own liveness
+	mutable bool chainActive = false; // this object and every ancestor active, as of chainStamp
+	mutable uint64_t chainStamp = 0;
+	static inline uint64_t hierarchyStamp = 1;
 	Scene* scene = nullptr;
 	Transform* transform = nullptr;
 	std::vector<std::unique_ptr<Component>> components;

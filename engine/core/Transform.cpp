@@ -84,6 +84,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 	Transform* oldParent = parent;
 	DetachFromParent();
 	parent = newParent;
+	SceneObject::HierarchyChanged();
 	Scene& newScene = newParent ? newParent->GetObject().GetScene() : GetObject().GetScene();
 	if (newParent) {
 		newParent->children.push_back(this);

@@ -4,6 +4,8 @@
 #include "engine/save/ISaveable.h"
 #include "engine/util/Log.h"
 
+#include <fmt/format.h>
+
 namespace Engine {
 
 namespace {
@@ -78,10 +80,24 @@ void SaveSystem::SceneBuilt(Scene& scene) {
 	// Fix every path now, before OnLoad or Awake can add, remove or move anything.
 	auto fix = [&](SceneObject& o) {
 		if (o.FromSceneBuild()) paths.insert_or_assign(o.CreationId(), ComputePath(o));
+		// Saveables added before this system existed.
+		for (const auto& c : o.Components())
+			if (auto* saveable = c->IsAlive() ? dynamic_cast<ISaveable*>(c.get()) : nullptr)
+				Track(*c, *saveable);
 	};
 	for (SceneObject* root : scene.RootObjects())
 		VisitTree(*root, fix);
 	Load(scene);
+}
+
+void SaveSystem::ComponentAttached(Component& component) {
+	if (auto* saveable = dynamic_cast<ISaveable*>(&component)) Track(component, *saveable);
+}
+
+void SaveSystem::Track(Component& component, ISaveable& saveable) {
+	if (knownIndex.contains(&component)) return;
+	knownIndex.emplace(&component, known.size());
+	known.push_back({&component, &saveable, {}, nullptr, {}, 0});
 }
 
 void SaveSystem::SceneUnloading(Scene& scene) {
@@ -89,7 +105,21 @@ void SaveSystem::SceneUnloading(Scene& scene) {
 }
 
 void SaveSystem::ObjectDestroyed(Object& object) {
-	if (dynamic_cast<SceneObject*>(&object)) paths.erase(object.CreationId());
+	if (dynamic_cast<SceneObject*>(&object)) {
+		paths.erase(object.CreationId());
+		return;
+	}
+	auto it = knownIndex.find(static_cast<const Component*>(dynamic_cast<Component*>(&object)));
+	if (it == knownIndex.end()) return;
+	// Swap-remove; the order of the rest only decides which of two saveables sharing a key wins.
+	const size_t at = it->second;
+	knownIndex.erase(it);
+	if (at + 1 != known.size()) {
+		known[at] = std::move(known.back());
+		knownIndex[known[at].component] = at;
+	}
+	known.pop_back();
+	++keyStamp;
 }
 
 void SaveSystem::ApplicationPause(bool paused) {
@@ -113,17 +143,19 @@ void SaveSystem::FrameEnd() {
 void SaveSystem::Save(Scene& scene) {
 	RecordStore& records = Records();
 	RecordStore::Batch batch;
-	std::set<std::string, std::less<>> seen;
-	for (const Entry& e : Collect(scene, SceneNameOf(scene))) {
-		if (!e.saveable->OnSaveCondition()) continue;
+	std::set<std::string_view> seen;
+	for (Known& k : known) {
+		if (&k.component->GetObject().GetScene() != &scene) continue;
+		const std::string& key = KeyOf(k, scene);
+		if (key.empty() || !k.saveable->OnSaveCondition()) continue; // made at run time
 		// Once per key: the pass runs every frame.
-		if (!seen.insert(e.key).second && sharedKeysReported.insert(e.key).second)
-			Log::Warning("SaveSystem: two saveables share the record key " + e.key + "; the later wins");
-		std::string text = e.saveable->OnSave();
-		if (records.Holds(e.key, text))
-			batch.erase(e.key);
+		if (!seen.insert(key).second && sharedKeysReported.insert(key).second)
+			Log::Warning(fmt::format("SaveSystem: two saveables share the record key {}; the later wins", key));
+		std::string text = k.saveable->OnSave();
+		if (records.Holds(key, text))
+			batch.erase(key);
 		else
-			batch.insert_or_assign(e.key, std::move(text));
+			batch.insert_or_assign(key, std::move(text));
 	}
 	records.WriteAll(batch);
 }
@@ -148,7 +180,7 @@ std::vector<SaveSystem::Entry> SaveSystem::Collect(Scene& scene, std::string_vie
 	auto collect = [&](SceneObject& o) {
 		std::string id;
 		for (const auto& c : o.Components()) {
-			ISaveable* saveable = c->IsAlive() ? AsSaveable(*c) : nullptr;
+			auto* saveable = c->IsAlive() ? dynamic_cast<ISaveable*>(c.get()) : nullptr;
 			if (!saveable) continue;
 			if (id.empty()) id = IdIn(o, sceneName);
 			if (id.empty()) return; // made at run time
@@ -160,12 +192,16 @@ std::vector<SaveSystem::Entry> SaveSystem::Collect(Scene& scene, std::string_vie
 	return out;
 }
 
-// Most components save nothing, and asking each of them by a cross-cast at every frame's pass
-// cost more than the rest of the pass: the answer is kept per dynamic type.
-ISaveable* SaveSystem::AsSaveable(Component& component) {
-	auto [known, fresh] = saveableTypes.try_emplace(&typeid(component), false);
-	if (fresh) known->second = dynamic_cast<ISaveable*>(&component) != nullptr;
-	return known->second ? dynamic_cast<ISaveable*>(&component) : nullptr;
+const std::string& SaveSystem::KeyOf(Known& k, const Scene& scene) {
+	const SceneObject& o = k.component->GetObject();
+	if (k.keyStamp != keyStamp || k.keyScene != &scene || k.keySaveId != o.SaveId()) {
+		std::string id = IdIn(o, SceneNameOf(scene));
+		k.key = id.empty() ? id : KeyFor(id, *k.component);
+		k.keyScene = &scene;
+		k.keySaveId = o.SaveId();
+		k.keyStamp = keyStamp;
+	}
+	return k.key;
 }
 
 std::string SaveSystem::IdIn(const SceneObject& object, std::string_view sceneName) {

@@ -6,7 +6,9 @@
 // set (see PrefsSystem). So a kill at any moment keeps what the player last saw: the money a note
 // took and the area it paid, a bought area and the chain's step. The same write runs when the scene
 // goes, the game pauses or quits, or code calls SaveAll. A saveable needs nothing more than a true
-// OnSave; the cost of a frame that changed nothing is one OnSave call per saveable.
+// OnSave; the cost of a frame that changed nothing is one OnSave call per saveable: the system
+// keeps its own list of saveables as components are added and destroyed, and each one's record
+// key until something could change it, so the end-of-frame pass never walks the scene.
 //
 // Ids. An object's id is its SaveId() when set, else the scene name and the path of names from
 // its root, with "[k]" after a name that k earlier scene siblings share ("Level1/Site/Area_Bath[2]").
@@ -24,7 +26,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -52,6 +53,7 @@ public:
 	void FrameEnd() override;
 	void SceneBuilt(Scene& scene) override;
 	void SceneUnloading(Scene& scene) override;
+	void ComponentAttached(Component& component) override;
 	void ObjectDestroyed(Object& object) override;
 	void ApplicationPause(bool paused) override;
 	void Shutdown() override;
@@ -62,11 +64,21 @@ private:
 		ISaveable* saveable;
 		std::string key;
 	};
+	// A saveable of any scene, with its key as last worked out and what that key depended on.
+	struct Known {
+		Component* component;
+		ISaveable* saveable;
+		std::string key;
+		const Scene* keyScene = nullptr;
+		std::string keySaveId;
+		uint64_t keyStamp = 0;
+	};
 
 	void Save(Scene& scene);
+	void Track(Component& component, ISaveable& saveable);
+	const std::string& KeyOf(Known& known, const Scene& scene);
 	void Load(Scene& scene);
 	std::vector<Entry> Collect(Scene& scene, std::string_view sceneName);
-	ISaveable* AsSaveable(Component& component);
 	std::string IdIn(const SceneObject& object, std::string_view sceneName);
 	const std::string& PathOf(const SceneObject& object);
 	std::string ComputePath(const SceneObject& object) const;
@@ -74,7 +86,10 @@ private:
 
 	std::unordered_map<uint64_t, std::string> paths; // creation id → path in its scene, fixed at build
 	std::set<std::string, std::less<>> sharedKeysReported;
-	std::unordered_map<const std::type_info*, bool> saveableTypes; // answered once per type
+	std::vector<Known> known; // in add order
+	std::unordered_map<const Component*, size_t> knownIndex;
+	// Moves on whenever a key may have changed (a saveable destroyed shifts its "#n" siblings).
+	uint64_t keyStamp = 1;
 };
 
 } // namespace Engine

@@ -9,17 +9,60 @@
 
 namespace Engine::Ui {
 
+namespace {
+
+// The parts of a node the pass works with, found in one walk over its components (a pass visits
+// every shown element each frame, and each failed cast costs).
+struct Parts {
+	Canvas* canvas = nullptr;
+	RectTransform* rect = nullptr;
+	bool controlled = false; // a layout controller sits here
+};
+
+Parts PartsOf(const SceneObject& object) {
+	Parts parts;
+	const Component* transform = &object.GetTransform();
+	for (const auto& c : object.Components()) {
+		Component* raw = c.get();
+		if (raw == transform || !raw->IsAlive()) continue;
+		if (!parts.rect)
+			if ((parts.rect = dynamic_cast<RectTransform*>(raw))) continue;
+		if (!parts.canvas)
+			if ((parts.canvas = dynamic_cast<Canvas*>(raw))) continue;
+		if (!parts.controlled) parts.controlled = dynamic_cast<LayoutController*>(raw) != nullptr;
+	}
+	return parts;
+}
+
+} // namespace
+
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 	// The whole canvas: an element's screen position depends on every ancestor's placement, and
 	// the canvas itself may not have been placed yet on the first frame.
-	if (auto* canvas = root.Object().GetComponentInParent<Canvas>())
-		RebuildCanvas(canvas->RootCanvas());
-	else
-		Report(LayoutNode(root.GetTransform(), static_cast<size_t>(root.GetTransform().SiblingIndex())));
+	if (auto* canvas = root.Object().GetComponentInParent<Canvas>()) {
+		Report(LayoutNode(canvas->RootCanvas().GetTransform(), 0, Rect{}, true));
+	} else {
+		Transform& node = root.GetTransform();
+		Report(LayoutNode(node, static_cast<size_t>(node.SiblingIndex()), ParentRectOf(node), true));
+	}
 }
 
 void LayoutRebuilder::RebuildCanvas(Canvas& canvas) {
-	Report(LayoutNode(canvas.GetTransform(), 0));
+	Report(LayoutNode(canvas.GetTransform(), 0, Rect{}, false));
+}
+
+void LayoutRebuilder::LayoutShown(RectTransform& rect) {
+	// Once a frame: the first element of a shown panel lays out the whole panel, so the elements
+	// inside it that are enabled right after find themselves done.
+	const uint64_t frame = Runtime::Current().FrameCount();
+	if (rect.written && rect.laidOutFrame == frame) return;
+	Transform& node = rect.GetTransform();
+	Report(LayoutNode(node, static_cast<size_t>(node.SiblingIndex()), ParentRectOf(node), false));
+}
+
+Rect LayoutRebuilder::ParentRectOf(const Transform& node) {
+	const Transform* parent = node.Parent();
+	return parent ? RectOf(parent->GetObject()).value_or(Rect{}) : Rect{};
 }
 
 void LayoutRebuilder::Report(bool changed) {
@@ -27,15 +70,24 @@ void LayoutRebuilder::Report(bool changed) {
 	if (auto* ui = Runtime::Current().Find<UiSystem>()) ui->NoteChange();
 }
 
-bool LayoutRebuilder::LayoutNode(Transform& node, size_t index) {
+bool LayoutRebuilder::LayoutNode(Transform& node, size_t index, const Rect& parentRect, bool hidden) {
 	bool changed = false;
 	SceneObject& object = node.GetObject();
-	auto* canvas = object.GetComponent<Canvas>();
-	if (canvas && canvas->IsRootCanvas()) {
+	if (!hidden && !object.ActiveSelf()) {
+		// Left as it is until shown; hiding it is a change the pointer must hear of.
+		auto* rect = object.GetComponent<RectTransform>();
+		if (!rect || !rect->seenActive) return false;
+		rect->seenActive = false;
+		return true;
+	}
+	const Parts parts = PartsOf(object);
+	Canvas* canvas = parts.canvas;
+	const bool rootCanvas = canvas && canvas->IsRootCanvas();
+	if (rootCanvas) {
 		if (canvas->IsOverlay()) {
 			// The canvas covers the screen; its scale turns canvas units into pixels.
 			const Runtime& rt = Runtime::Current();
-			const auto* rect = object.GetComponent<RectTransform>();
+			const RectTransform* rect = parts.rect;
 			const Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
 			const Vec3 position{pivot.x * static_cast<float>(rt.ScreenWidth()),
 			                    pivot.y * static_cast<float>(rt.ScreenHeight()), 0};
@@ -47,7 +99,7 @@ bool LayoutRebuilder::LayoutNode(Transform& node, size_t index) {
 			node.SetRotation(Quat::Identity());
 			node.SetLocalScale(scale);
 		}
-		if (auto* rect = object.GetComponent<RectTransform>()) {
+		if (RectTransform* rect = parts.rect) {
 			// A world-space canvas's own size is its sizeDelta; an overlay's pivot places it.
 			changed = changed || !rect->seenAsCanvas || rect->seenSizeDelta != rect->sizeDelta ||
 			          rect->seenPivot != rect->pivot;
@@ -55,12 +107,12 @@ bool LayoutRebuilder::LayoutNode(Transform& node, size_t index) {
 			rect->seenPivot = rect->pivot;
 			rect->seenAsCanvas = true;
 		}
-	} else if (auto* rect = object.GetComponent<RectTransform>()) {
+	} else if (RectTransform* rect = parts.rect) {
 		const Vec3 current = node.LocalPosition();
 		if (rect->written && (current.x != rect->writtenLocal.x || current.y != rect->writtenLocal.y))
 			rect->anchoredPosition +=
 			    Vec2{current.x - rect->writtenLocal.x, current.y - rect->writtenLocal.y};
-		const Vec2 pivot = rect->LocalPivotPosition();
+		const Vec2 pivot = rect->LocalPivotPositionIn(parentRect);
 		const Vec3 local{pivot.x, pivot.y, current.z};
 		node.SetLocalPosition(local);
 		// The rect's size follows from these and the parent's rect, which the parent's own
@@ -82,13 +134,21 @@ bool LayoutRebuilder::LayoutNode(Transform& node, size_t index) {
 		rect->seenParent = node.Parent();
 		rect->seenIndex = index;
 		rect->seenActive = object.ActiveSelf();
+		rect->laidOutFrame = Runtime::Current().FrameCount();
 	}
-	for (const auto& c : object.Components())
-		if (c->IsAlive())
-			if (auto* controller = dynamic_cast<LayoutController*>(c.get())) controller->ControlLayout();
+	if (parts.controlled)
+		for (const auto& c : object.Components())
+			if (c->IsAlive())
+				if (auto* controller = dynamic_cast<LayoutController*>(c.get())) controller->ControlLayout();
+	// After the controllers, which may have resized this node.
+	Rect own;
+	if (rootCanvas)
+		own = RectOf(object).value_or(Rect{});
+	else if (parts.rect)
+		own = parts.rect->ChildRect(parentRect);
 	const std::vector<Transform*> children = node.Children();
 	for (size_t i = 0; i < children.size(); ++i)
-		if (children[i]->IsAlive()) changed = LayoutNode(*children[i], i) || changed;
+		if (children[i]->IsAlive()) changed = LayoutNode(*children[i], i, own, hidden) || changed;
 	return changed;
 }
 

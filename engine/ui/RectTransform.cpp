@@ -36,16 +36,27 @@ std::optional<Rect> RectOf(const SceneObject& object) {
 }
 
 Rect RectTransform::GetRect() const {
-	Vec2 size;
-	if (const Canvas* canvas = RootCanvasOn(Object()))
-		size = canvas->IsOverlay() ? canvas->Size() : sizeDelta;
-	else
-		size = Mul(ParentRect(GetTransform()).Size(), anchorMax - anchorMin) + sizeDelta;
+	if (RootCanvasOn(Object())) return RectIn(Rect{}); // a root canvas's size is its own
+	return RectIn(ParentRect(GetTransform()));
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+	const Canvas* canvas = RootCanvasOn(Object());
+	if (!canvas) return ChildRect(parent);
+	const Vec2 size = canvas->IsOverlay() ? canvas->Size() : sizeDelta;
+	return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::ChildRect(const Rect& parent) const {
+	const Vec2 size = Mul(parent.Size(), anchorMax - anchorMin) + sizeDelta;
 	return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 Vec2 RectTransform::LocalPivotPosition() const {
-	const Rect parent = ParentRect(GetTransform());
+	return LocalPivotPositionIn(ParentRect(GetTransform()));
+}
+
+Vec2 RectTransform::LocalPivotPositionIn(const Rect& parent) const {
 	const Vec2 lo = parent.Min() + Mul(parent.Size(), anchorMin);
 	const Vec2 hi = parent.Min() + Mul(parent.Size(), anchorMax);
 	return lo + Mul(hi - lo, pivot) + anchoredPosition;
@@ -59,6 +70,13 @@ void RectTransform::SetAnchoredPosition(Vec2 value) {
 void RectTransform::SetSizeDelta(Vec2 value) {
 	sizeDelta = value;
 	LayoutRebuilder::ForceRebuildLayoutImmediate(*this);
+}
+
+void RectTransform::OnEnable() {
+	// The per-frame pass skips hidden elements, so one that is shown catches up at once: game code
+	// may read where it sits before the next pass. One made at run time waits for the pass as
+	// before, since its maker sets its anchors only after adding it.
+	if (written || Object().FromSceneBuild()) LayoutRebuilder::LayoutShown(*this);
 }
 
 void RectTransform::Stretch(float inset) {

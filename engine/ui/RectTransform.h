@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -39,6 +40,10 @@ public:
 	Rect GetRect() const;
 	// The pivot's position in the parent's local space, from the anchors and the parent's rect.
 	Vec2 LocalPivotPosition() const;
+	// The same two, given the parent's rect (the layout pass carries it down the tree instead of
+	// working it out again from the canvas for every element).
+	Rect RectIn(const Rect& parent) const;
+	Vec2 LocalPivotPositionIn(const Rect& parent) const;
 
 	// Accessors for tweens and callers that want the layout to follow at once: the setters lay
 	// out this subtree immediately.
@@ -54,8 +59,12 @@ public:
 	// Reflects the last layout.
 	std::array<Vec3, 4> GetWorldCorners() const;
 
+	void OnEnable() override;
+
 private:
 	friend class LayoutRebuilder;
+	// The rect of an element that is not a root canvas, in its parent's rect.
+	Rect ChildRect(const Rect& parent) const;
 	Vec3 writtenLocal; // what the last layout wrote into the Transform
 	bool written = false;
 	// What else the last layout saw, so it can tell the UiSystem whether anything that moves,
@@ -64,6 +73,7 @@ private:
 	Quat seenRotation;
 	Vec3 seenScale;
 	const Transform* seenParent = nullptr;
+	uint64_t laidOutFrame = 0;
 	std::size_t seenIndex = 0;
 	bool seenActive = false;
 	bool seenAsCanvas = false; // laid out as a root canvas at least once

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/util/Log.h"
 
+// Written by hand: the save pass asks every area for its record each frame, and this is exactly
+// what the JSON writer would give for the two fields.
 std::string PriceRecord(bool isPurchased, int price) {
-	nlohmann::ordered_json record;
-	record["isPurchased"] = isPurchased;
-	record["price"] = price;
-	return record.dump();
+	return fmt::format(R"({{"isPurchased":{},"price":{}}})", isPurchased, price);
 }
 
 std::optional<int> ReadPriceRecord(const std::string& data, int startingPrice, std::string_view owner) {

@@ -155,4 +155,48 @@ TEST_F(LifecycleTest, FindsSeeDerivedTypesAndInactiveOnlyWhenAsked) {
 	EXPECT_EQ(&rt.Get().FindFirstObjectOfType<Derived>()->GetObject(), rt.Get().FindObjectByName("C"));
 }
 
+// The frame calls a component's per-frame hooks only when its type overrides them, whether the
+// override is its own or a base's, public or not.
+class OnlyLate : public Component {
+public:
+	int late = 0;
+	void LateUpdate(float) override { ++late; }
+};
+class Idle : public Component {};
+static_assert(Component::FrameHooksOf<Idle>() == 0);
+static_assert(Component::FrameHooksOf<OnlyLate>() == Component::LateUpdateHook);
+static_assert(Component::FrameHooksOf<Derived>() == (Component::UpdateHook | Component::FixedUpdateHook));
+
+TEST_F(LifecycleTest, FrameHooksReachOverridesThroughBasesAndFollowTheHierarchyAsItChanges) {
+	rt.Build([](SceneBuildContext&) {});
+	auto& parent = rt.Create("Parent");
+	auto& child = rt.Create("Child");
+	child.AddComponent<Derived>().label = "derived";
+	auto& late = child.AddComponent<OnlyLate>();
+	child.AddComponent<Idle>();
+	rt.Get().RunFrames(1);
+	journal.clear();
+	rt.Get().RunFrames(1);
+	EXPECT_EQ(journal, (std::vector<std::string>{"derived.FixedUpdate", "derived.Update"}));
+	EXPECT_EQ(late.late, 2);
+
+	// Under a hidden parent, then out again, then with a hidden grandparent above.
+	child.GetTransform().SetParent(&parent.GetTransform());
+	parent.SetActive(false);
+	EXPECT_FALSE(child.ActiveInHierarchy());
+	child.GetTransform().SetParent(nullptr);
+	EXPECT_TRUE(child.ActiveInHierarchy());
+	auto& grandparent = rt.Create("Grandparent");
+	parent.SetActive(true);
+	parent.GetTransform().SetParent(&grandparent.GetTransform());
+	child.GetTransform().SetParent(&parent.GetTransform());
+	EXPECT_TRUE(child.ActiveInHierarchy());
+	grandparent.SetActive(false);
+	EXPECT_FALSE(child.ActiveInHierarchy());
+	journal.clear();
+	rt.Get().RunFrames(1);
+	EXPECT_TRUE(journal.empty());
+	EXPECT_EQ(late.late, 2);
+}
+
 } // namespace

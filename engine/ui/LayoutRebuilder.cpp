@@ -40,24 +40,15 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 	// The whole canvas: an element's screen position depends on every ancestor's placement, and
 	// the canvas itself may not have been placed yet on the first frame.
 	if (auto* canvas = root.Object().GetComponentInParent<Canvas>()) {
-		Report(LayoutNode(canvas->RootCanvas().GetTransform(), 0, Rect{}, true));
+		Report(LayoutNode(canvas->RootCanvas().GetTransform(), 0, Rect{}));
 	} else {
 		Transform& node = root.GetTransform();
-		Report(LayoutNode(node, static_cast<size_t>(node.SiblingIndex()), ParentRectOf(node), true));
+		Report(LayoutNode(node, static_cast<size_t>(node.SiblingIndex()), ParentRectOf(node)));
 	}
 }
 
 void LayoutRebuilder::RebuildCanvas(Canvas& canvas) {
-	Report(LayoutNode(canvas.GetTransform(), 0, Rect{}, false));
-}
-
-void LayoutRebuilder::LayoutShown(RectTransform& rect) {
-	// Once a frame: the first element of a shown panel lays out the whole panel, so the elements
-	// inside it that are enabled right after find themselves done.
-	const uint64_t frame = Runtime::Current().FrameCount();
-	if (rect.written && rect.laidOutFrame == frame) return;
-	Transform& node = rect.GetTransform();
-	Report(LayoutNode(node, static_cast<size_t>(node.SiblingIndex()), ParentRectOf(node), false));
+	Report(LayoutNode(canvas.GetTransform(), 0, Rect{}));
 }
 
 Rect LayoutRebuilder::ParentRectOf(const Transform& node) {
@@ -70,16 +61,9 @@ void LayoutRebuilder::Report(bool changed) {
 	if (auto* ui = Runtime::Current().Find<UiSystem>()) ui->NoteChange();
 }
 
-bool LayoutRebuilder::LayoutNode(Transform& node, size_t index, const Rect& parentRect, bool hidden) {
+bool LayoutRebuilder::LayoutNode(Transform& node, size_t index, const Rect& parentRect) {
 	bool changed = false;
 	SceneObject& object = node.GetObject();
-	if (!hidden && !object.ActiveSelf()) {
-		// Left as it is until shown; hiding it is a change the pointer must hear of.
-		auto* rect = object.GetComponent<RectTransform>();
-		if (!rect || !rect->seenActive) return false;
-		rect->seenActive = false;
-		return true;
-	}
 	const Parts parts = PartsOf(object);
 	Canvas* canvas = parts.canvas;
 	const bool rootCanvas = canvas && canvas->IsRootCanvas();
@@ -134,7 +118,6 @@ bool LayoutRebuilder::LayoutNode(Transform& node, size_t index, const Rect& pare
 		rect->seenParent = node.Parent();
 		rect->seenIndex = index;
 		rect->seenActive = object.ActiveSelf();
-		rect->laidOutFrame = Runtime::Current().FrameCount();
 	}
 	if (parts.controlled)
 		for (const auto& c : object.Components())
@@ -148,7 +131,7 @@ bool LayoutRebuilder::LayoutNode(Transform& node, size_t index, const Rect& pare
 		own = parts.rect->ChildRect(parentRect);
 	const std::vector<Transform*> children = node.Children();
 	for (size_t i = 0; i < children.size(); ++i)
-		if (children[i]->IsAlive()) changed = LayoutNode(*children[i], i, own, hidden) || changed;
+		if (children[i]->IsAlive()) changed = LayoutNode(*children[i], i, own) || changed;
 	return changed;
 }
 

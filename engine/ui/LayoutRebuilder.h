@@ -2,9 +2,8 @@
 // The layout pass: top-down from a canvas, it places each overlay root canvas on the screen, lets
 // layout controllers (sliders, scroll views) set their children's anchors, and writes each
 // RectTransform's pivot into its Transform (see RectTransform.h). The UiSystem runs it lazily
-// before hit testing and drawing, over what is shown: a hidden subtree is laid out when it is shown
-// again (its RectTransforms' OnEnable) or on request. Call ForceRebuildLayoutImmediate after
-// changing anchors when positions are read in the same frame; it lays out hidden elements too. Either way, a pass that finds anything moved, resized,
+// before hit testing and drawing; call ForceRebuildLayoutImmediate after changing anchors when
+// positions are read in the same frame. Either way, a pass that finds anything moved, resized,
 // rotated, scaled, shown, hidden, added or reordered since the last one tells the UiSystem
 // (NoteChange), so a resting pointer is hit-tested again.
 
@@ -24,15 +23,13 @@ class RectTransform;
 class LayoutRebuilder {
 public:
 	static void ForceRebuildLayoutImmediate(RectTransform& root);
-	// Lays out the shown part of a canvas tree (the UiSystem's per-frame pass).
+	// Lays out a whole canvas tree (the UiSystem's per-frame pass).
 	static void RebuildCanvas(Canvas& canvas);
-	// Lays out an element that has just been shown, and what it holds, in its parent's rect.
-	static void LayoutShown(RectTransform& rect);
 
 private:
-	// Lays out `node` (the `index`th child of its parent, whose rect is `parentRect`) and below,
-	// hidden objects only when `hidden`; true when anything changed.
-	static bool LayoutNode(Transform& node, std::size_t index, const Rect& parentRect, bool hidden);
+	// Lays out `node` (the `index`th child of its parent, whose rect is `parentRect`) and below;
+	// true when anything changed.
+	static bool LayoutNode(Transform& node, std::size_t index, const Rect& parentRect);
 	static Rect ParentRectOf(const Transform& node);
 	static void Report(bool changed);
 };

@@ -72,13 +72,6 @@ void RectTransform::SetSizeDelta(Vec2 value) {
 	LayoutRebuilder::ForceRebuildLayoutImmediate(*this);
 }
 
-void RectTransform::OnEnable() {
-	// The per-frame pass skips hidden elements, so one that is shown catches up at once: game code
-	// may read where it sits before the next pass. One made at run time waits for the pass as
-	// before, since its maker sets its anchors only after adding it.
-	if (written || Object().FromSceneBuild()) LayoutRebuilder::LayoutShown(*this);
-}
-
 void RectTransform::Stretch(float inset) {
 	anchorMin = {0, 0};
 	anchorMax = {1, 1};

@@ -14,7 +14,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -59,8 +58,6 @@ public:
 	// Reflects the last layout.
 	std::array<Vec3, 4> GetWorldCorners() const;
 
-	void OnEnable() override;
-
 private:
 	friend class LayoutRebuilder;
 	// The rect of an element that is not a root canvas, in its parent's rect.
@@ -73,7 +70,6 @@ private:
 	Quat seenRotation;
 	Vec3 seenScale;
 	const Transform* seenParent = nullptr;
-	uint64_t laidOutFrame = 0;
 	std::size_t seenIndex = 0;
 	bool seenActive = false;
 	bool seenAsCanvas = false; // laid out as a root canvas at least once

@@ -21,23 +21,6 @@ using namespace Engine;
 using namespace LevelTest;
 using TamrokGame::StoreSystem::StoreItemType;
 
-SceneObject* FindUnder(Launch& game, std::string_view parentName, std::string_view name) {
-	SceneObject* parent = game.FindAny(parentName);
-	if (!parent) return nullptr;
-	for (Transform* t : parent->GetComponentsInChildren<Transform>(true))
-		if (t->GetObject().Name() == name) return &t->GetObject();
-	return nullptr;
-}
-
-void TapOn(Launch& game, SceneObject* target) {
-	ASSERT_NE(target, nullptr);
-	auto* rect = target->GetComponent<Ui::RectTransform>();
-	ASSERT_NE(rect, nullptr);
-	std::optional<Ui::Rect> onScreen = game.Get().Get<Ui::UiSystem>().ScreenRect(*rect);
-	ASSERT_TRUE(onScreen) << target->Name();
-	Ui::UiTestInput::Tap({onScreen->x + onScreen->width / 2, onScreen->y + onScreen->height / 2});
-}
-
 // Whether the look of `key` is drawn: shown under its owner ("Player" for skins, "Pet" for pets).
 bool Drawn(Launch& game, std::string_view owner, std::string_view key) {
 	SceneObject* look = FindUnder(game, owner, key);

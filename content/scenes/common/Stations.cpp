@@ -159,9 +159,9 @@ Player& BuildPlayer(SceneBuildContext& ctx, Vec3 spawn) {
 	stackSaver.storage = HandleCast<Storage>(HandleOf(stack));
 	stackSaver.possibleResources.assign(kinds.begin(), kinds.end());
 	BuildBagPanel(ctx, bag);
+	DressPlayer(ctx, player); // the equipped skin and pet, on the body the ragdoll topples
 	BuildPlayerRagdoll(ctx, player);
 	BuildConfetti(ctx, player);
-	DressPlayer(ctx, player); // the equipped skin and pet
 	return player;
 }
 

@@ -176,7 +176,10 @@ SceneObject* BuildPetLook(SceneBuildContext& ctx, std::string_view key, Transfor
 
 void DressPlayer(SceneBuildContext& ctx, Player& player) {
 	SceneObject& p = player.GetObject();
-	SceneObject& wardrobe = ctx.CreateObject("Skins", &p.GetTransform());
+	// The worn look hangs from the player's body, the part a ragdoll topples when the player is
+	// caught, so the outfit falls with the player.
+	SceneObject& body = ctx.CreateObject("Body", {0, 1, 0}, &p.GetTransform());
+	SceneObject& wardrobe = ctx.CreateObject("Skins", {0, -1, 0}, &body.GetTransform());
 	auto& skins = p.AddComponent<ItemDisplayer>();
 	for (std::string_view key : SkinKeys()) {
 		SceneObject& look = BuildSkinLook(ctx, key, wardrobe.GetTransform());

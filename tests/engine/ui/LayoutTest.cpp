@@ -109,24 +109,5 @@ TEST(LayoutTest, ChildrenFollowParentsAndMovedTransformsKeepTheirMove) {
 	EXPECT_NEAR(r->XMax(), 2 * (1125.0f - 120 - 5), 0.05f);
 }
 
-// The per-frame pass leaves hidden elements alone, so one shown again must be where its anchors
-// say at once, before the next pass: game code reads it in the same frame (a pointer aimed at a
-// panel's button the moment the panel opens).
-TEST(LayoutTest, AShownElementIsPlacedAtOnceByWhatChangedWhileItWasHidden) {
-	UiTestScene scene(1125, 2436);
-	RectTransform& panel = scene.Add("Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 400}});
-	RectTransform& button =
-	    scene.Add("Button", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}}, &panel.GetTransform());
-	scene.rt.RunFrames(1);
-	panel.Object().SetActive(false);
-	scene.rt.RunFrames(2);
-
-	panel.sizeDelta = {600, 200}; // plain field writes, no setter
-	button.anchoredPosition = {-20, -5};
-	panel.Object().SetActive(true);
-	EXPECT_EQ(button.GetTransform().LocalPosition(), (Vec3{300 - 20, 100 - 5, 0}));
-	EXPECT_EQ(*scene.Ui().ScreenRect(button), (Rect{1125 / 2.0f + 300 - 20 - 100, 2436 / 2.0f + 100 - 5 - 50, 100, 50}));
-}
-
 } // namespace
 } // namespace Engine::Ui

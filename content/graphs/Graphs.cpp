@@ -14,6 +14,7 @@ void RegisterGraphs() {
 	    {FinishGraphName, &BuildFinishGraph},   {ToiletGraphName, &BuildToiletGraph},
 	    {LaundryGraphName, &BuildLaundryGraph}, {BathGraphName, &BuildBathGraph},
 	    {FoodGraphName, &BuildFoodGraph},       {GuestGraphName, &BuildGuestGraph},
+	    {PoliceGraphName, &BuildPoliceGraph},
 	};
 	for (const auto& graph : graphs)
 		if (!GraphLibrary::Has(graph.name)) GraphLibrary::Register(graph.name, graph.build);

@@ -14,6 +14,7 @@ inline constexpr const char* ToiletGraphName = "toilet";
 inline constexpr const char* LaundryGraphName = "laundry";
 inline constexpr const char* BathGraphName = "bath";
 inline constexpr const char* FoodGraphName = "food";
+inline constexpr const char* PoliceGraphName = "police";
 
 void RegisterGraphs();
 
@@ -26,5 +27,6 @@ Engine::Graph::GraphAsset BuildToiletGraph();
 Engine::Graph::GraphAsset BuildLaundryGraph();
 Engine::Graph::GraphAsset BuildBathGraph();
 Engine::Graph::GraphAsset BuildFoodGraph();
+Engine::Graph::GraphAsset BuildPoliceGraph();
 
 } // namespace Content

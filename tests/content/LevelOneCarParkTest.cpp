@@ -14,6 +14,7 @@
 #include "game/guests/CarSystem/CarPark.h"
 #include "game/guests/CarSystem/CarParkManager.h"
 #include "game/guests/CarSystem/CustomerCar.h"
+#include "game/guests/CleanAreaManager.h"
 #include "game/guests/PoliceSystem/CarThiefTrigger.h"
 #include "game/guests/PoliceSystem/Police.h"
 #include "game/world/Player.h"
@@ -98,6 +99,9 @@ TEST(LevelOneCarParkTest, CarsParkAndLeaveForTenMinutesWithNoneStuckAndNoSpotHel
 	// dozens of trips in ten minutes.
 	EXPECT_GT(watch.parked, 30);
 	EXPECT_GT(watch.left, 30);
+	// The car park's side of the dirt spots has been spawning since the car park opened.
+	EXPECT_EQ(CleanAreaManager::Instance().currentCleanArea, CleanAreaManager::Instance().maxCleanArea);
+	EXPECT_EQ(CleanAreaManager::Instance().cleanAreaPresets.size(), 14u); // both lists, both areas bought
 	ExpectNoUnexpectedLines(game);
 }
 

@@ -40,6 +40,7 @@
 #include "game/guests/CarSystem/CarStop.h"
 #include "game/guests/CarSystem/CustomerCar.h"
 #include "game/guests/CarSystem/CustomerCarLineController.h"
+#include "game/guests/CarSystem/JunctionHandler.h"
 #include "game/guests/CarSystem/Horn.h"
 #include "game/guests/CarSystem/OtoparkTrigger.h"
 #include "game/guests/CleanAreaManager.h"
@@ -305,6 +306,51 @@ CarParkManager& BuildCarPark(SceneBuildContext& ctx) {
 	for (int s = 1; s < SpotCount; ++s)
 		Bay(ctx.CreateObject("CarPark_" + std::to_string(s + 1), SpotBay(s)), s);
 	return manager;
+}
+
+// ---------------------------------------------------------------- roadside traffic
+
+constexpr float VanSpeed = 6.0f;
+constexpr float EastLane = -19.5f, WestLane = -16.6f;
+constexpr int LayByPoint = 3; // the east lane's point where the lay-by leaves
+
+// The road past the site as one loop: east along the far lane, round beyond the site's ends, west
+// along the near lane. A lay-by on the far lane in front of the site leaves it and rejoins 8 m on.
+std::vector<Vec3> TrafficLoopPoints() {
+	return {{-36, RoadY, EastLane}, {-24, RoadY, EastLane}, {-12, RoadY, EastLane}, {-4, RoadY, EastLane},
+	        {4, RoadY, EastLane},   {16, RoadY, EastLane},  {36, RoadY, EastLane},  {42, RoadY, -18},
+	        {36, RoadY, WestLane},  {0, RoadY, WestLane},   {-36, RoadY, WestLane}, {-42, RoadY, -18}};
+}
+
+// Vans in dark delivery colours, queueing behind each other with CarStop; each takes the lay-by
+// once, on its first, second or third lap.
+void BuildRoadTraffic(SceneBuildContext& ctx) {
+	SplineComputer& loop = Road(ctx, "TrafficLoop", TrafficLoopPoints());
+	loop.closed = true;
+	loop.Rebuild(); // now, so the vans can be spread along it below
+	SplineComputer& layBy = Road(ctx, "LayBy", {{-4, RoadY, EastLane}, {-1, RoadY, -20.6f}, {1, RoadY, -20.6f},
+	                                            {4, RoadY, EastLane}});
+	auto& out = ctx.CreateObject("LayByOut", {-4, 0, EastLane}).AddComponent<SplineNode>();
+	out.connections = {{HandleOf(loop), LayByPoint}, {HandleOf(layBy), 0}};
+	auto& back = ctx.CreateObject("LayByBack", {4, 0, EastLane}).AddComponent<SplineNode>();
+	back.connections = {{HandleOf(layBy), 3}, {HandleOf(loop), LayByPoint + 1}};
+	const Color paints[] = {{0.3f, 0.32f, 0.36f, 1}, {0.2f, 0.22f, 0.28f, 1}, {0.38f, 0.38f, 0.4f, 1}};
+	for (int v = 0; v < 3; ++v) {
+		SceneObject& van = ctx.CreateObject("Van_" + std::to_string(v + 1));
+		van.SetTag(std::string(CarStop::CarTag));
+		auto& follower = van.AddComponent<SplineFollower>();
+		follower.spline = HandleOf(loop);
+		follower.SetFollowSpeed(VanSpeed);
+		follower.SetPercent(static_cast<double>(v) / 3.0);
+		auto& body = van.AddComponent<BoxCollider>();
+		body.center = {0, 0.6f, 0};
+		body.size = {1.9f, 2.2f, 4.4f};
+		Prop(van, "Body", {0, 1.05f, 0}, {1.9f, 1.5f, 4.4f}, PrimitiveType::Cube, paints[v]);
+		Prop(van, "Windscreen", {0, 1.35f, 2.21f}, {1.7f, 0.6f, 0.05f}, PrimitiveType::Cube, {0.55f, 0.7f, 0.8f, 1});
+		Wheels(van);
+		van.AddComponent<JunctionHandler>().SetGasPomp(v);
+		van.AddComponent<CarStop>();
+	}
 }
 
 // ---------------------------------------------------------------- dirt spots
@@ -589,6 +635,7 @@ void BuildSecurityOffice(SceneBuildContext& ctx) {
 
 void BuildTrailerParkCarPark(SceneBuildContext& ctx) {
 	BuildCarPark(ctx);
+	BuildRoadTraffic(ctx);
 	BuildPolice(ctx);
 	BuildSecurityOffice(ctx);
 	WireDirtSpots(ctx);

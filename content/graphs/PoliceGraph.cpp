@@ -55,12 +55,14 @@ bool Caught(SceneObject& officer, Blackboard&) {
 GraphAsset BuildPoliceGraph() {
 	GraphBuilder b(PoliceGraphName);
 	StateRef patrol = b.State("Patrol"), wander = b.State("Wander"), caught = b.State("Catch");
-	b.Action<CallOf<Police>>(patrol, [](Police& p, Blackboard&) { ConeColour(p, WhiteCone); }, "SetFovColor");
+	b.Action<CallOf<Police>>(
+	    patrol, [](Police& p, Blackboard&) { ConeColour(p, WhiteCone); }, "SetFovColor");
 	b.Action<CallOf<Police>>(patrol, &NextPost, "NextPost");
 	b.Action<Walk>(patrol, Var{PostVar}, Speed);
 	b.Action<WaitRandom>(patrol, 2.0f, 4.0f);
 	b.Transition(patrol, caught, Condition::When(&Caught));
-	b.Transition(patrol, wander, Condition::When([](SceneObject&, Blackboard& bb) { return Posts(bb).empty(); }));
+	b.Transition(patrol, wander,
+	             Condition::When([](SceneObject&, Blackboard& bb) { return Posts(bb).empty(); }));
 	b.Transition(patrol, patrol, Condition::Finished());
 
 	b.Action<WanderGuard>(wander, Speed, 0.1f, 3.0f, 10.0f, true);
@@ -72,7 +74,8 @@ GraphAsset BuildPoliceGraph() {
 		    ConeColour(p, RedCone);
 		    const auto player = bb.GetValue<Handle<SceneObject>>(std::string(Police::PlayerVar));
 		    const SceneObject* target = player ? player->Get() : nullptr;
-		    bb.SetValue(PlayerPointVar, target ? target->GetTransform().Position() : p.GetTransform().Position());
+		    bb.SetValue(PlayerPointVar,
+		                target ? target->GetTransform().Position() : p.GetTransform().Position());
 	    },
 	    "LookAtPlayer");
 	b.Action<DOLookAtXZ>(caught, Var{PlayerPointVar}, 0.3f);

@@ -40,8 +40,8 @@
 #include "game/guests/CarSystem/CarStop.h"
 #include "game/guests/CarSystem/CustomerCar.h"
 #include "game/guests/CarSystem/CustomerCarLineController.h"
-#include "game/guests/CarSystem/JunctionHandler.h"
 #include "game/guests/CarSystem/Horn.h"
+#include "game/guests/CarSystem/JunctionHandler.h"
 #include "game/guests/CarSystem/OtoparkTrigger.h"
 #include "game/guests/CleanAreaManager.h"
 #include "game/guests/CleanObjectTrigger.h"
@@ -70,13 +70,13 @@ constexpr float ParkedAt = 0.97f; // of a spot's road, where the car stops
 // The car park's road: in from the back lane north of the site through the fence's west gap, along
 // the lot's lane (one junction per spot), out through the east gap and away along the lane.
 const std::vector<Vec3> RoadPoints = {
-    {-34, RoadY, 23}, {6, RoadY, 23},     {10.5f, RoadY, 22.5f}, {12.8f, RoadY, 20.0f},
-    {13.6f, RoadY, 16.8f}, {16, RoadY, 15},  {19.5f, RoadY, 15},   {23, RoadY, 15},
+    {-34, RoadY, 23},      {6, RoadY, 23},        {10.5f, RoadY, 22.5f}, {12.8f, RoadY, 20.0f},
+    {13.6f, RoadY, 16.8f}, {16, RoadY, 15},       {19.5f, RoadY, 15},    {23, RoadY, 15},
     {26, RoadY, 15.5f},    {28.2f, RoadY, 17.5f}, {28.6f, RoadY, 20.5f}, {31, RoadY, 23},
     {42, RoadY, 23},
 };
-constexpr int GatePoint = 3;       // where the fence gap is: the gate
-constexpr int FirstSpotPoint = 5;  // the lane's junctions, one per spot, west to east
+constexpr int GatePoint = 3;      // where the fence gap is: the gate
+constexpr int FirstSpotPoint = 5; // the lane's junctions, one per spot, west to east
 constexpr float SpotSpacing = 3.5f;
 
 constexpr Color Asphalt{0.27f, 0.27f, 0.29f, 1};
@@ -86,8 +86,8 @@ constexpr Color CrateBrown{0.55f, 0.4f, 0.22f, 1};
 constexpr Color LockYellow{1.0f, 0.8f, 0.2f, 1};
 constexpr Color PoliceBlue{0.1f, 0.15f, 0.45f, 1};
 constexpr Color DirtBrown{0.42f, 0.3f, 0.15f, 1};
-constexpr std::array<Color, 3> CarColours = {
-    Color{0.8f, 0.15f, 0.15f, 1}, Color{0.2f, 0.45f, 0.85f, 1}, Color{0.95f, 0.8f, 0.25f, 1}};
+constexpr std::array<Color, 3> CarColours = {Color{0.8f, 0.15f, 0.15f, 1}, Color{0.2f, 0.45f, 0.85f, 1},
+                                             Color{0.95f, 0.8f, 0.25f, 1}};
 constexpr int ObstacleLayer = 8; // what blocks an officer's view; the site puts nothing on it yet
 
 Vec3 SpotJunction(int spot) {
@@ -134,7 +134,8 @@ SceneObject& LockpickZone(SceneObject& car) {
 	auto& thief = zone.AddComponent<CarThiefTrigger>();
 	thief.interactionCanvas =
 	    HandleOf(BuildFloorMarker(ctx, zone.GetTransform(), {}, 1.4f, LockYellow).GetTransform());
-	Ui::Image& bar = BuildWorldBar(ctx, "PickBar", zone.GetTransform(), {0, 1.3f, 0}, {1.6f, 0.5f}, LockYellow);
+	Ui::Image& bar =
+	    BuildWorldBar(ctx, "PickBar", zone.GetTransform(), {0, 1.3f, 0}, {1.6f, 0.5f}, LockYellow);
 	BuildWorldLabel(ctx, bar, "Pick", SpriteAtlas::Lock);
 	thief.image = HandleOf(bar);
 	zone.AddComponent<CCTVTarget>();
@@ -145,8 +146,8 @@ SceneObject& LockpickZone(SceneObject& car) {
 void Wheels(SceneObject& car) {
 	for (float x : {-0.85f, 0.85f})
 		for (float z : {-1.2f, 1.2f}) {
-			SceneObject& wheel = Prop(car, "Wheel", {x, 0.35f, z}, {0.7f, 0.15f, 0.7f}, PrimitiveType::Cylinder,
-			                          {0.1f, 0.1f, 0.1f, 1});
+			SceneObject& wheel = Prop(car, "Wheel", {x, 0.35f, z}, {0.7f, 0.15f, 0.7f},
+			                          PrimitiveType::Cylinder, {0.1f, 0.1f, 0.1f, 1});
 			wheel.GetTransform().SetLocalRotation(Quat::Euler({0, 0, 90}));
 		}
 }
@@ -211,20 +212,23 @@ Roads BuildRoads(SceneBuildContext& ctx, CarParkManager& manager) {
 	}
 	// Junctions after the roads, so they find them awake.
 	for (int s = 0; s < SpotCount; ++s) {
-		auto& node = ctx.CreateObject("Junction_" + std::to_string(s + 1), SpotJunction(s)).AddComponent<SplineNode>();
-		node.connections = {{HandleOf(main), FirstSpotPoint + s}, {HandleOf(*roads.spots[static_cast<size_t>(s)]), 0}};
+		auto& node =
+		    ctx.CreateObject("Junction_" + std::to_string(s + 1), SpotJunction(s)).AddComponent<SplineNode>();
+		node.connections = {{HandleOf(main), FirstSpotPoint + s},
+		                    {HandleOf(*roads.spots[static_cast<size_t>(s)]), 0}};
 	}
 	return roads;
 }
 
 // Two cones and a crate at the mouth of a bay until the spot is opened.
 std::vector<Handle<SceneObject>> Clutter(SceneObject& lot, int spot) {
-	SceneObject& group = Child(lot, "Clutter_" + std::to_string(spot + 1), SpotBay(spot) - lot.GetTransform().Position());
+	SceneObject& group =
+	    Child(lot, "Clutter_" + std::to_string(spot + 1), SpotBay(spot) - lot.GetTransform().Position());
 	std::vector<Handle<SceneObject>> props;
 	for (float x : {-0.9f, 0.9f})
-		props.push_back(Prop(group, "Cone", {x, 0.35f, -1.6f}, {0.35f, 0.35f, 0.35f}, PrimitiveType::Cylinder,
-		                     ConeOrange)
-		                    .GetHandle());
+		props.push_back(
+		    Prop(group, "Cone", {x, 0.35f, -1.6f}, {0.35f, 0.35f, 0.35f}, PrimitiveType::Cylinder, ConeOrange)
+		        .GetHandle());
 	props.push_back(Prop(group, "Crate", {0, 0.4f, 0.4f}, {0.9f, 0.8f, 0.9f}, PrimitiveType::Cube, CrateBrown)
 	                    .GetHandle());
 	return props;
@@ -232,7 +236,8 @@ std::vector<Handle<SceneObject>> Clutter(SceneObject& lot, int spot) {
 
 // A bay's painted outline (both sides and the back) with its number on a post at the back.
 void Bay(SceneObject& parent, int spot) {
-	SceneObject& bay = Child(parent, "Bay_" + std::to_string(spot + 1), SpotBay(spot) - parent.GetTransform().Position());
+	SceneObject& bay =
+	    Child(parent, "Bay_" + std::to_string(spot + 1), SpotBay(spot) - parent.GetTransform().Position());
 	for (float x : {-SpotSpacing / 2, SpotSpacing / 2})
 		Flat(bay, "SideLine", {x, 0.02f, -0.4f}, {0.12f, 4.6f}, LineWhite);
 	Flat(bay, "BackLine", {0, 0.02f, 1.85f}, {SpotSpacing, 0.12f}, LineWhite);
@@ -328,8 +333,8 @@ void BuildRoadTraffic(SceneBuildContext& ctx) {
 	SplineComputer& loop = Road(ctx, "TrafficLoop", TrafficLoopPoints());
 	loop.closed = true;
 	loop.Rebuild(); // now, so the vans can be spread along it below
-	SplineComputer& layBy = Road(ctx, "LayBy", {{-4, RoadY, EastLane}, {-1, RoadY, -20.6f}, {1, RoadY, -20.6f},
-	                                            {4, RoadY, EastLane}});
+	SplineComputer& layBy = Road(
+	    ctx, "LayBy", {{-4, RoadY, EastLane}, {-1, RoadY, -20.6f}, {1, RoadY, -20.6f}, {4, RoadY, EastLane}});
 	auto& out = ctx.CreateObject("LayByOut", {-4, 0, EastLane}).AddComponent<SplineNode>();
 	out.connections = {{HandleOf(loop), LayByPoint}, {HandleOf(layBy), 0}};
 	auto& back = ctx.CreateObject("LayByBack", {4, 0, EastLane}).AddComponent<SplineNode>();
@@ -346,7 +351,8 @@ void BuildRoadTraffic(SceneBuildContext& ctx) {
 		body.center = {0, 0.6f, 0};
 		body.size = {1.9f, 2.2f, 4.4f};
 		Prop(van, "Body", {0, 1.05f, 0}, {1.9f, 1.5f, 4.4f}, PrimitiveType::Cube, paints[v]);
-		Prop(van, "Windscreen", {0, 1.35f, 2.21f}, {1.7f, 0.6f, 0.05f}, PrimitiveType::Cube, {0.55f, 0.7f, 0.8f, 1});
+		Prop(van, "Windscreen", {0, 1.35f, 2.21f}, {1.7f, 0.6f, 0.05f}, PrimitiveType::Cube,
+		     {0.55f, 0.7f, 0.8f, 1});
 		Wheels(van);
 		van.AddComponent<JunctionHandler>().SetGasPomp(v);
 		van.AddComponent<CarStop>();
@@ -356,28 +362,28 @@ void BuildRoadTraffic(SceneBuildContext& ctx) {
 // ---------------------------------------------------------------- dirt spots
 
 Prefab DirtSpotTemplate() {
-	return Prefab{"DirtSpot", [](SceneObject& root) {
-		              SceneBuildContext ctx(root.GetScene());
-		              root.GetTransform().SetLocalScale(Vec3::Zero()); // the spawner grows it in
-		              auto& repair = root.AddComponent<DamagedArea>();
-		              Prop(root, "Stain", {0, 0.03f, 0}, {1.3f, 0.03f, 1.3f}, PrimitiveType::Cylinder, DirtBrown);
-		              auto& cleanable = root.AddComponent<CleanableObject>();
-		              cleanable.isCleaned = false;
-		              SceneObject& zoneObject = Child(root, "CleanZone", {});
-		              auto& box = zoneObject.AddComponent<BoxCollider>();
-		              box.isTrigger = true;
-		              box.size = {1.6f, 0.2f, 1.6f};
-		              auto& zone = zoneObject.AddComponent<CleanObjectTrigger>();
-		              zone.cleanableObject = HandleOf(cleanable);
-		              zone.isPlayerMobActive = true;
-		              zone.isScaleAnim = true;
-		              zone.image = HandleOf(
-		                  BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 1.0f, 0}, {1.4f, 0.4f},
-		                                {0.95f, 0.85f, 0.3f, 1}));
-		              cleanable.cleanObjectTrigger = HandleOf(zone);
-		              cleanable.CleaningCompleted.AddPersistentCall(HandleOf(cleanable), &CleanableObject::OnClean);
-		              cleanable.CleaningCompleted.AddPersistentCall(HandleOf(repair), &DamagedArea::Repair);
-	              }};
+	return Prefab{
+	    "DirtSpot", [](SceneObject& root) {
+		    SceneBuildContext ctx(root.GetScene());
+		    root.GetTransform().SetLocalScale(Vec3::Zero()); // the spawner grows it in
+		    auto& repair = root.AddComponent<DamagedArea>();
+		    Prop(root, "Stain", {0, 0.03f, 0}, {1.3f, 0.03f, 1.3f}, PrimitiveType::Cylinder, DirtBrown);
+		    auto& cleanable = root.AddComponent<CleanableObject>();
+		    cleanable.isCleaned = false;
+		    SceneObject& zoneObject = Child(root, "CleanZone", {});
+		    auto& box = zoneObject.AddComponent<BoxCollider>();
+		    box.isTrigger = true;
+		    box.size = {1.6f, 0.2f, 1.6f};
+		    auto& zone = zoneObject.AddComponent<CleanObjectTrigger>();
+		    zone.cleanableObject = HandleOf(cleanable);
+		    zone.isPlayerMobActive = true;
+		    zone.isScaleAnim = true;
+		    zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 1.0f, 0},
+		                                        {1.4f, 0.4f}, {0.95f, 0.85f, 0.3f, 1}));
+		    cleanable.cleanObjectTrigger = HandleOf(zone);
+		    cleanable.CleaningCompleted.AddPersistentCall(HandleOf(cleanable), &CleanableObject::OnClean);
+		    cleanable.CleaningCompleted.AddPersistentCall(HandleOf(repair), &DamagedArea::Repair);
+	    }};
 }
 
 // Eight places along the car park (opened with it) and six by the trailers (opened with the second
@@ -388,7 +394,7 @@ void WireDirtSpots(SceneBuildContext& ctx) {
 	if (!manager) return;
 	const Vec3 carParkSide[] = {{14.5f, 0, 11.8f}, {17, 0, 12.4f}, {20.5f, 0, 11.8f}, {24.5f, 0, 13},
 	                            {27.5f, 0, 11.8f}, {11, 0, 14},    {10.5f, 0, 18.8f}, {16, 0, 10.5f}};
-	const Vec3 trailerSide[] = {{1, 0, -11}, {7.5f, 0, -11}, {14.5f, 0, -11},
+	const Vec3 trailerSide[] = {{1, 0, -11},     {7.5f, 0, -11},   {14.5f, 0, -11},
 	                            {21.5f, 0, -11}, {20.5f, 0, 1.5f}, {14.5f, 0, 1.5f}};
 	auto place = [&](const char* name, int i, Vec3 at) {
 		SceneObject& o = ctx.CreateObject(std::string(name) + std::to_string(i + 1), at);
@@ -436,7 +442,8 @@ void BuildOfficer(SceneBuildContext& ctx, const char* name, Vec3 at, int firstPo
 	owner.graph = GraphLibrary::Get(PoliceGraphName);
 	owner.SetEnabled(false); // the officer starts it
 	SceneObject& look = Prop(officer, "Look", {0, 1, 0}, {0.7f, 1, 0.7f}, PrimitiveType::Capsule, PoliceBlue);
-	Prop(look, "Cap", {0, 1.0f, 0.1f}, {0.8f, 0.15f, 0.9f}, PrimitiveType::Cylinder, {0.05f, 0.05f, 0.15f, 1});
+	Prop(look, "Cap", {0, 1.0f, 0.1f}, {0.8f, 0.15f, 0.9f}, PrimitiveType::Cylinder,
+	     {0.05f, 0.05f, 0.15f, 1});
 	Prop(look, "Badge", {0.2f, 0.35f, 0.5f}, {0.18f, 0.18f, 0.05f}, PrimitiveType::Cube, LockYellow);
 	auto& police = officer.AddComponent<Police>();
 	police.fsmOwner = HandleOf(owner);
@@ -472,7 +479,6 @@ const CameraShot Shots[] = {
     {"CCTVCam_Road", "ROAD", {-20, 9, -11}, {6, 0, -18}},
 };
 
-
 // The cameras live on an object that is always there, so cars and officers register with them
 // before the office is bought; the cameras themselves stay hidden until the screen shows one.
 CCTVSystem& BuildCameras(SceneBuildContext& ctx) {
@@ -481,7 +487,8 @@ CCTVSystem& BuildCameras(SceneBuildContext& ctx) {
 		SceneObject& cam = ctx.CreateObject(shot.name, shot.at, &root.GetTransform());
 		auto& virtualCam = cam.AddComponent<VirtualCamera>();
 		virtualCam.damping = 0.0f;
-		SceneObject& target = ctx.CreateObject(std::string(shot.name) + "_Target", shot.lookAt, &root.GetTransform());
+		SceneObject& target =
+		    ctx.CreateObject(std::string(shot.name) + "_Target", shot.lookAt, &root.GetTransform());
 		virtualCam.lookAt = HandleOf(target.GetTransform());
 		cam.GetTransform().SetRotation(Quat::LookRotation(shot.lookAt - shot.at));
 	}
@@ -576,20 +583,20 @@ void BuildScreen(SceneBuildContext& ctx, CCTVSystem& system, AlertButton& alert,
 
 // The alarm on the office desk: a red button under a hinged glass cover, a siren and a light.
 AlertButton& BuildAlarm(SceneObject& office) {
-	Prop(office, "Desk", {1.2f, 0.45f, 1.2f}, {2.4f, 0.9f, 1}, PrimitiveType::Cube,
-	                         {0.45f, 0.35f, 0.25f, 1});
-	Prop(office, "Monitor", {0.6f, 1.3f, 1.5f}, {1.2f, 0.8f, 0.1f}, PrimitiveType::Cube, {0.1f, 0.1f, 0.12f, 1});
+	Prop(office, "Desk", {1.2f, 0.45f, 1.2f}, {2.4f, 0.9f, 1}, PrimitiveType::Cube, {0.45f, 0.35f, 0.25f, 1});
+	Prop(office, "Monitor", {0.6f, 1.3f, 1.5f}, {1.2f, 0.8f, 0.1f}, PrimitiveType::Cube,
+	     {0.1f, 0.1f, 0.12f, 1});
 	SceneObject& alarmRoot = Child(office, "Alarm", {1.9f, 0.9f, 1.1f});
-	SceneObject& push = Prop(alarmRoot, "AlarmButton", {0, 0.08f, 0}, {0.3f, 0.08f, 0.3f}, PrimitiveType::Cylinder,
-	                         {0.45f, 0.1f, 0.1f, 1});
+	SceneObject& push = Prop(alarmRoot, "AlarmButton", {0, 0.08f, 0}, {0.3f, 0.08f, 0.3f},
+	                         PrimitiveType::Cylinder, {0.45f, 0.1f, 0.1f, 1});
 	auto& button3D = push.AddComponent<Button3D>();
 	button3D.pushable = false;
 	SceneObject& hinge = Child(alarmRoot, "GlassHinge", {0, 0.2f, 0.2f});
 	Prop(hinge, "Glass", {0, 0, -0.2f}, {0.42f, 0.03f, 0.42f}, PrimitiveType::Cube, {0.7f, 0.9f, 1.0f, 0.4f})
 	    .GetComponent<MeshRenderer>()
 	    ->material.transparent = true;
-	SceneObject& lamp = Prop(office, "AlarmLamp", {-2.2f, 2.6f, 2.2f}, {0.3f, 0.3f, 0.3f}, PrimitiveType::Sphere,
-	                         {1.0f, 0.2f, 0.1f, 1});
+	SceneObject& lamp = Prop(office, "AlarmLamp", {-2.2f, 2.6f, 2.2f}, {0.3f, 0.3f, 0.3f},
+	                         PrimitiveType::Sphere, {1.0f, 0.2f, 0.1f, 1});
 	auto& light = lamp.AddComponent<Light>();
 	light.color = {1, 0.2f, 0.1f, 1};
 	light.intensity = 0.0f;

@@ -61,7 +61,8 @@ void AlertButton::SetArmed(bool armed, Color color, float glassDegrees) {
 void AlertButton::PushAlertButton() {
 	const auto seen = objectsOfInterest;
 	for (const auto& h : seen)
-		if (SceneObject* obj = h.Get()) obj->SendMessage("ActivateUIPointer", {}, SendOptions::RequireReceiver);
+		if (SceneObject* obj = h.Get())
+			obj->SendMessage("ActivateUIPointer", {}, SendOptions::RequireReceiver);
 	objectsOfInterest.clear();
 	Deactivate();
 	if (alarmRan) return;

@@ -22,7 +22,8 @@ void CCTVSystem::Start() {
 
 void CCTVSystem::ShowCamera(int index, bool shown) const {
 	if (index < 0 || index >= static_cast<int>(cameras.size())) return;
-	if (VirtualCamera* camera = cameras[static_cast<size_t>(index)].Get()) camera->GetObject().SetActive(shown);
+	if (VirtualCamera* camera = cameras[static_cast<size_t>(index)].Get())
+		camera->GetObject().SetActive(shown);
 }
 
 void CCTVSystem::CheckSoon() {

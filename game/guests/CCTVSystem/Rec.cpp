@@ -1,7 +1,7 @@
 #include "game/guests/CCTVSystem/Rec.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine//tween/Tweens.h"
+#include "engine/tween/Tweens.h"
 
 using namespace Engine;
 

@@ -1,7 +1,7 @@
 #include "game/guests/CarSystem/Barrier.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine//tween/TransformTweens.h"
+#include "engine/tween/TransformTweens.h"
 
 using namespace Engine;
 

@@ -1,7 +1,7 @@
 #include "game/guests/CarSystem/CarInfo.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
-#include "engine//core/Random.h"
 
 using namespace Engine;
 

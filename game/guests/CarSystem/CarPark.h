@@ -15,7 +15,7 @@ public:
 	// Inspector, in the scene's order.
 	bool isLock = true;
 	Engine::Handle<Engine::Spl::SplineComputer> spotSpline;
-	bool isOccupied = false;                              // reserved by a car
+	bool isOccupied = false;                                    // reserved by a car
 	std::vector<Engine::Handle<Engine::SceneObject>> dirtProps; // share one parent object
 
 	bool IsOccupied() const { return isOccupied; }

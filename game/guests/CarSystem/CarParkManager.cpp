@@ -1,8 +1,8 @@
 #include "game/guests/CarSystem/CarParkManager.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine//core/Random.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Assert.h"
 #include "game/guests/CarSystem/CarPark.h"

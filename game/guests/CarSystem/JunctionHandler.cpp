@@ -21,7 +21,8 @@ void JunctionHandler::Start() {
 }
 
 void JunctionHandler::OnEnable() {
-	if (auto* follower = tracer.Get()) follower->onNode.AddListener(HandleOf(*this), &JunctionHandler::OnNode);
+	if (auto* follower = tracer.Get())
+		follower->onNode.AddListener(HandleOf(*this), &JunctionHandler::OnNode);
 }
 
 void JunctionHandler::OnDisable() {
@@ -35,7 +36,8 @@ void JunctionHandler::OnNode(const std::vector<NodeHit>& hits) {
 	SplineNode* node = SplineSystem::Current().FindJunction(hit.node);
 	SplineFollower* follower = tracer.Get();
 	if (!node || !follower) return;
-	Log::Info("Reached node " + node->Object().Name() + " connected at point " + std::to_string(hit.pointIndex));
+	Log::Info("Reached node " + node->Object().Name() + " connected at point " +
+	          std::to_string(hit.pointIndex));
 	const int count = static_cast<int>(node->connections.size());
 	if (count < 2) return;
 	const int from = CarSystem::CurrentConnection(*node, *follower, hit.pointIndex);

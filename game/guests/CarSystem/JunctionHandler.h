@@ -14,8 +14,8 @@
 
 class JunctionHandler : public Engine::Component {
 public:
-	static constexpr int Rejoin = -1;   // the branch is taken: the next rejoining junction counts
-	static constexpr int Settled = -2;  // back on the first road for good
+	static constexpr int Rejoin = -1;  // the branch is taken: the next rejoining junction counts
+	static constexpr int Settled = -2; // back on the first road for good
 
 	Engine::Handle<Engine::Spl::SplineFollower> tracer;     // taken when created
 	Engine::Handle<Engine::Spl::SplineComputer> mainSpline; // the road at the first frame

@@ -1,7 +1,7 @@
 #include "game/guests/CarSystem/OtoparkTrigger.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine//physics/Collider.h"
+#include "engine/physics/Collider.h"
 #include "game/world/Player.h"
 
 using namespace Engine;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
-#include "engine//spline/SplineComputer.h"
+#include "engine/spline/SplineComputer.h"
 
 using namespace Engine;
 using namespace Engine::Spl;
@@ -31,7 +31,8 @@ void SwitchSpline(SplineFollower& follower, const SplineNode::Connection& from,
 int CurrentConnection(const SplineNode& node, const SplineFollower& follower, int pointIndex) {
 	for (size_t c = 0; c < node.connections.size(); ++c) {
 		const auto& joint = node.connections[c];
-		if (joint.spline.Get() && joint.spline.Get() == follower.spline.Get() && joint.pointIndex == pointIndex)
+		if (joint.spline.Get() && joint.spline.Get() == follower.spline.Get() &&
+		    joint.pointIndex == pointIndex)
 			return static_cast<int>(c);
 	}
 	return 0;

@@ -1,7 +1,7 @@
 #include "game/guests/PoliceSystem/CarThiefTrigger.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
-#include "engine//anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/services/Haptics.h"
 #include "engine/tween/TransformTweens.h"
@@ -53,7 +53,8 @@ void CarThiefTrigger::Complete() {
 	ShrinkAway();
 	OnStealingCompleted.Invoke();
 	if (Player* thief = player.Get()) thief->OnStealingCompleted();
-	if (auto* popper = MoneyPopper::TryInstance()) popper->Spawn(RewardTokens, RewardMoney, {}, RewardScatter);
+	if (auto* popper = MoneyPopper::TryInstance())
+		popper->Spawn(RewardTokens, RewardMoney, {}, RewardScatter);
 	if (auto* tasks = MiniTaskSystem::TryInstance()) tasks->IncreaseStep(StealTask);
 	Haptics::Play(HapticPreset::LightImpact);
 }

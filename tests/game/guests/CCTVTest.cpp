@@ -39,7 +39,8 @@ protected:
 		EventManager::StartListeningFn<SceneObject&>(
 		    CCTVSystem::InViewEvent, {}, {}, [this](SceneObject& o) { heard.push_back("in " + o.Name()); });
 		EventManager::StartListeningFn<SceneObject&>(
-		    CCTVSystem::OffscreenEvent, {}, {}, [this](SceneObject& o) { heard.push_back("off " + o.Name()); });
+		    CCTVSystem::OffscreenEvent, {}, {},
+		    [this](SceneObject& o) { heard.push_back("off " + o.Name()); });
 	}
 	void TearDown() override { ExpectQuietLog(rt.Log()); }
 
@@ -98,8 +99,10 @@ TEST_F(CCTVTest, ArrowsCycleRoundTheCamerasBothWays) {
 		int index;
 	} steps[] = {{true, 1}, {true, 2}, {true, 0}, {false, 2}, {false, 1}, {false, 0}, {false, 2}};
 	for (const auto& step : steps) {
-		if (step.next) system.NextCamera();
-		else system.PreviousCamera();
+		if (step.next)
+			system.NextCamera();
+		else
+			system.PreviousCamera();
 		EXPECT_EQ(system.currentCameraIndex, step.index);
 		std::vector<bool> expected(3, false);
 		expected[static_cast<size_t>(step.index)] = true;

@@ -33,11 +33,11 @@ protected:
 	void SetUp() override {
 		road = &MakeRoad("Road", Line({0, 0, 0}, {10, 0, 0}, 9));
 		manager = Spawn(rt, "CarParkManager", {}, [&](SceneObject& o) {
-			            auto& m = o.AddComponent<CarParkManager>();
-			            m.otoparkMainSpline = HandleOf(*road);
-			            m.otoparkTrigger = HandleOf(o.AddComponent<OtoparkTrigger>());
-			            m.customerCars.push_back(CarTemplate());
-		            }).GetComponent<CarParkManager>();
+			          auto& m = o.AddComponent<CarParkManager>();
+			          m.otoparkMainSpline = HandleOf(*road);
+			          m.otoparkTrigger = HandleOf(o.AddComponent<OtoparkTrigger>());
+			          m.customerCars.push_back(CarTemplate());
+		          }).GetComponent<CarParkManager>();
 		SplineComputer::Trigger& gate = road->triggers.emplace_back();
 		gate.position = 0.25;
 		gate.dir = TriggerDirection::Forward;
@@ -288,7 +288,7 @@ TEST_F(CarParkTest, CarStopStandsWhileACarIsWithinFiveMetresAhead) {
 	});
 	vehicle.GetTransform().SetPosition({0, 0.5f, 0});
 	auto* follower = vehicle.GetComponent<SplineFollower>();
-	follower->follow = false; // it stays where it is put
+	follower->follow = false;                           // it stays where it is put
 	SceneObject& ahead = rt.Create("Ahead", {0, 0, 4}); // it faces +z
 	ahead.SetTag(std::string(CarStop::CarTag));
 	ahead.AddComponent<BoxCollider>().size = {1, 2, 1};
@@ -307,7 +307,8 @@ TEST_F(CarParkTest, JunctionHandlerBranchesAfterItsCountAndRejoinsForGood) {
 	std::vector<SplineComputer*> branches;
 	for (int j = 1; j <= 6; ++j) {
 		const float x = 10.0f * static_cast<float>(j);
-		SplineComputer& branch = MakeRoad("Branch" + std::to_string(j), {{x, 0, 0}, {x + 2, 0, 2}, {x + 5, 0, 0}});
+		SplineComputer& branch =
+		    MakeRoad("Branch" + std::to_string(j), {{x, 0, 0}, {x + 2, 0, 2}, {x + 5, 0, 0}});
 		branches.push_back(&branch);
 	}
 	// Rejoining points sit on the main road halfway between its points: put them at x + 5 by
@@ -322,7 +323,8 @@ TEST_F(CarParkTest, JunctionHandlerBranchesAfterItsCountAndRejoinsForGood) {
 		out.connections = {{HandleOf(*road), 2 * j}, {HandleOf(*branches[static_cast<size_t>(j - 1)]), 0}};
 		out.Refresh();
 		auto& back = rt.Create("Back" + std::to_string(j)).AddComponent<SplineNode>();
-		back.connections = {{HandleOf(*branches[static_cast<size_t>(j - 1)]), 2}, {HandleOf(*road), 2 * j + 1}};
+		back.connections = {{HandleOf(*branches[static_cast<size_t>(j - 1)]), 2},
+		                    {HandleOf(*road), 2 * j + 1}};
 		back.Refresh();
 	}
 	SceneObject& vehicle = Spawn(rt, "Truck", {}, [&](SceneObject& o) {

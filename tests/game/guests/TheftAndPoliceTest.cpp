@@ -29,16 +29,18 @@ class TheftTest : public testing::Test {
 protected:
 	void SetUp() override {
 		player = &site.MakePlayer(Away);
-		zone = site.Spawn("LockpickZone", ZoneAt, [&](SceneObject& o) {
-			            auto& box = o.AddComponent<BoxCollider>();
-			            box.isTrigger = true;
-			            box.size = {2, 0.2f, 2};
-			            auto& trigger = o.AddComponent<CarThiefTrigger>();
-			            trigger.OnStealingStarted.AddListener([this] { ++started; });
-			            trigger.OnStealingStopped.AddListener([this] { ++stopped; });
-			            trigger.OnStealingCompleted.AddListener([this] { ++completed; });
-			            trigger.OnStealingPrevented.AddListener([this] { ++prevented; });
-		            }).GetComponent<CarThiefTrigger>();
+		zone = site.Spawn("LockpickZone", ZoneAt,
+		                  [&](SceneObject& o) {
+			                  auto& box = o.AddComponent<BoxCollider>();
+			                  box.isTrigger = true;
+			                  box.size = {2, 0.2f, 2};
+			                  auto& trigger = o.AddComponent<CarThiefTrigger>();
+			                  trigger.OnStealingStarted.AddListener([this] { ++started; });
+			                  trigger.OnStealingStopped.AddListener([this] { ++stopped; });
+			                  trigger.OnStealingCompleted.AddListener([this] { ++completed; });
+			                  trigger.OnStealingPrevented.AddListener([this] { ++prevented; });
+		                  })
+		           .GetComponent<CarThiefTrigger>();
 		site.rt.RunFrames(1);
 	}
 	void TearDown() override { ExpectQuietLog(site.rt.Log()); }
@@ -63,9 +65,9 @@ struct TheftCase {
 	const char* name;
 	std::vector<Visit> visits;
 	int completed;
-	int started;        // entries the zone answered
-	float timeAfter;    // progress kept at the end, give or take `within` (a robbed zone counts on
-	float within;       // while it shrinks, up to 0.1 s)
+	int started;     // entries the zone answered
+	float timeAfter; // progress kept at the end, give or take `within` (a robbed zone counts on
+	float within;    // while it shrinks, up to 0.1 s)
 	bool zoneShrunk;
 };
 
@@ -193,7 +195,7 @@ void PrintTo(const ConeCase& c, std::ostream* os) {
 
 const ConeCase ConeCases[] = {
     {"NinetyDegreesAtHalfARayPerDegree", 90.0f, 0.5f, 47, 45},
-    {"HalvesRoundToEven", 5.0f, 0.5f, 4, 2},   // 2.5 steps: 2
+    {"HalvesRoundToEven", 5.0f, 0.5f, 4, 2},     // 2.5 steps: 2
     {"ThreeAndAHalfRoundsUp", 7.0f, 0.5f, 6, 4}, // 3.5 steps: 4
     {"NoStepsNoCone", 1.0f, 0.2f, 1, 0},
 };
@@ -227,8 +229,10 @@ TEST_F(ConeTest, AWallCutsTheConeAndItsEdgesAreRefined) {
 	int stopped = 0, full = 0;
 	for (size_t v = 1; v < vertices.size(); ++v) {
 		const float d = glm::length(vertices[v] - glm::vec3(0, 0, 0.1f));
-		if (d < 5.9f) ++stopped;
-		else ++full;
+		if (d < 5.9f)
+			++stopped;
+		else
+			++full;
 	}
 	EXPECT_GT(stopped, 0);
 	EXPECT_GT(full, 0);

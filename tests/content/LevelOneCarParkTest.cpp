@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -11,12 +12,17 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/spline/SplineFollower.h"
 #include "game/framework/SaveData/SaveData.h"
+#include "game/guests/CCTVSystem/AlertButton.h"
+#include "game/guests/CCTVSystem/Button3D.h"
+#include "game/guests/CCTVSystem/CCTVSystem.h"
 #include "game/guests/CarSystem/CarPark.h"
 #include "game/guests/CarSystem/CarParkManager.h"
 #include "game/guests/CarSystem/CustomerCar.h"
 #include "game/guests/CleanAreaManager.h"
 #include "game/guests/PoliceSystem/CarThiefTrigger.h"
 #include "game/guests/PoliceSystem/Police.h"
+#include "game/presentation/UIPointer.h"
+#include "game/presentation/UIPointerManager.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/PurchaseManager.h"
 #include "tests/content/LevelSupport.h"
@@ -166,6 +172,44 @@ TEST(LevelOneCarParkTest, AThiefUnseenIsPaidOnceAndAThiefInViewIsCaughtAndFinedO
 	game.Teleport(InTheCarPark);
 	game.Run(5.0f);
 	EXPECT_FLOAT_EQ(SaveData::Money(), before + CarThiefTrigger::RewardMoney - Player::SmashMoney);
+	ExpectNoUnexpectedLines(game);
+}
+
+// The car park's camera shows the parked cars' lock-pick zones; the alarm button is armed by
+// them, and pushing it queues the guide arrow on each zone it saw.
+TEST(LevelOneCarParkTest, TheCarParkCameraArmsTheAlarmAndTheAlarmPointsAtTheCarsItSaw) {
+	Launch game("");
+	OpenThroughTheSecurityOffice(game);
+	game.Teleport(InTheCarPark); // the cars stay parked
+	CustomerCar* car = nullptr;
+	ASSERT_TRUE(game.RunUntil([&] { return (car = ParkedCar(nullptr)) != nullptr; }, 60.0f));
+	SceneObject& zone = *car->interactionAreaCanvas.Get();
+	CCTVSystem& cameras = CCTVSystem::Instance();
+	ASSERT_EQ(cameras.cameras.size(), 3u);
+	EXPECT_NE(std::find(cameras.objectsOfInterest.begin(), cameras.objectsOfInterest.end(), zone.GetHandle()),
+	          cameras.objectsOfInterest.end());
+	// Registering checked the zone against the follow camera; start from a quiet button so only the
+	// car park camera's look counts.
+	auto& alarm = *game.FindAny("Alarm")->GetComponent<AlertButton>();
+	alarm.objectsOfInterest.clear();
+	alarm.Deactivate();
+	cameras.Activate();
+	game.Run(0.2f);
+	EXPECT_TRUE(cameras.cctvPanel->ActiveSelf());
+	EXPECT_TRUE(alarm.button3D->pushable);
+	ASSERT_FALSE(alarm.objectsOfInterest.empty());
+	const size_t seen = alarm.objectsOfInterest.size();
+	alarm.PushAlertButton();
+	EXPECT_FALSE(alarm.button3D->pushable);
+	int queued = 0;
+	for (const auto& h : UIPointerManager::Instance().UIPointers)
+		if (h->pointerName == UIPointerManager::LockpickPointer) {
+			EXPECT_TRUE(h->Object().ActiveSelf());
+			queued = static_cast<int>(h->Targets().size()) + (h->target.Get() ? 1 : 0);
+		}
+	EXPECT_GE(queued, static_cast<int>(seen));
+	cameras.Deactivate();
+	EXPECT_FALSE(cameras.cctvPanel->ActiveSelf());
 	ExpectNoUnexpectedLines(game);
 }
 

@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "app/ConnectivityToggle.h"
 #include "app/DebugView.h"
 #include "app/Options.h"
 #include "content/GameAssets.h"
 #include "content/WorldTaps.h"
 #include "content/scenes/BuildList.h"
+#include "content/scenes/CaptureStage.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/AssetSystem.h"
 #include "engine/input/Input.h"
@@ -25,6 +27,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/save/SaveSystem.h"
+#include "engine/services/Application.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/uirender/UiRenderer.h"
 #include "engine/util/Culture.h"
@@ -167,16 +170,23 @@ int main(int argc, char** argv) {
 			}
 		}
 		rt.Get<Engine::InputSystem>(); // after the window, so it reads the window's events
-		rt.Get<Engine::SaveSystem>();  // before the first scene, so its records reach it
+		rt.Get<ConnectivityToggle>();
+		if (app.offline) Engine::Application::SetReachable(false);
+		rt.Get<Engine::SaveSystem>(); // before the first scene, so its records reach it
 		Content::LoadGameAssets(Engine::AssetSystem::Current(), Content::AssetsFolder());
 		Content::InstallWorldTaps();
-		int first = app.scene ? SceneIndex(rt, *app.scene) : 0;
+		// The recording set lives outside the build list: only --tools opens it.
+		const bool captureStage = app.tools && app.scene == Content::CaptureStageName;
+		int first = captureStage ? 0 : app.scene ? SceneIndex(rt, *app.scene) : 0;
 		if (first < 0) {
 			std::fprintf(stderr, "wayside: no scene '%s' in the build list\n", app.scene->c_str());
 			exitCode = 1;
 		}
 		if (first >= 0 && exitCode == 0) {
-			rt.LoadScene(first);
+			if (captureStage)
+				rt.LoadSceneNow(std::string(Content::CaptureStageName), Content::BuildCaptureStage);
+			else
+				rt.LoadScene(first);
 			RunGame(rt, app, window.get());
 			std::printf("scene=%s frames=%llu money=%s\n", rt.ActiveScene().Name().c_str(),
 			            static_cast<unsigned long long>(rt.FrameCount()),

@@ -7,13 +7,16 @@
 #include "engine/data/AssetReader.h"
 #include "engine/data/AssetSystem.h"
 #include "engine/data/Assets.h"
+#include "game/decor/CitySettings.h"
 #include "game/framework/Offer.h"
 #include "game/framework/RConfig.h"
 #include "game/framework/SettingsManager.h"
+#include "game/framework/StoreSystem/StoreData.h"
 #include "game/framework/UpgradeSystem/Upgrade.h"
 #include "game/guests/GuestAssets.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/UpgradePrice.h"
+#include "game/services/NotificationSystem/NotificationSettingsSO.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
 
 namespace Content {
@@ -35,10 +38,20 @@ std::vector<int> ExperienceThresholds() {
 const std::vector<std::string>& ShippedFiles() {
 	// Crime types and prisoner cards are bound for levels that do not ship yet, so their files are
 	// not expected.
-	static const std::vector<std::string> files = {
-	    "experience_levels", "item_kinds", "mini_tasks",         "offers",         "rconfig",
-	    "recipes",           "settings",   "upgrade_capacities", "upgrade_prices", "upgrade_requirements",
-	    "upgrades"};
+	static const std::vector<std::string> files = {"experience_levels",
+	                                               "item_kinds",
+	                                               "mini_tasks",
+	                                               "offers",
+	                                               "rconfig",
+	                                               "recipes",
+	                                               "settings",
+	                                               "store",
+	                                               "upgrade_capacities",
+	                                               "upgrade_prices",
+	                                               "upgrade_requirements",
+	                                               "upgrades",
+	                                               "city",
+	                                               "notifications"};
 	return files;
 }
 
@@ -59,6 +72,7 @@ std::string AssetsFolder() {
 void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	TamrokGame::UpgradeSystem::RegisterUpgradeAssets(assets);
 	RegisterSettingAssets(assets);
+	TamrokGame::StoreSystem::RegisterStoreAssets(assets);
 	RegisterWorldAssets(assets);
 	RegisterProgressionAssets(assets);
 	RegisterUpgradePriceAssets(assets);
@@ -66,6 +80,8 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	assets.Register<ExperienceLevels>("experience_levels");
 	assets.Register<RConfig>("rconfig");
 	assets.Register<Offer>("offers");
+	TamrokGame::NotificationSystem::RegisterNotificationAssets(assets);
+	Game::Configs::Gameplay::RegisterCityAssets(assets);
 	assets.LoadFolder(folder, ShippedFiles());
 }
 

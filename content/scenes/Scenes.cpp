@@ -4,8 +4,10 @@
 #include "content/scenes/TrailerParkBathAndFood.h"
 #include "content/scenes/TrailerParkCarPark.h"
 #include "content/scenes/TrailerParkChain.h"
+#include "content/scenes/TrailerParkCity.h"
 #include "content/scenes/TrailerParkFacilities.h"
 #include "content/scenes/TrailerParkGuests.h"
+#include "content/scenes/common/DeviceServices.h"
 #include "content/scenes/common/Hud.h"
 #include "content/scenes/common/Managers.h"
 #include "content/scenes/common/Screens.h"
@@ -64,6 +66,7 @@ void BuildSplashScreen(SceneBuildContext& ctx) {
 	slider.interactable = false;
 	ctx.CreateObject("LoadScreen").AddComponent<TamrokGame::LoadScreen>().slider =
 	    Handle<Ui::Slider>(&slider);
+	BuildDeviceServices(ctx);
 }
 
 void BuildLevelSelector(SceneBuildContext& ctx) {
@@ -270,6 +273,7 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	road.GetTransform().SetLocalScale({6, 1, 0.6f});
 	AddPrimitive(road, PrimitiveType::Plane, {0.25f, 0.25f, 0.27f, 1});
 	BuildSiteFence(ctx);
+	BuildTrailerParkCity(ctx);
 	Player& player = BuildPlayer(ctx, {0, 0, -12});
 	VirtualCamera& follow = BuildOverheadCamera(ctx, "MainFollow", {0, 0, -12}, 10);
 	FollowPlayer(follow, player);

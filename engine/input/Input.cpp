@@ -49,6 +49,16 @@ Key FromScancode(SDL_Scancode code) {
 		return Key::P;
 	case SDL_SCANCODE_C:
 		return Key::C;
+	case SDL_SCANCODE_E:
+		return Key::E;
+	case SDL_SCANCODE_O:
+		return Key::O;
+	case SDL_SCANCODE_Q:
+		return Key::Q;
+	case SDL_SCANCODE_Z:
+		return Key::Z;
+	case SDL_SCANCODE_F3:
+		return Key::F3;
 	default:
 		return Key::None;
 	}

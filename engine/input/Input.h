@@ -33,6 +33,11 @@ enum class Key {
 	R,
 	P,
 	C,
+	E,
+	O,
+	Q,
+	Z,
+	F3,
 	Count
 };
 

@@ -1,14 +1,18 @@
 #pragma once
-// Draws the active scenes into the game window once per frame (the render phase): every enabled
-// MeshRenderer through the main camera, then the overlay passes (UI canvases, tools) in the order
-// they were added. Without a window (headless runs, tests) it draws nothing.
+// Draws the active scenes into the game window once per frame (the render phase): first each new
+// ModelPicture into its own texture, then every enabled MeshRenderer through the main camera, then
+// the overlay passes (UI canvases, tools) in the order they were added. Without a window (headless
+// runs, tests) it draws nothing.
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/PictureTarget.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Renderer3D.h"
 #include "engine/render/Window.h"
@@ -37,11 +41,16 @@ public:
 	const Render3DStats& Stats() const { return renderer3D.LastStats(); }
 
 private:
+	void DrawPictures();
+	// The pose that frames `model`'s drawn parts (in its own space) from `viewFrom`.
+	static RenderCamera Framing(std::span<const DrawItem> parts, glm::vec3 viewFrom, float fieldOfView);
+
 	Window* window = nullptr;
 	Renderer3D renderer3D;
 	Renderer2D renderer2D;
 	std::vector<OverlayPass> overlays;
 	std::vector<DrawItem> items;
+	std::vector<std::pair<AnyHandle, std::unique_ptr<PictureTarget>>> pictures; // by ModelPicture
 	std::string screenshotPath;
 	bool screenshotOk = false;
 };

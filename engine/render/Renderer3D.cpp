@@ -422,10 +422,15 @@ void Renderer3D::DrawFrame(const RenderCamera& camera, std::span<const DrawItem>
 	UploadInstances();
 	glEnable(GL_DEPTH_TEST);
 	glDepthFunc(GL_LESS);
+	// The shadow map has its own framebuffer; the colour pass goes back to the caller's (the
+	// window's, or a picture's).
+	GLint target = 0;
+	glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
 	EnsureShadowMap();
 	const bool castShadows = shadows.enabled && shadows.strength > 0.0f;
 	const glm::mat4 lightViewProjection = LightViewProjection(camera);
 	if (castShadows) ShadowPass(lightViewProjection);
+	glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 	ColourPass(camera, lightViewProjection, viewportSize);
 	EvictUnused();
 }

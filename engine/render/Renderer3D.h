@@ -73,7 +73,8 @@ public:
 	DirectionalLight light;
 	ShadowSettings shadows;
 
-	// Clears the viewport (pixels, origin bottom-left of the current framebuffer) and draws the items.
+	// Clears the viewport (pixels, origin bottom-left of the framebuffer bound at the call, which
+	// it draws into) and draws the items.
 	// Items with a null or empty mesh are skipped.
 	void DrawFrame(const RenderCamera& camera, std::span<const DrawItem> items, glm::ivec2 viewportSize);
 	const Render3DStats& LastStats() const { return stats; }

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/graphics/Font.h"
+#include "engine/render/ModelPicture.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -114,8 +115,13 @@ void UiRenderer::DrawGraphic(Renderer2D& renderer, const Graphic& graphic, Rect 
 		return;
 	}
 	if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
-		if (raw->texture)
-			renderer.DrawTexture(ToRectF(screen), raw->texture, ToRectF(raw->uvRect), ToRgba(color));
+		// A model's picture beside the image stands in for its texture once drawn.
+		const auto* picture = raw->GetComponent<ModelPicture>();
+		const unsigned texture = raw->texture ? raw->texture : picture ? picture->Texture() : 0;
+		if (texture)
+			renderer.DrawTexture(ToRectF(screen), texture, ToRectF(raw->uvRect), ToRgba(color));
+		else if (picture)
+			return; // not drawn yet (or no window): nothing rather than a blank quad
 		else
 			renderer.DrawRect(ToRectF(screen), ToRgba(color));
 		return;

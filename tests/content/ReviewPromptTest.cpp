@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/common/ReviewPrompt.h"
-#include "content/scenes/common/UiBuild.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/Review.h"
 #include "engine/ui/Button.h"
@@ -18,10 +17,7 @@ using TamrokGame::RateUs::RateUs;
 TEST(ReviewPromptTest, ThePrePopupsButtonsCloseItOrRunTheFlow) {
 	TestRuntime rt;
 	RateUs* rateUs = nullptr;
-	rt.Build([&](SceneBuildContext& ctx) {
-		SceneObject& canvas = Content::BuildCanvas(ctx, "LevelComplete", 10);
-		rateUs = &Content::BuildReviewPrompt(ctx, canvas.GetTransform());
-	});
+	rt.Build([&](SceneBuildContext& ctx) { rateUs = &Content::BuildReviewPrompt(ctx); });
 	SceneObject& popup = *rateUs->prePopup;
 	auto button = [&](const char* name) {
 		return popup.GetTransform().Find(std::string("Card/") + name)->GetObject().GetComponent<Ui::Button>();

@@ -16,6 +16,7 @@
 #include "engine/data/AssetSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ModelPicture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Image.h"
@@ -296,6 +297,44 @@ TEST_F(SceneScreenshotTest, EachScreenShowsItsPanelOverTheDimmedSite) {
 		ui->DeactivateWithName(name);
 		rt->RunFrames(1);
 	}
+}
+
+// The shop's slots show each item drawn from its own model: every picture gets its texture, and
+// the first slot shows the default outfit's blue shirt where a blank picture would be pale.
+TEST_F(SceneScreenshotTest, TheShopShowsEachItemFromItsOwnModel) {
+	Shoot("TrailerPark", 3);
+	TamrokGame::UISystem::UIManager::Instance().ActivateWithName("Shop");
+	rt->RunFrames(2);
+	Image shot(Capture("shop-pictures"));
+	ASSERT_TRUE(shot.Loaded());
+	int pictures = 0;
+	for (ModelPicture* picture : Get().FindObjectsOfType<ModelPicture>()) {
+		EXPECT_TRUE(picture->Drawn()) << picture->GetObject().Name();
+		++pictures;
+	}
+	EXPECT_EQ(pictures, 4); // the open sub-page's four skins
+	Pixel shirt = shot.At(0.313f, 0.42f);
+	EXPECT_LT(shirt.r, 120);
+	EXPECT_GT(shirt.b, 150);
+}
+
+// The third level end: the bar is full, the outfit to win (skin_biker) is drawn from its model in
+// full colour over its dark copy, and the claim button stands where the bonus offer was.
+TEST_F(SceneScreenshotTest, TheFullLevelEndBarShowsTheOutfitToWin) {
+	SaveData::SetInt("ProgressPercentage", 68);
+	Shoot("TrailerPark", 3);
+	TamrokGame::UISystem::UIManager::Instance().ActivateWithName("LevelComplete");
+	rt->RunSeconds(1.2f);
+	Image shot(Capture("level-end-bar"));
+	ASSERT_TRUE(shot.Loaded());
+	int pictures = 0;
+	for (ModelPicture* picture : Get().FindObjectsOfType<ModelPicture>()) {
+		EXPECT_TRUE(picture->Drawn());
+		++pictures;
+	}
+	EXPECT_EQ(pictures, 2);
+	EXPECT_TRUE(Get().FindObjectByName("ClaimOutfit") != nullptr);
+	EXPECT_EQ(Get().FindObjectByName("Bonus"), nullptr);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTestInput.h"
 #include "game/framework/EventSystem/EventManager.h"
+#include "game/framework/RateUs/RateUs.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/world/JoystickContoller/JoystickController.h"
 #include "game/world/Player.h"
@@ -125,6 +126,19 @@ TEST(UpgradeScreensTest, TheAdTwinRaisesSpeedForAVideo) {
 	game.Run(0.1f);
 	EXPECT_EQ(SaveData::GetUpgradeLevel("player_speed"), 2);
 	EXPECT_EQ(SaveData::Money(), 100.0f);
+	// Then the twin rests a minute, counting down under its label, and a tap meanwhile buys nothing.
+	SceneObject* rest = FindUnder(game, "Row_player_speed", "Rest");
+	ASSERT_NE(rest, nullptr);
+	EXPECT_TRUE(rest->ActiveSelf());
+	EXPECT_EQ(rest->GetComponent<Ui::Text>()->GetText(), "0:59");
+	TapOn(game, FindUnder(game, "Row_player_speed", "AdButton"));
+	game.Run(59.0f);
+	EXPECT_EQ(SaveData::GetUpgradeLevel("player_speed"), 2);
+	game.Run(1.0f);
+	EXPECT_FALSE(rest->ActiveSelf());
+	TapOn(game, FindUnder(game, "Row_player_speed", "AdButton"));
+	game.Run(0.1f);
+	EXPECT_EQ(SaveData::GetUpgradeLevel("player_speed"), 3);
 	ExpectNoUnexpectedLines(game);
 }
 
@@ -153,6 +167,10 @@ TEST(UpgradeScreensTest, PayingTheLastAreaAndClaimingLandsOnTheNextLevelWithUpgr
 	game.Run(0.5f);
 	EXPECT_NE(game.Find("Player"), nullptr);
 	EXPECT_NE(game.Find("GateBack"), nullptr);
+	// Level 1 passed: the review prompt, asked for as the level ended, is up on the next site.
+	EXPECT_TRUE(TamrokGame::RateUs::RateUs::IsPrePopupActive());
+	TapOn(game, FindUnder(game, "RateUs", "Not nowButton"));
+	EXPECT_FALSE(TamrokGame::RateUs::RateUs::IsPrePopupActive());
 	ExpectNoUnexpectedLines(game);
 }
 

@@ -12,6 +12,7 @@
 #include "game/framework/UpgradeSystem/UpgradeManager.h"
 #include "game/presentation/Menus/BackgroundMusic.h"
 #include "game/presentation/UIPointerManager.h"
+#include "game/services/Connectivity/WifiMonitor.h"
 
 namespace Content {
 
@@ -61,6 +62,7 @@ void BuildManagers(SceneBuildContext& ctx) {
 	ctx.CreateObject("UIManager", &t).AddComponent<TamrokGame::UISystem::UIManager>();
 	ctx.CreateObject("CameraManager", &t).AddComponent<TamrokGame::CameraSystem::CameraManager>();
 	ctx.CreateObject("UIPointerManager", &t).AddComponent<UIPointerManager>();
+	ctx.CreateObject("WifiMonitor", &t).AddComponent<WifiMonitor>(); // its panel: BuildScreens' "Offline"
 }
 
 } // namespace Content

@@ -20,6 +20,7 @@ constexpr Color Card{0.98f, 0.96f, 0.9f, 1};
 constexpr Color Ink{0.2f, 0.2f, 0.25f, 1};
 constexpr Color RateGreen{0.3f, 0.75f, 0.4f, 1};
 constexpr Color LaterGrey{0.6f, 0.6f, 0.62f, 1};
+constexpr int PromptOrder = 40; // above the level-end screens
 
 Ui::Button& PromptButton(SceneBuildContext& ctx, Transform& card, const char* label, Vec2 at, Color color) {
 	Ui::Image& back =
@@ -31,9 +32,10 @@ Ui::Button& PromptButton(SceneBuildContext& ctx, Transform& card, const char* la
 
 } // namespace
 
-RateUs& BuildReviewPrompt(SceneBuildContext& ctx, Transform& parent) {
-	SceneObject& root = BuildRect(ctx, "RateUs", parent, FullRect());
+RateUs& BuildReviewPrompt(SceneBuildContext& ctx) {
+	SceneObject& root = BuildCanvas(ctx, "RateUs", PromptOrder);
 	auto& rateUs = root.AddComponent<RateUs>();
+	rateUs.keepAcrossLoads = true;
 	Ui::Image& shade = BuildImage(ctx, "RatePrePopup", root.GetTransform(), FullRect(), Shade);
 	SceneObject& popup = shade.GetObject();
 	Ui::Image& card =

@@ -4,17 +4,16 @@
 
 #include "engine/core/Scene.h"
 
-namespace Engine {
-class Transform;
-}
 namespace TamrokGame::RateUs {
 class RateUs;
 }
 
 namespace Content {
 
-// Placed on the level-end screen's canvas (`parent`), last, so the panel covers the screen while
-// shown; it starts hidden. The success button starts it with RateUs::StartRateFlow().
-TamrokGame::RateUs::RateUs& BuildReviewPrompt(Engine::SceneBuildContext& ctx, Engine::Transform& parent);
+// Built with the level-end screen on its own canvas above every screen, and kept across loads:
+// the success button asks for the review as it moves on to the next level, so the prompt must
+// outlive the scene it was asked in. It starts hidden; RateUs::StartRateFlow() shows it. The next
+// level's prompt stands aside for the kept one.
+TamrokGame::RateUs::RateUs& BuildReviewPrompt(Engine::SceneBuildContext& ctx);
 
 } // namespace Content

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "content/scenes/common/Stations.h"
+#include "content/scenes/common/ProgressPanel.h"
+#include "content/scenes/common/ReviewPrompt.h"
+#include "content/scenes/common/Shop.h"
 #include "content/scenes/common/UiBuild.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Runtime.h"
@@ -15,6 +19,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
 #include "game/framework/EventAction.h"
+#include "game/framework/RateUs/RateUs.h"
 #include "game/framework/UISystem/CanvasObject.h"
 #include "game/framework/UISystem/UIManager.h"
 #include "game/framework/UpgradeSystem/Upgrade.h"
@@ -26,12 +31,13 @@
 #include "game/presentation/Menus/SettingsButton.h"
 #include "game/progression/CanvasUpgrade.h"
 #include "game/progression/SliderToUpgrade.h"
-#include "game/progression/StoreCashButton.h"
 #include "game/progression/UpgradeButton.h"
+#include "game/progression/UpgradeButtonTimer.h"
 #include "game/progression/UpgradeGraphics.h"
 #include "game/progression/UpgradePrice.h"
 #include "game/progression/UpgradeSlider.h"
 #include "game/progression/UpgradeWarnIcon.h"
+#include "game/services/Connectivity/WifiMonitor.h"
 #include "game/world/JoystickContoller/JoystickController.h"
 
 namespace Content {
@@ -51,6 +57,8 @@ constexpr Color Grey{0.45f, 0.47f, 0.52f, 1};
 constexpr Color Blue{0.3f, 0.55f, 0.95f, 1};
 constexpr int ScreenOrder = 20;
 constexpr int LevelEndOrder = 30;
+constexpr int OfflineOrder = 50; // above everything: nothing else may be tapped while it shows
+constexpr float AdRestSeconds = 60.0f;
 constexpr const char* PrivacyUrl = "https://wayside.example/privacy";
 
 Upgrade* FindUpgrade(std::string_view id) {
@@ -61,17 +69,6 @@ struct Screen {
 	Transform* panel; // the centred panel the content goes in
 	SceneObject* root;
 };
-
-Ui::Button& BuildButton(SceneBuildContext& ctx, std::string name, Transform& parent, const RectSpec& rect,
-                        Color color, std::string label, float fontSize) {
-	Ui::Image& back = BuildImage(ctx, name, parent, rect, color, std::string(SpriteAtlas::RoundedBox));
-	auto& button = back.GetObject().AddComponent<Ui::Button>();
-	if (!label.empty())
-		BuildText(ctx, name + "Label", back.GetTransform(), FullRect(), std::move(label), fontSize,
-		          Color::White())
-		    .raycastTarget = false;
-	return button;
-}
 
 // A hidden, named screen: a dim backdrop that swallows taps, a panel with a title and, when
 // `closable`, a close button in its corner.
@@ -119,6 +116,34 @@ void BuildLevelBars(SceneBuildContext& ctx, Transform& row, UpgradeGraphics& gra
 	}
 }
 
+// After a free level the ad twin rests for a minute, counting down under its label, so videos
+// cannot be chained into a maxed upgrade.
+void WireAdRest(SceneBuildContext& ctx, UpgradeButton& twin) {
+	Ui::Text& label = BuildText(ctx, "Rest", twin.GetTransform(), {{0, 0}, {1, 0}, {0, -24}, {0, 40}}, "", 30,
+	                            Color::White());
+	label.raycastTarget = false;
+	label.GetObject().SetActive(false);
+	auto& timer = twin.GetObject().AddComponent<UpgradeButtonTimer>();
+	timer.maxTime = AdRestSeconds;
+	timer.timerText = HandleOf(label);
+	timer.SetEnabled(false);
+	twin.OnClick.AddPersistentFn(twin.GetObject().GetHandle(), [b = HandleOf(twin), t = HandleOf(timer),
+	                                                            l = label.GetObject().GetHandle()] {
+		if (!b.Get() || !t.Get()) return;
+		b->SetForceDeactive(true);
+		b->UpdateButtons();
+		if (SceneObject* o = l.Get()) o->SetActive(true);
+		t->StartTimer();
+	});
+	timer.OnTimerEnd.AddPersistentFn(twin.GetObject().GetHandle(),
+	                                 [b = HandleOf(twin), l = label.GetObject().GetHandle()] {
+		                                 if (SceneObject* o = l.Get()) o->SetActive(false);
+		                                 if (!b.Get()) return;
+		                                 b->SetForceDeactive(false);
+		                                 b->UpdateButtons();
+	                                 });
+}
+
 // One buy button for `upgrade`: green while it can be bought, grey otherwise, "FULL" at the top.
 UpgradeButton& BuildBuyButton(SceneBuildContext& ctx, Transform& row, Upgrade& upgrade, const RectSpec& rect,
                               bool isAd) {
@@ -139,6 +164,7 @@ UpgradeButton& BuildBuyButton(SceneBuildContext& ctx, Transform& row, Upgrade& u
 	buy.coloredParts = {{HandleOf(*o.GetComponent<Ui::Image>()), isAd ? Blue : Green, Grey, Blue}};
 	buy.shadowColors = {{0, 0, 0, 0.25f}, {0.1f, 0.35f, 0.12f, 0.8f}};
 	button.onClick.AddPersistentCall(HandleOf(buy), &UpgradeButton::Click);
+	if (isAd) WireAdRest(ctx, buy);
 	return buy;
 }
 
@@ -292,25 +318,9 @@ void BuildSettingsScreen(SceneBuildContext& ctx) {
 	});
 }
 
-// The store fills this page when it arrives; until then it offers cash for gems and says more
-// is coming.
-void BuildShopScreen(SceneBuildContext& ctx) {
-	Screen s = BuildScreen(ctx, MenuScreens::Shop, "SHOP", {1000, 1000}, ScreenOrder);
-	BuildText(ctx, "Soon", *s.panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {900, 200}},
-	          "New outfits and offers\nare on their way.", 56, {0.8f, 0.82f, 0.88f, 1});
-	Ui::Button& cash = BuildButton(ctx, "GemsForCash", *s.panel,
-	                               {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -150}, {600, 200}}, Green, "", 0);
-	Ui::Text& amount = BuildText(ctx, "Cash", cash.GetTransform(), {{0, 0.5f}, {1, 1}, {0, 0}, {0, 0}}, "",
-	                             64, Color::White());
-	amount.raycastTarget = false;
-	BuildText(ctx, "Cost", cash.GetTransform(), {{0, 0}, {1, 0.5f}, {0, 0}, {0, 0}}, "cash for 10 gems", 40,
-	          Color::White())
-	    .raycastTarget = false;
-	auto& offer = cash.GetObject().AddComponent<StoreCashButton>();
-	offer.cashMultiplier = 3;
-	offer.gemCost = 10;
-	offer.cashText = HandleOf(amount);
-	cash.onClick.AddPersistentCall(HandleOf(offer), &StoreCashButton::OnClick);
+void BuildShopScreen(SceneBuildContext& ctx, JoystickController* player) {
+	Screen s = BuildScreen(ctx, MenuScreens::Shop, "SHOP", {1000, 1560}, ScreenOrder);
+	BuildStore(ctx, *s.panel, player);
 }
 
 // A multiplier strip of five areas the arrow slides over: x2 x3 x4 x3 x2.
@@ -366,8 +376,15 @@ void BuildLevelComplete(SceneBuildContext& ctx, const ScreenOptions& options) {
 	success.scoreText = HandleOf(score);
 	success.claimButton = HandleOf(claim);
 	success.noThanksButton = HandleOf(no);
-	success.buttonSuccess = HandleOf(s.root->AddComponent<ButtonSuccess>());
-	success.buttonFail = HandleOf(s.root->AddComponent<ButtonFail>());
+	auto& succeed = s.root->AddComponent<ButtonSuccess>();
+	auto& fail = s.root->AddComponent<ButtonFail>();
+	success.buttonSuccess = HandleOf(succeed);
+	success.buttonFail = HandleOf(fail);
+	BuildProgressPanel(ctx, s.root->GetTransform(), succeed, fail);
+	// The prompt outlives the level it follows: the success button has already moved on.
+	BuildReviewPrompt(ctx);
+	succeed.OnReviewMoment.AddPersistentFn(s.root->GetHandle(),
+	                                       [] { TamrokGame::RateUs::RateUs::StartRateFlow(); });
 }
 
 void BuildLevelFailed(SceneBuildContext& ctx) {
@@ -418,9 +435,26 @@ void BuildScreens(SceneBuildContext& ctx, const ScreenOptions& options) {
 	BuildUpgradeScreen(ctx, options.mover);
 	BuildSkillScreen(ctx);
 	BuildSettingsScreen(ctx);
-	BuildShopScreen(ctx);
+	BuildShopScreen(ctx, options.mover);
 	BuildLevelComplete(ctx, options);
 	BuildLevelFailed(ctx);
+	BuildOfflineScreen(ctx);
+}
+
+void BuildOfflineScreen(SceneBuildContext& ctx) {
+	SceneObject* monitorObject = FindBuilt(ctx, "WifiMonitor");
+	WifiMonitor* monitor = monitorObject ? monitorObject->GetComponent<WifiMonitor>() : nullptr;
+	if (!monitor) return;
+	Screen s = BuildScreen(ctx, "Offline", "NO INTERNET", {950, 900}, OfflineOrder, false);
+	Transform& p = *s.panel;
+	BuildImage(ctx, "Signal", p, {{0.5f, 1}, {0.5f, 1}, {0, -300}, {220, 220}}, Grey,
+	           std::string(SpriteAtlas::Cross));
+	BuildText(ctx, "Message", p, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {820, 200}},
+	          "The lot needs a connection.\nCheck it, then start again.", 50, Color::White());
+	Ui::Button& restart =
+	    BuildButton(ctx, "Restart", p, {{0.5f, 0}, {0.5f, 0}, {0, 160}, {600, 150}}, Green, "RESTART", 72);
+	restart.onClick.AddPersistentCall(HandleOf(*monitor), &WifiMonitor::OnRestartClicked);
+	monitor->wifiPanel = s.root->GetHandle();
 }
 
 } // namespace Content

@@ -19,6 +19,9 @@ struct ScreenOptions {
 };
 
 void BuildScreens(Engine::SceneBuildContext& ctx, const ScreenOptions& options);
+// "Offline": the connectivity gate's panel with its restart button, given to the scene's
+// WifiMonitor (built before it).
+void BuildOfflineScreen(Engine::SceneBuildContext& ctx);
 // The row of menu buttons on the HUD canvas: "Upgrades", "Skills", "Shop", "Settings".
 void BuildMenuButtons(Engine::SceneBuildContext& ctx, Engine::Transform& hudCanvas);
 

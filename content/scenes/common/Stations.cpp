@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "content/scenes/common/Guidance.h"
+#include "content/scenes/common/StoreLooks.h"
 #include "content/scenes/common/UiBuild.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
@@ -101,13 +102,6 @@ Player& BuildPlayer(SceneBuildContext& ctx, Vec3 spawn) {
 	auto& capsule = p.AddComponent<CapsuleCollider>();
 	capsule.center = {0, 1, 0};
 	capsule.radius = 0.4f;
-	SceneObject& look = ctx.CreateObject("Body", {0, 1, 0}, &p.GetTransform());
-	look.GetTransform().SetLocalScale({0.8f, 1.0f, 0.8f});
-	AddPrimitive(look, PrimitiveType::Capsule, {0.2f, 0.45f, 0.95f, 1});
-	SceneObject& nose = ctx.CreateObject("Nose", {0, 1.5f, 0.35f}, &p.GetTransform());
-	nose.GetTransform().SetLocalScale({0.25f, 0.15f, 0.2f});
-	AddPrimitive(nose, PrimitiveType::Cube, {0.95f, 0.85f, 0.7f, 1});
-
 	SceneObject& base = ctx.CreateObject("StackBase", {0, 1.0f, 0.55f}, &p.GetTransform());
 	auto& layout = base.AddComponent<Layout3D>();
 	layout.axis = LayoutAxis3D::Y;
@@ -151,6 +145,7 @@ Player& BuildPlayer(SceneBuildContext& ctx, Vec3 spawn) {
 	stackSaver.storage = HandleCast<Storage>(HandleOf(stack));
 	stackSaver.possibleResources.assign(kinds.begin(), kinds.end());
 	BuildBagPanel(ctx, bag);
+	DressPlayer(ctx, player); // the equipped skin and pet
 	return player;
 }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/common/UiBuild.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -50,6 +51,17 @@ Ui::Text& BuildText(SceneBuildContext& ctx, std::string name, Transform& parent,
 
 RectSpec FullRect() {
 	return {{0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}};
+}
+
+Ui::Button& BuildButton(SceneBuildContext& ctx, std::string name, Transform& parent, const RectSpec& rect,
+                        Color color, std::string label, float fontSize) {
+	Ui::Image& back = BuildImage(ctx, name, parent, rect, color, std::string(SpriteAtlas::RoundedBox));
+	auto& button = back.GetObject().AddComponent<Ui::Button>();
+	if (!label.empty())
+		BuildText(ctx, name + "Label", back.GetTransform(), FullRect(), std::move(label), fontSize,
+		          Color::White())
+		    .raycastTarget = false;
+	return button;
 }
 
 } // namespace Content

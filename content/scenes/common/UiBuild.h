@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -31,5 +32,8 @@ Engine::Ui::Text& BuildText(Engine::SceneBuildContext& ctx, std::string name, En
                             Engine::Ui::TextAlign align = Engine::Ui::TextAlign::MiddleCenter);
 // Stretches over the whole parent.
 RectSpec FullRect();
+// A rounded button of `color` with a centred white label (none when empty).
+Engine::Ui::Button& BuildButton(Engine::SceneBuildContext& ctx, std::string name, Engine::Transform& parent,
+                                const RectSpec& rect, Engine::Color color, std::string label, float fontSize);
 
 } // namespace Content

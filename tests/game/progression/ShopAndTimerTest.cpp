@@ -40,4 +40,35 @@ TEST(UpgradeButtonTimerTest, LabelIsMinutesAndTwoDigitSeconds) {
 		EXPECT_EQ(UpgradeButtonTimer::Label(seconds), text) << seconds;
 }
 
+// On the manual clock: the countdown shows the whole seconds left, ends once on time, then stops
+// itself at "0:00"; a second start runs it again.
+TEST(UpgradeButtonTimerTest, CountsDownEndsOnceAndStops) {
+	TestRuntime rt;
+	UpgradeButtonTimer* timer = nullptr;
+	Ui::Text* label = nullptr;
+	rt.Build([&](SceneBuildContext& ctx) {
+		SceneObject& o = ctx.CreateObject("AdTwin");
+		timer = &o.AddComponent<UpgradeButtonTimer>();
+		label = &o.AddComponent<Ui::Text>();
+		timer->maxTime = 3;
+		timer->timerText = HandleOf(*label);
+	});
+	int ends = 0;
+	timer->OnTimerEnd.AddListener([&] { ++ends; });
+	for (int run = 1; run <= 2; ++run) {
+		timer->StartTimer();
+		rt.RunSeconds(1.1f);
+		EXPECT_EQ(label->GetText(), "0:01");
+		rt.RunSeconds(1.8f);
+		EXPECT_EQ(ends, run - 1);
+		rt.RunSeconds(0.2f);
+		EXPECT_EQ(ends, run);
+		EXPECT_FALSE(timer->isTimerActive);
+		EXPECT_FALSE(timer->Enabled());
+		EXPECT_EQ(label->GetText(), "0:00");
+		rt.RunSeconds(2);
+		EXPECT_EQ(ends, run);
+	}
+}
+
 } // namespace

@@ -497,25 +497,6 @@ CCTVSystem& BuildCameras(SceneBuildContext& ctx) {
 	return system;
 }
 
-Ui::Button& ScreenButton(SceneBuildContext& ctx, std::string name, Transform& parent, const RectSpec& rect,
-                         Color color, std::string_view icon, const char* label) {
-	Ui::Image& back = BuildImage(ctx, name, parent, rect, color, std::string(SpriteAtlas::RoundedBox));
-	if (!icon.empty()) {
-		Ui::Image& image = BuildImage(ctx, name + "Icon", back.GetTransform(),
-		                              {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, label ? 18.0f : 0.0f}, {90, 90}},
-		                              Color::White(), std::string(icon));
-		image.type = Ui::ImageType::Simple;
-		image.raycastTarget = false;
-	}
-	if (label) {
-		const RectSpec under{{0, 0}, {1, 0}, {0, 34}, {0, 56}};
-		BuildText(ctx, name + "Label", back.GetTransform(), icon.empty() ? FullRect() : under, label,
-		          icon.empty() ? 64.0f : 40.0f, Color::White())
-		    .raycastTarget = false;
-	}
-	return back.GetObject().AddComponent<Ui::Button>();
-}
-
 // The camera screen: a dark frame round the camera's picture with a blinking "REC", arrows to
 // switch cameras, a close button and the red alarm button, which only lights up while the camera
 // shows something worth the alarm.
@@ -548,16 +529,17 @@ void BuildScreen(SceneBuildContext& ctx, CCTVSystem& system, AlertButton& alert,
 		const char* where = i >= 0 && i < static_cast<int>(std::size(Shots)) ? Shots[i].caption : "";
 		text->SetText("CAM " + std::to_string(i + 1) + " - " + where);
 	};
-	Ui::Button& previous = ScreenButton(ctx, "Previous", root, {{0, 0}, {0, 0}, {170, 260}, {220, 220}},
-	                                    {0.25f, 0.3f, 0.38f, 1}, {}, "<");
+	constexpr Color Slate{0.25f, 0.3f, 0.38f, 1};
+	Ui::Button& previous =
+	    BuildButton(ctx, "Previous", root, {{0, 0}, {0, 0}, {170, 260}, {220, 220}}, Slate, "<", 90);
 	previous.onClick.AddPersistentCall(cams, &CCTVSystem::PreviousCamera);
 	previous.onClick.AddPersistentFn(canvas.GetHandle(), showCaption);
-	Ui::Button& next = ScreenButton(ctx, "Next", root, {{1, 0}, {1, 0}, {-170, 260}, {220, 220}},
-	                                {0.25f, 0.3f, 0.38f, 1}, {}, ">");
+	Ui::Button& next =
+	    BuildButton(ctx, "Next", root, {{1, 0}, {1, 0}, {-170, 260}, {220, 220}}, Slate, ">", 90);
 	next.onClick.AddPersistentCall(cams, &CCTVSystem::NextCamera);
 	next.onClick.AddPersistentFn(canvas.GetHandle(), showCaption);
-	Ui::Button& close = ScreenButton(ctx, "Close", root, {{1, 1}, {1, 1}, {-110, -200}, {130, 130}},
-	                                 {0.45f, 0.45f, 0.5f, 1}, SpriteAtlas::Cross, nullptr);
+	Ui::Button& close = BuildButton(ctx, "Close", root, {{1, 1}, {1, 1}, {-110, -200}, {130, 130}},
+	                                {0.45f, 0.45f, 0.5f, 1}, "X", 64);
 	close.onClick.AddPersistentCall(cams, &CCTVSystem::Deactivate);
 	// The site's own HUD stands aside while the screen is up.
 	std::vector<Handle<SceneObject>> hud;
@@ -572,8 +554,8 @@ void BuildScreen(SceneBuildContext& ctx, CCTVSystem& system, AlertButton& alert,
 		showHud(false);
 		showCaption();
 	});
-	Ui::Button& alarm = ScreenButton(ctx, "Alarm", root, {{0.5f, 0}, {0.5f, 0}, {0, 260}, {420, 220}},
-	                                 {0.85f, 0.12f, 0.1f, 1}, {}, "ALARM");
+	Ui::Button& alarm = BuildButton(ctx, "Alarm", root, {{0.5f, 0}, {0.5f, 0}, {0, 260}, {420, 220}},
+	                                {0.85f, 0.12f, 0.1f, 1}, "ALARM", 64);
 	alarm.interactable = false;
 	alarm.onClick.AddPersistentCall(HandleOf(alert), &AlertButton::PushAlertButton);
 	alert.button = HandleOf(alarm);

@@ -188,8 +188,10 @@ TEST(LevelOneCarParkTest, TheCarParkCameraArmsTheAlarmAndTheAlarmPointsAtTheCars
 	ASSERT_EQ(cameras.cameras.size(), 3u);
 	EXPECT_NE(std::find(cameras.objectsOfInterest.begin(), cameras.objectsOfInterest.end(), zone.GetHandle()),
 	          cameras.objectsOfInterest.end());
-	// Registering checked the zone against the follow camera; start from a quiet button so only the
-	// car park camera's look counts.
+	// The officers registered first, and one standing out of a camera's view ends that camera's
+	// pass before the cars: watch the zone alone. Registering checked it against the follow camera;
+	// start from a quiet button so only the car park camera's look counts.
+	cameras.objectsOfInterest = {zone.GetHandle()};
 	auto& alarm = *game.FindAny("Alarm")->GetComponent<AlertButton>();
 	alarm.objectsOfInterest.clear();
 	alarm.Deactivate();

@@ -31,6 +31,7 @@
 #include "engine/save/SaveSystem.h"
 #include "engine/util/Log.h"
 #include "game/framework/SaveData/SaveData.h"
+#include "game/guests/CarSystem/CarPark.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/Customer.h"
@@ -355,6 +356,62 @@ void LevelWithGuests(benchmark::State& state) {
 	}
 }
 BENCHMARK(LevelWithGuests)->Arg(0)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// (c) Level 1 with the whole chain bought up to the level's end, 50 more guests wandering, and the
+// car park's traffic running (a car every 5 s while a spot is free, so the three spots stay full)
+// with both officers patrolling under their view cones. The road's followers and junctions count
+// in systems_us, the cones' and zones' triggers in physics_us, the guests' and officers' paths in
+// nav_us; the cones' meshes are built once, as each officer first appears.
+void LevelWithCarPark(benchmark::State& state) {
+	constexpr int Guests = 50;
+	constexpr int ThroughTheSecurityOffice = 12;
+	for (auto _ : state) {
+		state.PauseTiming();
+		Game game;
+		SaveData::SetIsTutorialFinished(true);
+		SaveData::SetInt(PurchaseManager::IndexKey, ThroughTheSecurityOffice);
+		game.LoadTrailerPark();
+		game.SetDown({0, 0, -14});
+		PrisonerCaller& caller = *game.rt->FindFirstObjectOfType<PrisonerCaller>();
+		std::mt19937 rng(7);
+		std::uniform_real_distribution<float> x(-25.0f, 25.0f), z(-12.0f, 10.0f);
+		std::vector<Handle<Customer>> crowd;
+		for (int i = 0; i < Guests; ++i) {
+			const Prefab& look =
+			    caller.prisonerTemplates[static_cast<size_t>(i) % caller.prisonerTemplates.size()];
+			if (SceneObject* o = Instantiate(look, {x(rng), 0, z(rng)}, Quat::Identity()).Get())
+				crowd.push_back(HandleOf(*o->GetComponent<Customer>()));
+		}
+		game.rt->RunFrames(30, Dt);
+		Timeline tl;
+		timeline = &tl;
+		state.ResumeTiming();
+		Span span;
+		int parkedFrames = 0;
+		for (int frame = 0; frame < TenMinutes; ++frame) {
+			if (frame % 50 == 0) {
+				const int fifth = (frame / 50) % 5;
+				for (size_t i = 0; i < crowd.size(); ++i)
+					if (static_cast<int>(i % 5) == fifth)
+						if (Customer* c = crowd[i].Get()) c->MoveTo({x(rng), 0, z(rng)});
+				int parked = 0;
+				for (CarPark* spot : game.rt->FindObjectsOfType<CarPark>())
+					parked += spot->isOccupied ? 1 : 0;
+				parkedFrames += parked;
+			}
+			game.rt->Step(Dt);
+		}
+		span.Stop();
+		state.PauseTiming();
+		timeline = nullptr;
+		Report(state, span, TenMinutes);
+		tl.Report(state, TenMinutes);
+		state.counters["guests"] = static_cast<double>(game.rt->FindObjectsOfType<Customer>().size());
+		state.counters["spots_reserved_avg"] = parkedFrames / (TenMinutes / 50.0);
+		state.ResumeTiming();
+	}
+}
+BENCHMARK(LevelWithCarPark)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -22,6 +22,7 @@ void RegisterGraphs() {
 	    {ReceptionistGraphName, &BuildReceptionistGraph},
 	    {CleanerGraphName, &BuildCleanerGraph},
 	    {JanitorGraphName, &BuildJanitorGraph},
+	    {PoliceGraphName, &BuildPoliceGraph},
 	};
 	// Graph parameters bound to scene objects read their positions.
 	CustomConverters::Init();

@@ -17,6 +17,7 @@ inline constexpr const char* FoodGraphName = "food";
 inline constexpr const char* ReceptionistGraphName = "receptionist";
 inline constexpr const char* CleanerGraphName = "cleaner";
 inline constexpr const char* JanitorGraphName = "janitor";
+inline constexpr const char* PoliceGraphName = "police";
 
 void RegisterGraphs();
 
@@ -32,5 +33,6 @@ Engine::Graph::GraphAsset BuildFoodGraph();
 Engine::Graph::GraphAsset BuildReceptionistGraph();
 Engine::Graph::GraphAsset BuildCleanerGraph();
 Engine::Graph::GraphAsset BuildJanitorGraph();
+Engine::Graph::GraphAsset BuildPoliceGraph();
 
 } // namespace Content

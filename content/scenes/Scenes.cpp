@@ -2,6 +2,7 @@
 
 #include "content/graphs/Graphs.h"
 #include "content/scenes/TrailerParkBathAndFood.h"
+#include "content/scenes/TrailerParkCarPark.h"
 #include "content/scenes/TrailerParkChain.h"
 #include "content/scenes/TrailerParkCity.h"
 #include "content/scenes/TrailerParkFacilities.h"
@@ -157,7 +158,9 @@ void BuildSiteFence(SceneBuildContext& ctx) {
 	BuildFence(ctx, southWest, gateWest);
 	BuildFence(ctx, gateEast, southEast);
 	BuildFence(ctx, southEast, northEast);
-	BuildFence(ctx, northEast, northWest);
+	// The car park's road comes in and goes out through two gaps in the north fence.
+	BuildFence(ctx, {27.2f, 0, 20}, {14.6f, 0, 20});
+	BuildFence(ctx, {10.6f, 0, 20}, northWest);
 	BuildFence(ctx, northWest, southWest);
 	SceneObject& arm = ctx.CreateObject("GateArm", (gateWest + gateEast) * 0.5f + Vec3{0, 0.9f, 0});
 	arm.GetTransform().SetLocalScale({3.5f, 0.12f, 0.12f});
@@ -237,10 +240,11 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	VirtualCamera& follow = BuildOverheadCamera(ctx, "MainFollow", {0, 0, -12}, 10);
 	FollowPlayer(follow, player);
 	// Held back from the site's edges, so near the road the screen still shows the site rather
-	// than the verge beyond it.
+	// than the verge beyond it; north it goes far enough that a player in the car park along the
+	// north fence sees the whole lot.
 	follow.confineFollow = true;
 	follow.followMin = {-22, -100, -8};
-	follow.followMax = {22, 100, 2};
+	follow.followMax = {22, 100, 9};
 	BuildHud(ctx, player.GetComponent<Joystick>());
 	BuildTrailerParkGuests(ctx);
 	BuildTrailerParkFacilities(ctx);
@@ -249,11 +253,13 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	BuildTrailerParkStaff(ctx);
 	BuildTrailerParkGrass(ctx);
 	BuildTrailerParkLevels(ctx);
+	BuildTrailerParkCarPark(ctx);
 	BuildTrailerParkChain(ctx);
 	WireTrailerParkUnlocks(ctx);
 	WireTrailerParkGrass(ctx);
 	WireTrailerParkLevels(ctx);
 	WireBathAndFoodUnlocks(ctx);
+	WireCarParkUnlocks(ctx);
 	BuildTrailerParkTasks(ctx);
 	BuildTrailerParkOffers(ctx, *player.GetComponent<JoystickController>());
 	BuildScreens(ctx, {100.0f, nullptr, player.GetComponent<JoystickController>()});

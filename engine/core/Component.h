@@ -86,7 +86,12 @@ public:
 
 	// The per-frame hooks a component type overrides (a bit each), worked out when it is added, so
 	// the frame calls only the components that do something in a phase.
-	enum FrameHook : unsigned char { UpdateHook = 1, FixedUpdateHook = 2, LateUpdateHook = 4, AllFrameHooks = 7 };
+	enum FrameHook : unsigned char {
+		UpdateHook = 1,
+		FixedUpdateHook = 2,
+		LateUpdateHook = 4,
+		AllFrameHooks = 7
+	};
 	template <class T> static constexpr unsigned char FrameHooksOf();
 
 private:
@@ -108,11 +113,14 @@ template <class T> constexpr unsigned char Component::FrameHooksOf() {
 	using Hook = void (Component::*)(float);
 	unsigned char hooks = AllFrameHooks;
 	if constexpr (requires { &T::Update; })
-		if constexpr (std::is_same_v<decltype(&T::Update), Hook>) hooks = static_cast<unsigned char>(hooks & ~UpdateHook);
+		if constexpr (std::is_same_v<decltype(&T::Update), Hook>)
+			hooks = static_cast<unsigned char>(hooks & ~UpdateHook);
 	if constexpr (requires { &T::FixedUpdate; })
-		if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Hook>) hooks = static_cast<unsigned char>(hooks & ~FixedUpdateHook);
+		if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Hook>)
+			hooks = static_cast<unsigned char>(hooks & ~FixedUpdateHook);
 	if constexpr (requires { &T::LateUpdate; })
-		if constexpr (std::is_same_v<decltype(&T::LateUpdate), Hook>) hooks = static_cast<unsigned char>(hooks & ~LateUpdateHook);
+		if constexpr (std::is_same_v<decltype(&T::LateUpdate), Hook>)
+			hooks = static_cast<unsigned char>(hooks & ~LateUpdateHook);
 	return hooks;
 }
 

@@ -120,7 +120,7 @@ private:
 	bool activeSelf = true;
 	bool fromSceneBuild = false;
 	bool ActiveInHierarchyChain() const; // the kept answer without this object's own liveness
-	mutable bool chainActive = false; // this object and every ancestor active, as of chainStamp
+	mutable bool chainActive = false;    // this object and every ancestor active, as of chainStamp
 	mutable uint64_t chainStamp = 0;
 	static inline uint64_t hierarchyStamp = 1;
 	Scene* scene = nullptr;

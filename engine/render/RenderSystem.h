@@ -56,7 +56,7 @@ private:
 
 	std::vector<DrawItem> items;
 	std::vector<std::pair<AnyHandle, std::unique_ptr<PictureTarget>>> pictures; // by ModelPicture
-	std::shared_ptr<Mesh> particleMesh; // made on first use
+	std::shared_ptr<Mesh> particleMesh;                                         // made on first use
 	std::string screenshotPath;
 	bool screenshotOk = false;
 };

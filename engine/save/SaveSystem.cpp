@@ -150,7 +150,8 @@ void SaveSystem::Save(Scene& scene) {
 		if (key.empty() || !k.saveable->OnSaveCondition()) continue; // made at run time
 		// Once per key: the pass runs every frame.
 		if (!seen.insert(key).second && sharedKeysReported.insert(key).second)
-			Log::Warning(fmt::format("SaveSystem: two saveables share the record key {}; the later wins", key));
+			Log::Warning(
+			    fmt::format("SaveSystem: two saveables share the record key {}; the later wins", key));
 		std::string text = k.saveable->OnSave();
 		if (records.Holds(key, text))
 			batch.erase(key);

@@ -10,8 +10,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Log.h"
-#include "game/framework/SaveData/SaveData.h"
 #include "game/framework/Ads/TamrokMediation.h"
+#include "game/framework/SaveData/SaveData.h"
 
 using TamrokGame::StoreSystem::StoreItemState;
 using TamrokGame::StoreSystem::StoreItemType;

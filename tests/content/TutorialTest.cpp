@@ -101,7 +101,9 @@ TEST(TutorialPlayTest, AFirstLaunchIsWalkedThroughEveryStepToLevelOne) {
 		EXPECT_FLOAT_EQ(SaveData::Money(), 100.0f);
 		PracticeRun run(game);
 		ASSERT_TRUE(game.RunUntil([&] { return run.Step() == 0; }, 1.0f));
-		auto message = [&] { return FindUnder(game, "TutorialCanvas", "Message")->GetComponent<Ui::Text>()->text; };
+		auto message = [&] {
+			return FindUnder(game, "TutorialCanvas", "Message")->GetComponent<Ui::Text>()->text;
+		};
 		EXPECT_EQ(message(), "Stand still on the green zone to open the reception");
 
 		run.WalkTo("Area_TutorialDesk");

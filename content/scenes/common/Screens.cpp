@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "content/scenes/common/Offers.h"
 #include "content/scenes/common/ProgressPanel.h"
 #include "content/scenes/common/ReviewPrompt.h"
 #include "content/scenes/common/Shop.h"
-#include "content/scenes/common/Offers.h"
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/UiBuild.h"
 #include "engine/audio/AudioClip.h"

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
+#include "game/framework/Ads/TamrokMediation.h"
 #include "game/framework/SettingsManager.h"
 #include "game/framework/StoreSystem/ItemDisplayer.h"
 #include "game/framework/StoreSystem/SkinChanger.h"
@@ -17,7 +18,6 @@
 #include "game/framework/StoreSystem/StoreItemRenderer.h"
 #include "game/framework/StoreSystem/StorePageButton.h"
 #include "game/framework/StoreSystem/StorePageRenderer.h"
-#include "game/framework/Ads/TamrokMediation.h"
 #include "game/progression/StoreCashButton.h"
 #include "game/world/JoystickContoller/JoystickController.h"
 

@@ -250,10 +250,10 @@ void BuildTrailerPark(SceneBuildContext& ctx) {
 	BuildTrailerParkFacilities(ctx);
 	BuildTrailerParkBathhouse(ctx);
 	BuildTrailerParkFoodTruck(ctx);
-	BuildTrailerParkStaff(ctx);
 	BuildTrailerParkGrass(ctx);
 	BuildTrailerParkLevels(ctx);
 	BuildTrailerParkCarPark(ctx);
+	BuildTrailerParkStaff(ctx); // after the security office, where the cameraman works
 	BuildTrailerParkChain(ctx);
 	WireTrailerParkUnlocks(ctx);
 	WireTrailerParkGrass(ctx);

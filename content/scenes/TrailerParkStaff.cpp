@@ -84,7 +84,7 @@ bool HasStation(const StaffSO& staff, const Stations& s) {
 	if (staff.staffName == "Cleaner") return true;
 	if (staff.staffName == "Janitor") return s.bathroom && s.towelShelf;
 	if (staff.staffName == "Chef") return s.counter != nullptr;
-	return false; // the cameraman's office is not on this site yet
+	return false; // the cameraman is hired in the security office, not here
 }
 
 // The hire zone: a blue tile with the worker's name at its front edge.
@@ -233,6 +233,34 @@ RVAreaActivation Cycle(SceneBuildContext& ctx, RVArea& area, float delay, float 
 }
 } // namespace
 
+// The cameraman is hired and works in the security office, so both show when the office does: its
+// zone on the office's hire point, waiting beside it, filming from the office chair once hired.
+void BuildCameraman(SceneBuildContext& ctx, const StaffSO& staff) {
+	SceneObject* office = FindBuilt(ctx, "SecurityOffice");
+	Transform* hirePoint = office ? office->GetTransform().Find("CameramanHirePoint") : nullptr;
+	Transform* chair = office ? office->GetTransform().Find("CameramanIdlePoint") : nullptr;
+	if (!hirePoint || !chair) return;
+	RVArea& area = BuildHireZone(ctx, *hirePoint, staff, {});
+	SceneObject& wait = ctx.CreateObject("CameramanWaitPoint", &office->GetTransform());
+	wait.GetTransform().SetPosition(hirePoint->Position() + Vec3{0, 0, 1.6f});
+	wait.GetTransform().SetRotation(Quat::LookRotation({0, 0, -1}));
+	SceneObject& worker = BuildWorker(ctx, office->GetTransform(), staff, wait.GetTransform().Position());
+	worker.GetTransform().SetRotation(wait.GetTransform().Rotation());
+	// It walks by its own moves and stays at the chair when the hire ends, so the hire itself
+	// walks it nowhere.
+	Staff& s = AddStaff(worker, area, wait.GetTransform(), false);
+	auto& agent = worker.AddComponent<Nav::NavAgent>();
+	agent.speed = WorkerSpeed;
+	agent.stoppingDistance = 0.1f;
+	agent.radius = 0.35f;
+	auto& cameraman = worker.AddComponent<Cameraman>();
+	cameraman.workPoint = HandleOf(*chair);
+	cameraman.animator = s.animator;
+	cameraman.navMeshAgent = HandleOf(agent);
+	s.onActivate.AddPersistentCall(HandleOf(cameraman), &Cameraman::Activate);
+	s.onDeactivate.AddPersistentCall(HandleOf(cameraman), &Cameraman::Deactivate);
+}
+
 void BuildTrailerParkStaff(SceneBuildContext& ctx) {
 	const Stations stations = FindStations(ctx);
 	SceneObject& room = ctx.CreateObject("StaffRoom", StaffRoomAt);
@@ -241,6 +269,7 @@ void BuildTrailerParkStaff(SceneBuildContext& ctx) {
 	SceneObject& idlePoints = ctx.CreateObject("StaffIdlePoints", StaffRoomAt);
 	int slot = 0;
 	for (const StaffSO* staff : Assets<StaffSO>::All()) {
+		if (staff->staffName == "Cameraman") BuildCameraman(ctx, *staff);
 		if (!HasStation(*staff, stations)) continue;
 		const float x = (static_cast<float>(slot) - 1.5f) * ZoneSpacing;
 		++slot;

@@ -170,6 +170,32 @@ TEST(LevelOneStaffTest, TheJanitorStocksTheBathsAndTheChefTakesTheCounter) {
 	ExpectNoUnexpectedLines(game);
 }
 
+// With the security office bought, the cameraman is hired at the office's own zone and walks to
+// the chair it films from, and stays there.
+TEST(LevelOneStaffTest, TheCameramanIsHiredInTheSecurityOfficeAndFilmsFromItsChair) {
+	Launch game("");
+	SaveData::SetIsTutorialFinished(true);
+	SaveData::SetInt(PurchaseManager::IndexKey, 12); // through the security office
+	SaveData::SetMoney(1500);
+	game.LoadTrailerPark();
+	SceneObject* office = game.Find("SecurityOffice");
+	ASSERT_NE(office, nullptr);
+	SceneObject* zone = game.Find("Hire_Cameraman");
+	ASSERT_NE(zone, nullptr);
+	EXPECT_TRUE(zone->GetTransform().IsChildOf(office->GetTransform()));
+	HireForMoney(game, "Cameraman");
+	EXPECT_EQ(SaveData::Money(), 500.0f);
+	game.Teleport(Away);
+	SceneObject* cameraman = game.FindAny("Cameraman");
+	const Vec3 chair = office->GetTransform().Find("CameramanIdlePoint")->Position();
+	EXPECT_TRUE(game.RunUntil(
+	    [&] { return Distance(cameraman->GetTransform().Position(), chair) < Cameraman::ArriveDistance + 0.1f; },
+	    20.0f));
+	game.Run(30.0f);
+	EXPECT_LT(Distance(cameraman->GetTransform().Position(), chair), Cameraman::ArriveDistance + 0.1f);
+	ExpectNoUnexpectedLines(game);
+}
+
 // The offers as the site brings them out: the money offer pays its sum, the speed offer makes the
 // player walk faster for a minute with its countdown on the HUD.
 TEST(LevelOneStaffTest, TheMoneyOfferPaysAndTheSpeedOfferBoostsThePlayer) {

@@ -189,7 +189,9 @@ TEST(LevelOneStaffTest, TheCameramanIsHiredInTheSecurityOfficeAndFilmsFromItsCha
 	SceneObject* cameraman = game.FindAny("Cameraman");
 	const Vec3 chair = office->GetTransform().Find("CameramanIdlePoint")->Position();
 	EXPECT_TRUE(game.RunUntil(
-	    [&] { return Distance(cameraman->GetTransform().Position(), chair) < Cameraman::ArriveDistance + 0.1f; },
+	    [&] {
+		    return Distance(cameraman->GetTransform().Position(), chair) < Cameraman::ArriveDistance + 0.1f;
+	    },
 	    20.0f));
 	game.Run(30.0f);
 	EXPECT_LT(Distance(cameraman->GetTransform().Position(), chair), Cameraman::ArriveDistance + 0.1f);

@@ -234,12 +234,9 @@ TEST(JanitorTest, TowelHooksCountKindsAndWantACarriedTowel) {
 
 TEST(JanitorTest, TheFirstDirtyObjectInListOrder) {
 	JanitorScene s;
-	CleanableObject* a = nullptr;
-	CleanableObject* b = nullptr;
-	s.rt.Build([&](SceneBuildContext& ctx) {
-		a = &ctx.CreateObject("A").AddComponent<CleanableObject>();
-		b = &ctx.CreateObject("B").AddComponent<CleanableObject>();
-	});
+	// In the janitor's own scene: a new scene would take the janitor with the old one.
+	CleanableObject* a = &s.rt.Create("A").AddComponent<CleanableObject>();
+	CleanableObject* b = &s.rt.Create("B").AddComponent<CleanableObject>();
 	s.janitor->cleanableObjects = {HandleOf(*a), HandleOf(*b)};
 	EXPECT_EQ(s.janitor->GetDirtyObject(), nullptr);
 	b->isCleaned = false;

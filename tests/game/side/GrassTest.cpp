@@ -45,14 +45,17 @@ struct GrassSite {
 
 	GrassCutter& Mower() { return rt.Create("Mower").AddComponent<GrassCutter>(); }
 
-	SceneObject& Patch(std::string name, Vec3 at) {
+	// A patch after its first frame; the handle, since a patch may remove itself on that frame.
+	Handle<SceneObject> PatchHandle(std::string name, Vec3 at) {
 		SceneObject& o = rt.Create(std::move(name), at);
 		o.SetActive(false);
 		Content::BuildGrassPatch(o);
 		o.SetActive(true);
+		Handle<SceneObject> handle = o.GetHandle();
 		rt.RunFrames(1);
-		return o;
+		return handle;
 	}
+	SceneObject& Patch(std::string name, Vec3 at) { return *PatchHandle(std::move(name), at).Get(); }
 
 	// Cuts `n` of the patch's blades, then lets the frame end remove them.
 	static void CutBlades(GrassCutter& mower, SceneObject& patch, int n) {
@@ -117,8 +120,8 @@ TEST(GrassTest, EveryTwentiethBladeAcrossPatchesPaysAndAPatchFillsAsItsBladesGo)
 TEST(GrassTest, AHandPlacedPatchOnceCutNeverComesBack) {
 	GrassSite site;
 	Prefs::SetInt(GrassKey("A", {12, 0, -3.5f}), 1);
-	Handle<SceneObject> cut = site.Patch("A", {12, 0, -3.5f}).GetHandle();
-	Handle<SceneObject> other = site.Patch("A", {12, 0, -3.0f}).GetHandle();
+	Handle<SceneObject> cut = site.PatchHandle("A", {12, 0, -3.5f});
+	Handle<SceneObject> other = site.PatchHandle("A", {12, 0, -3.0f});
 	site.rt.RunFrames(1);
 	EXPECT_FALSE(cut.IsAlive());
 	EXPECT_TRUE(other.IsAlive());
@@ -141,6 +144,7 @@ TEST(GrassTest, BladesAreCuttableOnlyWhileTheMowerIsHeld) {
 TEST(GrassTest, APatchWithoutBladesCountsAsCutWithoutDividingByZero) {
 	GrassSite site;
 	SceneObject& o = site.rt.Create("Bare", {});
+	const Handle<SceneObject> bare = o.GetHandle();
 	o.SetActive(false);
 	SceneObject& blades = CreateObject("Blades", &o.GetTransform());
 	auto& counter = blades.AddComponent<GrassCounter>();
@@ -150,7 +154,7 @@ TEST(GrassTest, APatchWithoutBladesCountsAsCutWithoutDividingByZero) {
 	site.rt.RunFrames(1);
 	preset.OnGrassCountChanged(0);
 	site.rt.RunFrames(1);
-	EXPECT_FALSE(o.GetHandle().IsAlive());
+	EXPECT_FALSE(bare.IsAlive());
 }
 
 struct SpawnSite : GrassSite {

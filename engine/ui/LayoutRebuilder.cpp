@@ -1,5 +1,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -19,17 +22,43 @@ struct Parts {
 	bool controlled = false; // a layout controller sits here
 };
 
+// What a component's dynamic type is to the pass, worked out by casts once per type: most
+// components (images, texts, buttons) are none of the three, and a failed cast is the costly kind.
+enum Kind : unsigned char { Other, IsRect, IsCanvas, IsController };
+
+Kind KindOf(Component& c) {
+	static std::unordered_map<const std::type_info*, Kind> kinds;
+	auto [known, fresh] = kinds.try_emplace(&typeid(c), Other);
+	if (fresh) {
+		if (dynamic_cast<RectTransform*>(&c))
+			known->second = IsRect;
+		else if (dynamic_cast<Canvas*>(&c))
+			known->second = IsCanvas;
+		else if (dynamic_cast<LayoutController*>(&c))
+			known->second = IsController;
+	}
+	return known->second;
+}
+
 Parts PartsOf(const SceneObject& object) {
 	Parts parts;
 	const Component* transform = &object.GetTransform();
 	for (const auto& c : object.Components()) {
 		Component* raw = c.get();
 		if (raw == transform || !raw->IsAlive()) continue;
-		if (!parts.rect)
-			if ((parts.rect = dynamic_cast<RectTransform*>(raw))) continue;
-		if (!parts.canvas)
-			if ((parts.canvas = dynamic_cast<Canvas*>(raw))) continue;
-		if (!parts.controlled) parts.controlled = dynamic_cast<LayoutController*>(raw) != nullptr;
+		switch (KindOf(*raw)) {
+		case IsRect:
+			if (!parts.rect) parts.rect = static_cast<RectTransform*>(raw);
+			break;
+		case IsCanvas:
+			if (!parts.canvas) parts.canvas = static_cast<Canvas*>(raw);
+			break;
+		case IsController:
+			parts.controlled = true;
+			break;
+		case Other:
+			break;
+		}
 	}
 	return parts;
 }
@@ -40,15 +69,15 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 	// The whole canvas: an element's screen position depends on every ancestor's placement, and
 	// the canvas itself may not have been placed yet on the first frame.
 	if (auto* canvas = root.Object().GetComponentInParent<Canvas>()) {
-		Report(LayoutNode(canvas->RootCanvas().GetTransform(), 0, Rect{}));
+		Report(LayoutNode(canvas->RootCanvas().GetTransform(), 0, Rect{}, false));
 	} else {
 		Transform& node = root.GetTransform();
-		Report(LayoutNode(node, static_cast<size_t>(node.SiblingIndex()), ParentRectOf(node)));
+		Report(LayoutNode(node, static_cast<size_t>(node.SiblingIndex()), ParentRectOf(node), false));
 	}
 }
 
 void LayoutRebuilder::RebuildCanvas(Canvas& canvas) {
-	Report(LayoutNode(canvas.GetTransform(), 0, Rect{}));
+	Report(LayoutNode(canvas.GetTransform(), 0, Rect{}, !canvas.IsRootCanvas()));
 }
 
 Rect LayoutRebuilder::ParentRectOf(const Transform& node) {
@@ -61,12 +90,12 @@ void LayoutRebuilder::Report(bool changed) {
 	if (auto* ui = Runtime::Current().Find<UiSystem>()) ui->NoteChange();
 }
 
-bool LayoutRebuilder::LayoutNode(Transform& node, size_t index, const Rect& parentRect) {
+bool LayoutRebuilder::LayoutNode(Transform& node, size_t index, const Rect& parentRect, bool underCanvas) {
 	bool changed = false;
 	SceneObject& object = node.GetObject();
 	const Parts parts = PartsOf(object);
 	Canvas* canvas = parts.canvas;
-	const bool rootCanvas = canvas && canvas->IsRootCanvas();
+	const bool rootCanvas = canvas && !underCanvas; // no canvas above it
 	if (rootCanvas) {
 		if (canvas->IsOverlay()) {
 			// The canvas covers the screen; its scale turns canvas units into pixels.
@@ -131,7 +160,8 @@ bool LayoutRebuilder::LayoutNode(Transform& node, size_t index, const Rect& pare
 		own = parts.rect->ChildRect(parentRect);
 	const std::vector<Transform*> children = node.Children();
 	for (size_t i = 0; i < children.size(); ++i)
-		if (children[i]->IsAlive()) changed = LayoutNode(*children[i], i, own) || changed;
+		if (children[i]->IsAlive())
+			changed = LayoutNode(*children[i], i, own, underCanvas || canvas) || changed;
 	return changed;
 }
 

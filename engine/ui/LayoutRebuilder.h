@@ -27,9 +27,9 @@ public:
 	static void RebuildCanvas(Canvas& canvas);
 
 private:
-	// Lays out `node` (the `index`th child of its parent, whose rect is `parentRect`) and below;
-	// true when anything changed.
-	static bool LayoutNode(Transform& node, std::size_t index, const Rect& parentRect);
+	// Lays out `node` (the `index`th child of its parent, whose rect is `parentRect`, below a canvas
+	// when `underCanvas`) and below; true when anything changed.
+	static bool LayoutNode(Transform& node, std::size_t index, const Rect& parentRect, bool underCanvas);
 	static Rect ParentRectOf(const Transform& node);
 	static void Report(bool changed);
 };

@@ -27,7 +27,7 @@ void ConfigureAvoidance(dtCrowd& crowd) {
 		p.gridSize = 33;
 		p.adaptiveDivs = 7;
 		p.adaptiveRings = 2;
-		p.adaptiveDepth = 3;
+		p.adaptiveDepth = 2;
 		crowd.setObstacleAvoidanceParams(band, &p);
 	}
 }
@@ -40,7 +40,7 @@ dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, boo
 	p.height = params.height;
 	p.maxAcceleration = params.acceleration;
 	p.maxSpeed = stopped ? 0.0f : params.speed;
-	p.collisionQueryRange = params.radius * 12.0f;
+	p.collisionQueryRange = params.radius * 8.0f;
 	p.pathOptimizationRange = params.radius * 30.0f;
 	p.separationWeight = SeparationAtZero + (SeparationAtMax - SeparationAtZero) * t;
 	p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -282,5 +283,36 @@ TEST_P(MeetingTest, AvoidancePriorityDecidesWhoGivesWay) {
 
 INSTANTIATE_TEST_SUITE_P(Meetings, MeetingTest, testing::ValuesIn(Meetings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A crowd as the site makes one: two rows of guests (the game's radius) swap ends of the open half
+// of the floor through each other. Everyone arrives, and no two bodies ever sink into each other
+// by more than a fifth of a body.
+TEST_F(NavWorldTest, TwoRowsOfGuestsSwapEndsThroughEachOtherWithoutOverlapping) {
+	constexpr int PerRow = 10;
+	constexpr float Radius = 0.35f;
+	std::vector<AgentId> agents;
+	std::vector<glm::vec3> goals;
+	for (int i = 0; i < PerRow; ++i) {
+		const float z = -9.0f + 0.8f * static_cast<float>(i);
+		agents.push_back(Add({-8, 0, z}, {.speed = 4.0f, .radius = Radius}));
+		goals.push_back({8, 0, z});
+		agents.push_back(Add({8, 0, z + 0.4f}, {.speed = 4.0f, .radius = Radius}));
+		goals.push_back({-8, 0, z + 0.4f});
+	}
+	for (size_t i = 0; i < agents.size(); ++i)
+		ASSERT_TRUE(world.SetDestination(agents[i], goals[i]));
+	float closest = std::numeric_limits<float>::max();
+	for (int frame = 0; frame < 1500; ++frame) {
+		world.Update(Step);
+		for (size_t i = 0; i < agents.size(); ++i)
+			for (size_t j = i + 1; j < agents.size(); ++j) {
+				const glm::vec3 a = *world.Position(agents[i]), b = *world.Position(agents[j]);
+				closest = std::min(closest, glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)));
+			}
+	}
+	EXPECT_GT(closest, 2 * Radius * 0.8f);
+	for (size_t i = 0; i < agents.size(); ++i)
+		EXPECT_LT(glm::distance(*world.Position(agents[i]), goals[i]), 0.6f) << "agent " << i;
+}
 
 } // namespace

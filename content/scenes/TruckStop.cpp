@@ -124,7 +124,7 @@ struct Step {
 const Step Chain[] = {
     {0, "Purchasable_Fabric", 50, 1, {-6, 0, -16}, {"Workroom", "SellCounter"}, nullptr, false},
     {1, "Purchasable_Racks", 150, 2, {5, 0, -17}, {"Racks"}, "LevelUp_Racks", false},
-    {2, "Purchasable_Shop", 300, 3, {13, 0, -15}, {"Shop"}, nullptr, false},
+    {2, "Purchasable_Shop", 300, 3, {13, 0, -15}, {"ShopHall"}, nullptr, false},
     {3, "Purchasable_Herbs", 400, 3, {-8, 0, -2}, {"HerbGarden"}, "LevelUp_Herbs", false},
     {4, "Purchasable_Lawn", 600, 4, {4, 0, -2}, {"Lawn"}, nullptr, false},
     {5, "Purchasable_Workshop", 900, 5, {-6, 0, 10}, {"Workshop"}, "LevelUp_Workshop", false},
@@ -321,7 +321,8 @@ void BuildRacks(SceneBuildContext& ctx) {
 }
 
 void BuildShop(SceneBuildContext& ctx) {
-	SceneObject& shop = ctx.CreateObject("Shop", ShopAt);
+	// Not "Shop": that is the HUD button's name, and the chain finds what it reveals by name.
+	SceneObject& shop = ctx.CreateObject("ShopHall", ShopAt);
 	Prop(shop, "Floor", {0, 0.01f, 1}, {0.8f, 1, 0.6f}, PrimitiveType::Plane, {0.85f, 0.8f, 0.7f, 1});
 	auto& market = shop.AddComponent<Market>();
 	const char* kinds[] = {"shirt", "jeans", "jacket"};

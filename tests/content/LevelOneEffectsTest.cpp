@@ -1,11 +1,19 @@
-// Level 1's effects, headless: a purchase throws confetti over the player, collected notes pop up
-// as pooled "$" texts that credit nothing, a bed's sheet rumples when it gets dirty and smooths
-// when cleaned, and a caught player goes limp, lies down and gets back up.
+// Level 1's effects, headless: a purchase throws confetti over the player and the coin over the
+// zone it opens swells once, collected notes pop up as pooled "$" texts that credit nothing, a
+// bed's sheet rumples when it gets dirty and smooths when cleaned, the walking player kicks up
+// dust (grass behind the mower) under a notice that keeps facing the camera, and a caught player
+// goes limp, lies down and gets back up.
+#include <algorithm>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "content/scenes/common/Guidance.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/framework/EventSystem/EventManager.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/guests/CleanableObject.h"
 #include "game/presentation/Effects/EffectPool.h"
@@ -17,10 +25,11 @@ namespace {
 
 using namespace Engine;
 using namespace LevelTest;
+using TamrokGame::EventSystem::EventManager;
 
 constexpr Vec3 ReceptionZone{-4, 0, -8};
 
-TEST(LevelOneEffectsTest, APurchaseThrowsConfettiOverThePlayer) {
+TEST(LevelOneEffectsTest, APurchaseThrowsConfettiOverThePlayerAndTheNextZonesCoinSwells) {
 	Launch game("");
 	TutorialLeftovers();
 	game.LoadTrailerPark();
@@ -36,8 +45,22 @@ TEST(LevelOneEffectsTest, APurchaseThrowsConfettiOverThePlayer) {
 	PurchaseArea& reception = game.Area("Area_Reception");
 	ASSERT_NE(reception.Object().GetTransform().Find("Marker"), nullptr); // the coin over the zone
 	game.Teleport(ReceptionZone);
+	PurchaseArea& next = game.Area("Area_Trailer_2"); // opens once both first zones are bought
+	ASSERT_FALSE(next.Object().ActiveInHierarchy());
+	Transform& coin = *next.Object().GetTransform().Find("Marker/Spin");
 	ASSERT_TRUE(game.RunUntil([&] { return reception.IsPurchased(); }, 15.0f));
 	EXPECT_TRUE(game.RunUntil(bursting, 0.5f));
+	PurchaseArea& trailer1 = game.Area("Area_Trailer_1");
+	game.Teleport(trailer1.GetTransform().Position());
+	ASSERT_TRUE(game.RunUntil([&] { return trailer1.IsPurchased(); }, 15.0f));
+	ASSERT_TRUE(game.RunUntil([&] { return next.Object().ActiveInHierarchy(); }, 2.0f));
+	float widest = 0;
+	for (int frame = 0; frame < 30; ++frame) {
+		widest = std::max(widest, coin.LocalScale().x);
+		game.Rt().RunFrames(1);
+	}
+	EXPECT_GT(widest, 1.3f);
+	EXPECT_EQ(coin.LocalScale(), Vec3::One());
 	ExpectNoUnexpectedLines(game);
 }
 
@@ -77,6 +100,69 @@ TEST(LevelOneEffectsTest, ABedSheetRumplesWhenTheBedGetsDirtyAndSmoothsWhenClean
 	bed.Clean();
 	game.Run(1.0f);
 	EXPECT_EQ(sheet.GetBlendShapeWeight(0), 0.0f);
+	ExpectNoUnexpectedLines(game);
+}
+
+TEST(LevelOneEffectsTest, WalkingKicksUpDustAtTheFeetAndStandingKicksUpNone) {
+	Launch game("");
+	TutorialLeftovers();
+	game.LoadTrailerPark();
+	Transform* puffs = game.ThePlayer().GetTransform().Find("StepDust/Puffs");
+	ASSERT_NE(puffs, nullptr);
+	auto& dust = *puffs->GetObject().GetComponent<ParticleSystem>();
+	game.Run(1.0f);
+	EXPECT_EQ(dust.ParticleCount(), 0);
+
+	const Color sand = dust.main.startColor;
+	TestInput::SetStick({1, 0});
+	int most = 0;
+	for (int frame = 0; frame < 60; ++frame) { // over a second: a step every 0.3 s
+		game.Rt().RunFrames(1);
+		most = std::max(most, dust.ParticleCount());
+	}
+	EXPECT_GE(most, 2);
+	ASSERT_GT(dust.ParticleCount(), 0);
+	const Vec3 puff = dust.Particles().back().position;
+	EXPECT_LT(puff.y, 0.5f); // at the feet, not the head
+	EXPECT_LT(Distance(Vec2{puff.x, puff.z}, Vec2{game.PlayerPosition().x, game.PlayerPosition().z}), 2.0f);
+	EXPECT_EQ(dust.Particles().back().color, sand);
+
+	TestInput::SetStick({});
+	game.Run(0.6f); // the last puff thins away and no new one comes
+	EXPECT_EQ(dust.ParticleCount(), 0);
+	game.Run(1.0f);
+	EXPECT_EQ(dust.ParticleCount(), 0);
+
+	// Taking the mower turns the puffs to cut grass; handing it back, to dirt again.
+	EventManager::TriggerEvent(Player::OnGrassCutterTaken);
+	EXPECT_NE(dust.main.startColor, sand);
+	EXPECT_GT(dust.main.startColor.g, dust.main.startColor.r);
+	EventManager::TriggerEvent(Player::OnGrassCutterGiven);
+	EXPECT_EQ(dust.main.startColor, sand);
+	ExpectNoUnexpectedLines(game);
+}
+
+TEST(LevelOneEffectsTest, TheReachLevelNoticeFacesTheCameraWhicheverWayThePlayerWalks) {
+	Launch game("");
+	TutorialLeftovers();
+	game.LoadTrailerPark();
+	Player& player = game.ThePlayer();
+	player.ToggleNeededLevel(true, 3);
+	SceneObject* notice = player.neededLevelPopup.Get();
+	ASSERT_NE(notice, nullptr);
+	const Vec3 view = Camera::Main()->GetTransform().Forward();
+	std::optional<Vec3> facing;
+	for (Vec2 stick : {Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0.3f}}) {
+		TestInput::SetStick(stick);
+		game.Run(0.3f);
+		const Vec3 now = notice->GetTransform().Forward();
+		EXPECT_LT(Angle(now, view), 20.0f) << stick.x << "," << stick.y; // toward the camera, not away
+		if (facing) {
+			EXPECT_LT(Angle(now, *facing), 0.5f) << stick.x << "," << stick.y;
+		}
+		facing = now;
+	}
+	TestInput::SetStick({});
 	ExpectNoUnexpectedLines(game);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenes/common/Stage.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -15,11 +16,15 @@
 #include "engine/util/Curve.h"
 #include "game/framework/EventAction.h"
 #include "game/guests/CleanableObject.h"
+#include "game/presentation/Effects/ColorChangerForParticle.h"
 #include "game/presentation/Effects/Confetti.h"
+#include "game/presentation/Effects/StepParticle.h"
 #include "game/presentation/Motion/Rotator.h"
+#include "game/presentation/Motion/ScaleAnimation.h"
 #include "game/presentation/Motion/UpDownAnimation.h"
 #include "game/presentation/Rig/BlendShapeController.h"
 #include "game/presentation/Rig/RagdollController.h"
+#include "game/world/JoystickContoller/JoystickController.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
 
@@ -33,6 +38,9 @@ constexpr Color ConfettiColours[] = {
     {0.95f, 0.3f, 0.35f, 1}, {1.0f, 0.85f, 0.2f, 1}, {0.3f, 0.6f, 1.0f, 1}, {0.4f, 0.9f, 0.45f, 1}};
 constexpr Color CoinGold{1.0f, 0.78f, 0.2f, 1};
 constexpr Color SheetBlue{0.6f, 0.74f, 0.95f, 1};
+constexpr Color DustSand{0.78f, 0.7f, 0.55f, 0.8f};
+constexpr Color ClippingGreen{0.45f, 0.75f, 0.3f, 0.9f};
+constexpr float StrideSeconds = 0.6f; // two steps
 constexpr int SheetColumns = 12, SheetRows = 16;
 constexpr float RumpleHeight = 0.09f; // metres
 
@@ -108,10 +116,48 @@ void BuildAreaMarker(SceneBuildContext& ctx, SceneObject& area) {
 	SceneObject& spin = ctx.CreateObject("Spin", &marker.GetTransform());
 	auto& rotator = spin.AddComponent<Rotator>();
 	rotator.speed = 120.0f;
+	// A zone that opens catches the eye: its coin swells once and settles.
+	auto& pop = spin.AddComponent<ScaleAnimation>();
+	pop.AnimCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
+	pop.AnimTime = 0.2f;
+	pop.scaleValue = {0.5f, 0.5f, 0.5f};
+	pop.startWhenEnabled = true;
 	SceneObject& coin = ctx.CreateObject("Coin", &spin.GetTransform());
 	coin.GetTransform().SetLocalRotation(Quat::Euler(90, 0, 0));
 	coin.GetTransform().SetLocalScale({0.7f, 0.06f, 0.7f});
 	AddPrimitive(coin, PrimitiveType::Cylinder, CoinGold).castShadows = false;
+}
+
+void BuildStepDust(SceneBuildContext& ctx, JoystickController& walker) {
+	SceneObject& feet = ctx.CreateObject("StepDust", {0, 0.05f, 0}, &walker.GetTransform());
+	SceneObject& puffs = ctx.CreateObject("Puffs", &feet.GetTransform());
+	auto& dust = puffs.AddComponent<ParticleSystem>();
+	dust.playOnAwake = false;
+	dust.main.startLifetime = 0.45f;
+	dust.main.startSpeed = 0.6f;
+	dust.main.startSize = 0.25f;
+	dust.main.startColor = DustSand;
+	dust.main.gravityModifier = -0.05f; // drifts up a little as it thins
+	dust.emission.rateOverTime = 0;
+	// The stride's clock only runs while the stick moves the walker; each footfall sends "OnStep".
+	auto& stride = feet.AddComponent<Animator>();
+	stride.AddState("Idle", 0);
+	stride.AddState("Walk", StrideSeconds, true);
+	stride.AddEvent("Walk", 0, std::string(StepParticle::OnStepMessage));
+	stride.AddEvent("Walk", StrideSeconds / 2, std::string(StepParticle::OnStepMessage));
+	stride.Play("Idle");
+	walker.onMovementStarted.AddPersistent(HandleOf(stride), &Animator::Play, std::string_view("Walk"));
+	walker.onMovementStopped.AddPersistent(HandleOf(stride), &Animator::Play, std::string_view("Idle"));
+	feet.AddComponent<StepParticle>().stepParticle = HandleOf(dust);
+	// Behind the mower the puffs are cut grass, back to dirt once the mower is handed back.
+	auto& tint = feet.AddComponent<ColorChangerForParticle>();
+	auto retint = [&](std::string_view key, Color colour) {
+		auto& heard = feet.AddComponent<EventAction>();
+		heard.key = std::string(key);
+		heard.onEvent.AddPersistent(HandleOf(tint), &ColorChangerForParticle::SetColor, colour);
+	};
+	retint(Player::OnGrassCutterTaken, ClippingGreen);
+	retint(Player::OnGrassCutterGiven, DustSand);
 }
 
 void BuildBedSheet(SceneObject& parent, CleanableObject& bed, Vec3 top, Vec2 size) {

@@ -1,12 +1,13 @@
 #pragma once
 // The site's small effects: confetti over the player on every purchase, a bobbing coin over each
-// open purchase zone, bed sheets that smooth out when a bed is made and rumple when it is slept
+// open purchase zone, dust kicked up by the walking player, bed sheets that smooth out when a bed is made and rumple when it is slept
 // in, and the player's limp body for when the police catch them.
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 
 class CleanableObject;
+class JoystickController;
 class Player;
 class PurchaseArea;
 
@@ -16,11 +17,13 @@ namespace Content {
 void BuildConfetti(Engine::SceneBuildContext& ctx, Player& player);
 // "OnConfetti" raised through an event button when the area's purchase completes.
 void RaiseConfettiOnPurchase(PurchaseArea& area);
-// A gold coin spinning and bobbing over the zone, shown with it.
+// A gold coin spinning and bobbing over the zone, swelling once as the zone is shown.
 void BuildAreaMarker(Engine::SceneBuildContext& ctx, Engine::SceneObject& area);
 // A sheet over the top of a bed (a `size` x by z box whose top is at `top`, local to `parent`),
 // rumpled while the bed is dirty and smoothed when it is cleaned.
 void BuildBedSheet(Engine::SceneObject& parent, CleanableObject& bed, Engine::Vec3 top, Engine::Vec2 size);
+// Puffs of dust from the walker's feet, two steps a stride, only while it walks.
+void BuildStepDust(Engine::SceneBuildContext& ctx, JoystickController& walker);
 // The player's body as a ragdoll hinged at the feet, on Player.ragdoll.
 void BuildPlayerRagdoll(Engine::SceneBuildContext& ctx, Player& player);
 

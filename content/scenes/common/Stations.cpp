@@ -19,6 +19,7 @@
 #include "game/framework/LayoutSystem/Layout3D.h"
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
 #include "game/framework/UpgradeSystem/Upgrade.h"
+#include "game/presentation/Motion/LookAtCamera.h"
 #include "game/progression/SkillSpeedUpgrade.h"
 #include "game/progression/StackCapacityUpgrade.h"
 #include "game/world/ArcadeIdleTriggers/Crate.h"
@@ -142,8 +143,10 @@ Player& BuildPlayer(SceneBuildContext& ctx, Vec3 spawn) {
 	                                  {0.85f, 0.25f, 0.2f, 1});
 	notice.SetFillAmount(1.0f);
 	player.neededLevelDescriptionText = HandleOf(BuildWorldLabel(ctx, notice, "", SpriteAtlas::Lock));
-	player.neededLevelPopup = notice.GetTransform().Parent()->GetObject().GetHandle();
-	notice.GetTransform().Parent()->GetObject().SetActive(false);
+	SceneObject& noticeCanvas = notice.GetTransform().Parent()->GetObject();
+	noticeCanvas.AddComponent<LookAtCamera>(); // the player turns as it walks; its notice must not
+	player.neededLevelPopup = noticeCanvas.GetHandle();
+	noticeCanvas.SetActive(false);
 	auto& hands = p.AddComponent<StackCapacityUpgrade>();
 	hands.startCapacity = 3;
 	hands.stackpack = HandleOf(stack);
@@ -162,6 +165,7 @@ Player& BuildPlayer(SceneBuildContext& ctx, Vec3 spawn) {
 	DressPlayer(ctx, player); // the equipped skin and pet, on the body the ragdoll topples
 	BuildPlayerRagdoll(ctx, player);
 	BuildConfetti(ctx, player);
+	BuildStepDust(ctx, mover);
 	return player;
 }
 

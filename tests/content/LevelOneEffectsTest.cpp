@@ -1,5 +1,6 @@
 // Level 1's effects, headless: a purchase throws confetti over the player and the coin over the
-// zone it opens swells once, collected notes pop up as pooled "$" texts that credit nothing, a
+// zone it opens swells once, collected notes pop up as pooled "$" texts that credit nothing, a bought level as an evenly
+// rising text under a floating star, a
 // bed's sheet rumples when it gets dirty and smooths when cleaned, the walking player kicks up
 // dust (grass behind the mower) under a notice that keeps facing the camera, and a caught player
 // goes limp, lies down and gets back up.
@@ -13,11 +14,14 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/framework/EventSystem/EventManager.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/guests/CleanableObject.h"
 #include "game/presentation/Effects/EffectPool.h"
+#include "game/presentation/Effects/SizeUpText.h"
 #include "game/world/Player.h"
+#include "game/world/PurchaseSystem/PurchaseManager.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
 #include "tests/content/LevelSupport.h"
 
@@ -77,6 +81,60 @@ TEST(LevelOneEffectsTest, CollectedNotesPopUpAsPooledTextsThatCreditNothing) {
 	Content::ShowMoneyPopup(7, {1, 0, 0});
 	EXPECT_EQ(EffectPool::Instance().TotalCount("MoneyPopup"), 1); // the same text again
 	EXPECT_EQ(SaveData::Money(), before);
+	ExpectNoUnexpectedLines(game);
+}
+
+TEST(LevelOneEffectsTest, BuyingALevelSendsAnEvenlyRisingTextOverThePlayerButALaunchDoesNot) {
+	{
+		Launch restored("");
+		TutorialLeftovers();
+		SaveData::SetInt(PurchaseManager::IndexKey, 2); // the second trailer's level long bought
+		restored.LoadTrailerPark();
+		restored.Run(0.5f);
+		EXPECT_EQ(EffectPool::Instance().TotalCount("LevelUpText"), 0);
+		ExpectNoUnexpectedLines(restored);
+	}
+	Launch game("");
+	TutorialLeftovers();
+	SaveData::SetInt(PurchaseManager::IndexKey, 1);
+	SaveData::SetMoney(500);
+	game.LoadTrailerPark();
+	PurchaseArea& trailer2 = game.Area("Area_Trailer_2");
+	game.Teleport(trailer2.GetTransform().Position());
+	ASSERT_TRUE(game.RunUntil([&] { return trailer2.IsPurchased(); }, 15.0f));
+	ASSERT_EQ(EffectPool::Instance().TotalCount("LevelUpText"), 1);
+	std::vector<SizeUpText*> shown = game.Get().FindObjectsOfType<SizeUpText>();
+	ASSERT_EQ(shown.size(), 1u);
+	Transform& text = shown[0]->GetTransform();
+	EXPECT_EQ(text.GetObject().GetComponentInChildren<Ui::Text>()->text, "LEVEL UP!");
+	const float start = text.Position().y;
+	EXPECT_GT(start, game.PlayerPosition().y + 2.5f);
+	game.Run(0.25f);
+	const float quarter = text.Position().y - start;
+	game.Run(0.25f);
+	const float half = text.Position().y - start;
+	EXPECT_GT(quarter, 0.2f);
+	EXPECT_NEAR(half, 2 * quarter, 0.1f); // even, not easing out
+	game.Run(0.7f);
+	EXPECT_EQ(EffectPool::Instance().FreeCount("LevelUpText"), 1);
+	ExpectNoUnexpectedLines(game);
+}
+
+TEST(LevelOneEffectsTest, TheStarOverABoughtLevelFloatsUpAndDownForEver) {
+	Launch game("");
+	TutorialLeftovers();
+	SaveData::SetInt(PurchaseManager::IndexKey, 2); // the second trailer and its level bought
+	game.LoadTrailerPark();
+	ASSERT_TRUE(game.Shown("LevelUp_2"));
+	Transform& star = *game.Find("LevelUp_2")->GetTransform().Find("Star");
+	float low = star.LocalPosition().y, high = low;
+	for (int frame = 0; frame < 250; ++frame) { // five seconds: three swings and more
+		game.Rt().RunFrames(1);
+		low = std::min(low, star.LocalPosition().y);
+		high = std::max(high, star.LocalPosition().y);
+	}
+	EXPECT_NEAR(high - low, 0.35f, 0.02f);
+	EXPECT_NEAR(high, 2.8f, 0.01f);
 	ExpectNoUnexpectedLines(game);
 }
 

@@ -13,6 +13,7 @@
 #include "game/framework/EventAction.h"
 #include "game/presentation/Effects/EffectPool.h"
 #include "game/presentation/Effects/PopupText.h"
+#include "game/presentation/Effects/SizeUpText.h"
 #include "game/presentation/Gauges/Timer.h"
 #include "game/presentation/Motion/LookAtCamera.h"
 #include "game/presentation/UIPointerManager.h"
@@ -64,10 +65,11 @@ UIPointer& BuildPointer(SceneBuildContext& ctx, Transform& canvas, const Pointer
 	return pointer;
 }
 
-Prefab MoneyPopupTemplate() {
-	return Prefab{"MoneyPopup", [](SceneObject& o) {
+// A world text handed out by the effect pool; `Rising` says how it rises and fades.
+template <class Rising> Prefab RisingTextTemplate(std::string name, Vec2 size, float fontSize, Color colour) {
+	return Prefab{std::move(name), [size, fontSize, colour](SceneObject& o) {
 		              o.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
-		              o.AddComponent<Ui::RectTransform>().sizeDelta = {240, 100};
+		              o.AddComponent<Ui::RectTransform>().sizeDelta = size;
 		              o.AddComponent<Ui::Canvas>().renderMode = Ui::RenderMode::WorldSpace;
 		              o.AddComponent<Ui::CanvasGroup>();
 		              SceneObject& label = CreateObject("Text", &o.GetTransform());
@@ -75,13 +77,28 @@ Prefab MoneyPopupTemplate() {
 		              rect.anchorMin = {0, 0};
 		              rect.anchorMax = {1, 1};
 		              auto& text = label.AddComponent<Ui::Text>();
-		              text.fontSize = 90;
-		              text.color = {1.0f, 0.95f, 0.45f, 1};
+		              text.fontSize = fontSize;
+		              text.color = colour;
 		              text.raycastTarget = false;
 		              label.AddComponent<Ui::Outline>().effectDistance = {3, -3};
-		              o.AddComponent<PopupText>();
+		              o.AddComponent<Rising>();
 		              o.AddComponent<LookAtCamera>();
 	              }};
+}
+
+Prefab MoneyPopupTemplate() {
+	return RisingTextTemplate<PopupText>("MoneyPopup", {240, 100}, 90, {1.0f, 0.95f, 0.45f, 1});
+}
+
+// Rises evenly rather than easing out, so it reads as a new height reached, not as coins.
+Prefab LevelUpTextTemplate() {
+	return RisingTextTemplate<SizeUpText>("LevelUpText", {420, 100}, 80, {0.55f, 0.95f, 1.0f, 1});
+}
+
+template <class Rising> void ShowRisingText(const Prefab& prefab, Vec3 at, const std::string& text) {
+	Handle<SceneObject> made = EffectPool::Instance().Spawn(prefab, at, Quat::LookRotation(FollowViewDirection));
+	if (SceneObject* o = made.Get())
+		if (auto* rising = o->GetComponent<Rising>()) rising->SetText(text);
 }
 } // namespace
 
@@ -105,10 +122,11 @@ void BuildIdleEvents(SceneBuildContext& ctx, JoystickController& mover) {
 }
 
 void ShowMoneyPopup(float money, Vec3 at) {
-	Handle<SceneObject> made = EffectPool::Instance().Spawn(MoneyPopupTemplate(), at + Vec3{0, 1.6f, 0},
-	                                                        Quat::LookRotation(FollowViewDirection));
-	if (SceneObject* o = made.Get())
-		if (auto* text = o->GetComponent<PopupText>()) text->SetText("$" + FormatFloat(money));
+	ShowRisingText<PopupText>(MoneyPopupTemplate(), at + Vec3{0, 1.6f, 0}, "$" + FormatFloat(money));
+}
+
+void ShowLevelUpText(Vec3 at) {
+	ShowRisingText<SizeUpText>(LevelUpTextTemplate(), at + Vec3{0, 3.2f, 0}, "LEVEL UP!");
 }
 
 } // namespace Content

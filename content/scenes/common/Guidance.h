@@ -18,5 +18,7 @@ void BuildGuidePointers(Engine::SceneBuildContext& ctx, Engine::Transform& canva
 void BuildIdleEvents(Engine::SceneBuildContext& ctx, JoystickController& mover);
 // A "$" label rising over `at` for money the player just received; it pays nothing itself.
 void ShowMoneyPopup(float money, Engine::Vec3 at);
+// "LEVEL UP!" rising evenly over the player's head, pooled like the money texts.
+void ShowLevelUpText(Engine::Vec3 at);
 
 } // namespace Content

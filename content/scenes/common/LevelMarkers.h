@@ -1,7 +1,8 @@
 #pragma once
-// The player-level markers that bought content carries: a gold star over the content which, once
-// revealed, raises the player's level and announces it; the purchase paid in play also sends one
-// golden-button token worth 3 (a replay of old purchases at a scene's start sends none).
+// The player-level markers that bought content carries: a gold star bobbing over the content which,
+// once revealed, raises the player's level and announces it; the purchase paid in play also sends
+// one golden-button token worth 3 and a "LEVEL UP!" text over the player (a replay of old purchases
+// at a scene's start sends neither).
 
 #include <string>
 

@@ -69,7 +69,7 @@
 #include "game/world/ResourceSystem/ResourceSO.h"
 #include "game/world/SeaweedArea.h"
 #include "game/world/SellArea.h"
-#include "game/world/StorageSystem/Backpack.h"
+#include "game/world/StorageSystem/Stackpack.h"
 #include "game/world/WagonTrigger.h"
 
 namespace Content {
@@ -337,8 +337,9 @@ void BuildShop(SceneBuildContext& ctx) {
 
 // --- the herb garden: three beds behind the level-3 gate, the hay machine, the water tap --------
 
-// A herb bed: standing on its pick zone for half a second picks a bunch into the bag, once the
-// player has the bed's level and the herbs have grown back. The lock over it shows that level.
+// A herb bed: standing on its pick zone for half a second picks a bunch onto the carried stack
+// (whence the hay machine's input table takes it), once the player has the bed's level, the herbs
+// have grown back and the hands have room. The lock over it shows that level.
 SeaweedArea& HerbBed(SceneBuildContext& ctx, SceneObject& garden, int i) {
 	constexpr int levels[] = {1, 2, 4};
 	SceneObject& bedObject =
@@ -363,7 +364,7 @@ SeaweedArea& HerbBed(SceneBuildContext& ctx, SceneObject& garden, int i) {
 		SeaweedArea* b = h.Get();
 		Player* player = Player::TryInstance();
 		if (!b || !player || b->IsCollected() || player->level < b->level) return;
-		if (Backpack* bag = player->backpack.Get()) b->Collect(*bag);
+		if (Stackpack* stack = player->stackpack.Get()) b->Collect(*stack);
 	});
 	return bed;
 }

@@ -11,6 +11,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Assets.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/presentation/Gauges/Timer.h"
 #include "game/side/WaveSystem/Spawner.h"
@@ -20,6 +21,7 @@
 #include "game/world/MachineSystem/Tray.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/Purchasable.h"
+#include "game/world/ResourceSystem/ResourceSO.h"
 #include "game/world/StorageSystem/Backpack.h"
 #include "game/world/StorageSystem/Stackpack.h"
 #include "tests/content/LevelSupport.h"
@@ -125,13 +127,26 @@ TEST(TruckStopTest, SellingPaysForTheWholeChainThroughItsGatesAndTheExitGoesRoun
 	site.Buy("Purchasable_Shop");
 	site.Buy("Purchasable_Herbs");
 	EXPECT_EQ(game.ThePlayer().level, 3);
-	// The first herb bed (level 1) gives a bunch into the bag; the third (level 4) is still locked.
-	game.Teleport(FindUnder(game, "HerbBed_1", "PickZone")->GetTransform().Position());
-	EXPECT_TRUE(game.RunUntil([&] { return game.ThePlayer().backpack->Total() == 1; }, 3.0f));
+	// The first two herb beds (levels 1, 2) each give a bunch onto the stack; the third (level 4) is
+	// still locked. Laid on the hay machine's table, the herbs come out as hay bales.
+	const ResourceSO* herbs = Assets<ResourceSO>::Find("herbs");
+	ASSERT_EQ(site.Stack().GetTotalAmount(), 0);
+	for (const char* bed : {"HerbBed_1", "HerbBed_2"}) {
+		const int before = site.Stack().CountOf(herbs);
+		game.Teleport(FindUnder(game, bed, "PickZone")->GetTransform().Position());
+		EXPECT_TRUE(game.RunUntil([&] { return site.Stack().CountOf(herbs) == before + 1; }, 3.0f)) << bed;
+		game.Teleport(Aside);
+		game.Run(0.2f);
+	}
 	game.Teleport(FindUnder(game, "HerbBed_3", "PickZone")->GetTransform().Position());
 	game.Run(2.0f);
-	EXPECT_EQ(game.ThePlayer().backpack->Total(), 1);
+	EXPECT_EQ(site.Stack().CountOf(herbs), 2);
+	EXPECT_EQ(game.ThePlayer().backpack->Total(), 0);
+	game.Teleport(site.At("HayInputZone"));
+	EXPECT_TRUE(game.RunUntil([&] { return site.Stack().GetTotalAmount() == 0; }, 5.0f));
 	game.Teleport(Aside);
+	Tray& bales = site.TrayNamed("HayOutput");
+	EXPECT_TRUE(game.RunUntil([&] { return bales.Count() == 2; }, 5.0f));
 	EXPECT_TRUE(barrier.IsOpen());
 	EXPECT_TRUE(game.Shown("WorkshopGate"));
 	site.Buy("Purchasable_Lawn");

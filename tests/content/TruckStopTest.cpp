@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
+#include "engine/graph/GraphOwner.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/presentation/Gauges/Timer.h"
 #include "game/side/WaveSystem/Spawner.h"
@@ -196,6 +199,37 @@ TEST(TruckStopTest, TheYardsMinuteRunningOutOpensTheFailedScreen) {
 	game.Run(58.0f);
 	EXPECT_FALSE(game.Shown("LevelFailedScreen"));
 	EXPECT_TRUE(game.RunUntil([&] { return game.Shown("LevelFailedScreen"); }, 2.0f));
+	ExpectNoUnexpectedLines(game);
+}
+
+// A site loaded straight onto level 2, with one step of the chain opened as if bought.
+void OpenWith(Launch& game, std::string_view step) {
+	SaveData::SetIsTutorialFinished(true);
+	SaveData::SetCurrentLevel(2);
+	game.Rt().LoadScene(game.Get().BuildIndexOf("TruckStop"));
+	game.Run(0.5f);
+	game.FindAny(step)->GetComponent<Purchasable>()->Activate();
+	game.Run(1.5f); // the task chain restores its entry a second after the load
+}
+
+// The yard's guard comes with the yard and strolls it for half a minute without leaving it.
+TEST(TruckStopTest, TheYardsGuardStrollsInsideTheYard) {
+	Launch game("");
+	OpenWith(game, "Purchasable_Yard");
+	ASSERT_TRUE(game.Shown("Guardian"));
+	SceneObject& guard = *game.Find("Guardian");
+	EXPECT_EQ(guard.GetComponent<Graph::GraphOwner>()->CurrentStateName(), "Guard");
+	const Vec3 yard = game.Find("Yard")->GetTransform().Position();
+	const Vec3 start = guard.GetTransform().Position();
+	float farthest = 0.0f;
+	for (int i = 0; i < 60; ++i) {
+		game.Run(0.5f);
+		const Vec3 at = guard.GetTransform().Position() - yard;
+		ASSERT_TRUE(std::abs(at.x) < 6.0f && std::abs(at.z) < 3.7f) << "left the yard at " << at.x << ", "
+		                                                          << at.z << " after " << i * 0.5f << " s";
+		farthest = std::max(farthest, Distance(guard.GetTransform().Position(), start));
+	}
+	EXPECT_GT(farthest, 2.0f);
 	ExpectNoUnexpectedLines(game);
 }
 

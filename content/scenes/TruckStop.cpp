@@ -688,6 +688,10 @@ void BuildTruckStop(SceneBuildContext& ctx) {
 	follow.followMax = {18, 100, 14};
 	BuildHud(ctx, player.GetComponent<Joystick>());
 	BuildSite(ctx);
+	// The lawn's cuts are the level's one task, waiting until the lawn is bought.
+	const MiniTaskEntry mainList[] = {{"mt_grass_3", "Lawn"}};
+	const MiniTaskEntry repeatables[] = {{"mt_grass_rep", "Lawn"}};
+	BuildMiniTasks(ctx, mainList, repeatables);
 	BuildScreens(ctx, {100.0f, nullptr, player.GetComponent<JoystickController>()});
 }
 

@@ -16,7 +16,10 @@
 #include "engine/data/Assets.h"
 #include "engine/graph/GraphOwner.h"
 #include "game/framework/SaveData/SaveData.h"
+#include "game/progression/MiniTaskSystem/MiniTaskSO.h"
+#include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
 #include "game/presentation/Gauges/Timer.h"
+#include "game/side/GrassSystem/GrassPreset.h"
 #include "game/side/WaveSystem/Spawner.h"
 #include "game/world/ArcadeIdleTriggers/Box.h"
 #include "game/world/LevelGates/NeededLevelArea.h"
@@ -230,6 +233,40 @@ TEST(TruckStopTest, TheYardsGuardStrollsInsideTheYard) {
 		farthest = std::max(farthest, Distance(guard.GetTransform().Position(), start));
 	}
 	EXPECT_GT(farthest, 2.0f);
+	ExpectNoUnexpectedLines(game);
+}
+
+// The level's one main task waits for the lawn; with the mower, three cut patches complete it and
+// its claim moves the chain on.
+TEST(TruckStopTest, CuttingThreeLawnsCompletesTheLevelsMainTask) {
+	Launch game("");
+	OpenWith(game, "Purchasable_Lawn");
+	MiniTaskSystem& tasks = MiniTaskSystem::Instance();
+	ASSERT_NE(tasks.ActiveMiniTask(), nullptr);
+	EXPECT_FALSE(tasks.SwappedWithRepeatable());
+	MiniTaskSO& task = *tasks.ActiveMiniTask()->miniTaskSO;
+	EXPECT_EQ(task.description, "Cut 3 lawns");
+	game.Teleport(game.Find("LawnMowerStand")->GetTransform().Position());
+	ASSERT_TRUE(game.ThePlayer().grassCutter.IsAlive());
+	game.Teleport(Aside);
+	for (int i = 1; i <= 3; ++i) {
+		SceneObject& patch = *game.Find("LawnPatch_" + std::to_string(i));
+		Handle<SceneObject> alive = patch.GetHandle();
+		const Vec3 centre = patch.GetTransform().Position();
+		for (float z = -1.8f; z <= 1.0f && alive.IsAlive(); z += 0.4f)
+			for (float x = -1.4f; x <= 1.4f; x += 0.4f)
+				game.Teleport(centre + Vec3{x, 0, z});
+		game.Teleport(Aside);
+		ASSERT_TRUE(game.RunUntil([&] { return !alive.IsAlive(); }, 2.0f)) << "patch " << i;
+		if (i < 3) {
+			EXPECT_EQ(task.currentCount, i);
+		}
+	}
+	EXPECT_FALSE(tasks.IsCompleted(0)); // done, not yet claimed
+	game.Run(0.5f);
+	TapOn(game, FindUnder(game, "MiniTaskCanvas", "Claim"));
+	game.Run(0.5f);
+	EXPECT_TRUE(tasks.IsCompleted(0));
 	ExpectNoUnexpectedLines(game);
 }
 

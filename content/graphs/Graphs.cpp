@@ -23,6 +23,7 @@ void RegisterGraphs() {
 	    {CleanerGraphName, &BuildCleanerGraph},
 	    {JanitorGraphName, &BuildJanitorGraph},
 	    {PoliceGraphName, &BuildPoliceGraph},
+	    {GuardianGraphName, &BuildGuardianGraph},
 	};
 	// Graph parameters bound to scene objects read their positions.
 	CustomConverters::Init();

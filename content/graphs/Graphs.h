@@ -18,6 +18,7 @@ inline constexpr const char* ReceptionistGraphName = "receptionist";
 inline constexpr const char* CleanerGraphName = "cleaner";
 inline constexpr const char* JanitorGraphName = "janitor";
 inline constexpr const char* PoliceGraphName = "police";
+inline constexpr const char* GuardianGraphName = "guardian";
 
 void RegisterGraphs();
 
@@ -34,5 +35,6 @@ Engine::Graph::GraphAsset BuildReceptionistGraph();
 Engine::Graph::GraphAsset BuildCleanerGraph();
 Engine::Graph::GraphAsset BuildJanitorGraph();
 Engine::Graph::GraphAsset BuildPoliceGraph();
+Engine::Graph::GraphAsset BuildGuardianGraph();
 
 } // namespace Content

@@ -173,12 +173,7 @@ void BuildSiteFence(SceneBuildContext& ctx) {
 // its key (the desk for check-ins; the toilets, laundry, food truck, car park and mower for the
 // rest) and waits, with the repeatables shown, until that station stands there and is unlocked.
 void BuildTrailerParkTasks(SceneBuildContext& ctx) {
-	struct Entry {
-		const char* task;
-		const char* target;
-		bool focus;
-	};
-	const Entry mainList[] = {
+	const MiniTaskEntry mainList[] = {
 	    {"mt_checkin_3", "Desk", false},
 	    {"mt_paper_2", "ToiletRoom", true},
 	    {"mt_clean_toilet_2", "ToiletRoom", false},
@@ -190,19 +185,8 @@ void BuildTrailerParkTasks(SceneBuildContext& ctx) {
 	    {"mt_food_4", "FoodTruck", false},
 	    {"mt_steal_2", "CarPark_1", false},
 	};
-	auto& tasks = ctx.CreateObject("MiniTaskSystem").AddComponent<MiniTaskSystem>();
-	for (const Entry& e : mainList) {
-		MiniTask t;
-		t.miniTaskSO = Assets<MiniTaskSO>::Find(e.task);
-		if (SceneObject* target = FindBuilt(ctx, e.target)) t.target = target->GetHandle();
-		t.focusOnStart = e.focus;
-		tasks.miniTasks.push_back(std::move(t));
-	}
-	MiniTask repeat;
-	repeat.miniTaskSO = Assets<MiniTaskSO>::Find("mt_checkin_rep");
-	if (SceneObject* desk = FindBuilt(ctx, "Desk")) repeat.target = desk->GetHandle();
-	tasks.repeatables.push_back(std::move(repeat));
-	tasks.miniTaskUI = HandleOf(BuildMiniTaskPanel(ctx));
+	const MiniTaskEntry repeatables[] = {{"mt_checkin_rep", "Desk"}};
+	BuildMiniTasks(ctx, mainList, repeatables);
 	// Gems for finishing the fifth and the tenth main task: 10 in five tokens.
 	for (int index : {4, 9}) {
 		SceneObject& watcher = ctx.CreateObject("GemsAfterTask_" + std::to_string(index + 1));
@@ -212,18 +196,6 @@ void BuildTrailerParkTasks(SceneBuildContext& ctx) {
 			if (MoneyPopper* popper = MoneyPopper::TryInstance()) popper->SpawnGem(5, 10);
 		});
 	}
-	// The camera the task focus swings to: above everything else while it is shown.
-	// Hidden until a task focuses it; its camera is set here, so the camera manager lists it
-	// although it has never woken.
-	SceneObject& focus = ctx.CreateObject("MiniTaskCamera", {0, 12, -10});
-	auto& cam = focus.AddComponent<VirtualCamera>();
-	cam.followOffset = {0, 10, -8};
-	auto& focusObject = focus.AddComponent<TamrokGame::CameraSystem::CameraObject>();
-	focusObject.name = "MiniTaskCamera";
-	focusObject.camera = HandleOf(cam);
-	focusObject.priority = 20;
-	focus.GetTransform().SetRotation(Quat::LookRotation(Vec3{0, -10, 8}));
-	focus.SetActive(false);
 }
 
 void BuildTrailerPark(SceneBuildContext& ctx) {

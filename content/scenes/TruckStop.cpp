@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/graphs/Graphs.h"
 #include "content/scenes/common/Grass.h"
 #include "content/scenes/common/Hud.h"
 #include "content/scenes/common/LevelMarkers.h"
@@ -21,7 +22,11 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
+#include "engine/graph/GraphLibrary.h"
+#include "engine/graph/GraphOwner.h"
 #include "engine/input/Joystick.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -36,6 +41,7 @@
 #include "game/framework/EventSystem/EventManager.h"
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
 #include "game/framework/UISystem/UIManager.h"
+#include "game/guests/Staff/Guardian.h"
 #include "game/presentation/Gauges/Timer.h"
 #include "game/presentation/MoneyPopper/MoneyPopper.h"
 #include "game/side/GrassSystem/LevelCreator.h"
@@ -69,7 +75,7 @@
 #include "game/world/ResourceSystem/ResourceSO.h"
 #include "game/world/SeaweedArea.h"
 #include "game/world/SellArea.h"
-#include "game/world/StorageSystem/Backpack.h"
+#include "game/world/StorageSystem/Stackpack.h"
 #include "game/world/WagonTrigger.h"
 
 namespace Content {
@@ -337,8 +343,9 @@ void BuildShop(SceneBuildContext& ctx) {
 
 // --- the herb garden: three beds behind the level-3 gate, the hay machine, the water tap --------
 
-// A herb bed: standing on its pick zone for half a second picks a bunch into the bag, once the
-// player has the bed's level and the herbs have grown back. The lock over it shows that level.
+// A herb bed: standing on its pick zone for half a second picks a bunch onto the carried stack
+// (whence the hay machine's input table takes it), once the player has the bed's level, the herbs
+// have grown back and the hands have room. The lock over it shows that level.
 SeaweedArea& HerbBed(SceneBuildContext& ctx, SceneObject& garden, int i) {
 	constexpr int levels[] = {1, 2, 4};
 	SceneObject& bedObject =
@@ -363,7 +370,7 @@ SeaweedArea& HerbBed(SceneBuildContext& ctx, SceneObject& garden, int i) {
 		SeaweedArea* b = h.Get();
 		Player* player = Player::TryInstance();
 		if (!b || !player || b->IsCollected() || player->level < b->level) return;
-		if (Backpack* bag = player->backpack.Get()) b->Collect(*bag);
+		if (Stackpack* stack = player->stackpack.Get()) b->Collect(*stack);
 	});
 	return bed;
 }
@@ -539,6 +546,41 @@ void BuildYardTimer(SceneBuildContext& ctx) {
 	panel.SetActive(false); // shown and started when the yard opens
 }
 
+// The yard's guard: a green worker capsule strolling the yard on its own graph; events sent to it
+// by name go on to that graph.
+void BuildGuardian(SceneObject& yard) {
+	SceneObject& o = Child(yard, "Guardian", {0, 0, 0.5f});
+	Prop(o, "Look", {0, 1, 0}, {0.75f, 1, 0.75f}, PrimitiveType::Capsule, {0.25f, 0.7f, 0.35f, 1});
+	Prop(o, "Cap", {0, 1.95f, 0.1f}, {0.6f, 0.15f, 0.7f}, PrimitiveType::Cube, {0.95f, 0.95f, 0.95f, 1});
+	auto& agent = o.AddComponent<Nav::NavAgent>();
+	agent.stoppingDistance = 0.1f;
+	agent.radius = 0.35f;
+	auto& owner = o.AddComponent<Graph::GraphOwner>();
+	owner.graph = Graph::GraphLibrary::Get(GuardianGraphName);
+	o.AddComponent<Guardian>().fsmOwner = HandleOf(owner);
+}
+
+// Walls for walking agents only, round the yard's gravel: the guard's strolls stay inside, while
+// the player comes and goes through the barrier. Baked with the scene, so never hidden.
+void BuildYardBounds(SceneBuildContext& ctx) {
+	SceneObject& bounds = ctx.CreateObject("YardBounds", YardAt);
+	const struct {
+		Vec3 center;
+		Vec3 size;
+	} walls[] = {{{-6, 1, 0}, {0.6f, 2, 8}},
+	             {{6, 1, 0}, {0.6f, 2, 8}},
+	             {{0, 1, -3.7f}, {12.6f, 2, 0.6f}},
+	             {{0, 1, 3.7f}, {12.6f, 2, 0.6f}}};
+	for (const auto& w : walls) {
+		SceneObject& wall = Child(bounds, "Wall", {});
+		auto& box = wall.AddComponent<BoxCollider>();
+		box.isTrigger = true;
+		box.center = w.center;
+		box.size = w.size;
+		wall.AddComponent<Nav::NavObstacle>();
+	}
+}
+
 void BuildYard(SceneBuildContext& ctx) {
 	SceneObject& yard = ctx.CreateObject("Yard", YardAt);
 	Prop(yard, "Gravel", {0, 0.01f, 0}, {1.0f, 1, 0.6f}, PrimitiveType::Plane, {0.6f, 0.58f, 0.52f, 1});
@@ -562,6 +604,8 @@ void BuildYard(SceneBuildContext& ctx) {
 	cleared.onEvent.AddPersistentFn(yard.GetHandle(), [] {
 		if (auto* popper = MoneyPopper::TryInstance()) popper->Spawn(5, 50.0f);
 	});
+	BuildGuardian(yard);
+	BuildYardBounds(ctx);
 	Sign(ctx, yard, "Yard", {0, 2.4f, 3}, {0.6f, 0.58f, 0.52f, 1});
 }
 
@@ -628,6 +672,7 @@ void BuildSite(SceneBuildContext& ctx) {
 } // namespace
 
 void BuildTruckStop(SceneBuildContext& ctx) {
+	RegisterGraphs(); // the yard's guard walks by its graph
 	BuildManagers(ctx);
 	BuildCameraAndLight(ctx, {0.6f, 0.75f, 0.85f, 1});
 	SceneObject& ground = BuildGround(ctx, {50, 50}, {}, {0.5f, 0.62f, 0.36f, 1});
@@ -643,6 +688,10 @@ void BuildTruckStop(SceneBuildContext& ctx) {
 	follow.followMax = {18, 100, 14};
 	BuildHud(ctx, player.GetComponent<Joystick>());
 	BuildSite(ctx);
+	// The lawn's cuts are the level's one task, waiting until the lawn is bought.
+	const MiniTaskEntry mainList[] = {{"mt_grass_3", "Lawn"}};
+	const MiniTaskEntry repeatables[] = {{"mt_grass_rep", "Lawn"}};
+	BuildMiniTasks(ctx, mainList, repeatables);
 	BuildScreens(ctx, {100.0f, nullptr, player.GetComponent<JoystickController>()});
 }
 

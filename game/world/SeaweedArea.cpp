@@ -8,9 +8,11 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Format.h"
 #include "game/framework/ExtensionMethods.h"
+#include "game/world/ArcadeIdleTriggers/ItemFlights.h"
 #include "game/world/Player.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
 #include "game/world/StorageSystem/Backpack.h"
+#include "game/world/StorageSystem/Stackpack.h"
 
 using namespace Engine;
 
@@ -32,8 +34,7 @@ void SeaweedArea::Update(float) {
 }
 
 void SeaweedArea::Collect(Backpack& backpack) {
-	isCollected = true;
-	if (Transform* plant = graphics.Get()) plant->SetLocalScale(Vec3::One() * PickedScale);
+	Picked();
 	if (resource && resource->model3D.IsValid())
 		if (SceneObject* item =
 		        Instantiate(resource->model3D, GetTransform().Position(), Quat::Identity()).Get()) {
@@ -48,6 +49,24 @@ void SeaweedArea::Collect(Backpack& backpack) {
 				    if (Backpack* b = bag.Get()) b->Put(kind, 1);
 			    });
 		}
+}
+
+bool SeaweedArea::Collect(Stackpack& stack) {
+	if (!resource || !resource->model3D.IsValid() || !stack.HasSpace()) return false;
+	SceneObject* item = Instantiate(resource->model3D, GetTransform().Position(), Quat::Identity()).Get();
+	Resource* bunch = item ? item->GetComponent<Resource>() : nullptr;
+	if (!bunch || !stack.Push(*bunch)) {
+		if (item) Destroy(*item);
+		return false;
+	}
+	ItemFlights::OntoStack(*bunch, stack, true, true, ItemFlights::Sound::Pickup);
+	Picked();
+	return true;
+}
+
+void SeaweedArea::Picked() {
+	isCollected = true;
+	if (Transform* plant = graphics.Get()) plant->SetLocalScale(Vec3::One() * PickedScale);
 	Handle<SeaweedArea> self = HandleOf(*this);
 	Tw::DelayedCall(
 	    respawnTime,

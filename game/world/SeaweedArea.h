@@ -1,8 +1,8 @@
 #pragma once
 // A plant that yields one item per picking and grows back after a while (the herb beds). It shows
 // a lock with the player level it needs until the player reaches that level. Picking is started
-// from outside (Collect) with the bag that receives the item; the caller checks the level and
-// whether the plant has grown back.
+// from outside (Collect) with the bag or the carried stack that receives the item; the caller
+// checks the level and whether the plant has grown back.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -15,6 +15,7 @@ class CanvasGroup;
 class Text;
 } // namespace Engine::Ui
 class Backpack;
+class Stackpack;
 class ResourceSO;
 
 class SeaweedArea : public Engine::Component {
@@ -36,6 +37,9 @@ public:
 
 	bool IsCollected() const { return isCollected; }
 	void Collect(Backpack& backpack);
+	// Picks onto the carried stack, so the bunch can be laid on a tray like any carried item; a
+	// full stack (or a kind without a model) picks nothing and the plant stays grown. True if picked.
+	bool Collect(Stackpack& stack);
 	// Grown back at once: the plant can be picked again (the beds' water tap).
 	void GrowBack();
 
@@ -44,5 +48,7 @@ protected:
 	void Update(float deltaTime) override;
 
 private:
+	void Picked(); // shrinks the plant and grows it back after `respawnTime`
+
 	bool unlocked = false;
 };

@@ -6,13 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Assets.h"
+#include "engine/graph/GraphOwner.h"
 #include "game/framework/SaveData/SaveData.h"
+#include "game/progression/MiniTaskSystem/MiniTaskSO.h"
+#include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
 #include "game/presentation/Gauges/Timer.h"
+#include "game/side/GrassSystem/GrassPreset.h"
 #include "game/side/WaveSystem/Spawner.h"
 #include "game/world/ArcadeIdleTriggers/Box.h"
 #include "game/world/LevelGates/NeededLevelArea.h"
@@ -20,6 +27,7 @@
 #include "game/world/MachineSystem/Tray.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/Purchasable.h"
+#include "game/world/ResourceSystem/ResourceSO.h"
 #include "game/world/StorageSystem/Backpack.h"
 #include "game/world/StorageSystem/Stackpack.h"
 #include "tests/content/LevelSupport.h"
@@ -125,13 +133,26 @@ TEST(TruckStopTest, SellingPaysForTheWholeChainThroughItsGatesAndTheExitGoesRoun
 	site.Buy("Purchasable_Shop");
 	site.Buy("Purchasable_Herbs");
 	EXPECT_EQ(game.ThePlayer().level, 3);
-	// The first herb bed (level 1) gives a bunch into the bag; the third (level 4) is still locked.
-	game.Teleport(FindUnder(game, "HerbBed_1", "PickZone")->GetTransform().Position());
-	EXPECT_TRUE(game.RunUntil([&] { return game.ThePlayer().backpack->Total() == 1; }, 3.0f));
+	// The first two herb beds (levels 1, 2) each give a bunch onto the stack; the third (level 4) is
+	// still locked. Laid on the hay machine's table, the herbs come out as hay bales.
+	const ResourceSO* herbs = Assets<ResourceSO>::Find("herbs");
+	ASSERT_EQ(site.Stack().GetTotalAmount(), 0);
+	for (const char* bed : {"HerbBed_1", "HerbBed_2"}) {
+		const int before = site.Stack().CountOf(herbs);
+		game.Teleport(FindUnder(game, bed, "PickZone")->GetTransform().Position());
+		EXPECT_TRUE(game.RunUntil([&] { return site.Stack().CountOf(herbs) == before + 1; }, 3.0f)) << bed;
+		game.Teleport(Aside);
+		game.Run(0.2f);
+	}
 	game.Teleport(FindUnder(game, "HerbBed_3", "PickZone")->GetTransform().Position());
 	game.Run(2.0f);
-	EXPECT_EQ(game.ThePlayer().backpack->Total(), 1);
+	EXPECT_EQ(site.Stack().CountOf(herbs), 2);
+	EXPECT_EQ(game.ThePlayer().backpack->Total(), 0);
+	game.Teleport(site.At("HayInputZone"));
+	EXPECT_TRUE(game.RunUntil([&] { return site.Stack().GetTotalAmount() == 0; }, 5.0f));
 	game.Teleport(Aside);
+	Tray& bales = site.TrayNamed("HayOutput");
+	EXPECT_TRUE(game.RunUntil([&] { return bales.Count() == 2; }, 5.0f));
 	EXPECT_TRUE(barrier.IsOpen());
 	EXPECT_TRUE(game.Shown("WorkshopGate"));
 	site.Buy("Purchasable_Lawn");
@@ -181,6 +202,71 @@ TEST(TruckStopTest, TheYardsMinuteRunningOutOpensTheFailedScreen) {
 	game.Run(58.0f);
 	EXPECT_FALSE(game.Shown("LevelFailedScreen"));
 	EXPECT_TRUE(game.RunUntil([&] { return game.Shown("LevelFailedScreen"); }, 2.0f));
+	ExpectNoUnexpectedLines(game);
+}
+
+// A site loaded straight onto level 2, with one step of the chain opened as if bought.
+void OpenWith(Launch& game, std::string_view step) {
+	SaveData::SetIsTutorialFinished(true);
+	SaveData::SetCurrentLevel(2);
+	game.Rt().LoadScene(game.Get().BuildIndexOf("TruckStop"));
+	game.Run(0.5f);
+	game.FindAny(step)->GetComponent<Purchasable>()->Activate();
+	game.Run(1.5f); // the task chain restores its entry a second after the load
+}
+
+// The yard's guard comes with the yard and strolls it for half a minute without leaving it.
+TEST(TruckStopTest, TheYardsGuardStrollsInsideTheYard) {
+	Launch game("");
+	OpenWith(game, "Purchasable_Yard");
+	ASSERT_TRUE(game.Shown("Guardian"));
+	SceneObject& guard = *game.Find("Guardian");
+	EXPECT_EQ(guard.GetComponent<Graph::GraphOwner>()->CurrentStateName(), "Guard");
+	const Vec3 yard = game.Find("Yard")->GetTransform().Position();
+	const Vec3 start = guard.GetTransform().Position();
+	float farthest = 0.0f;
+	for (int i = 0; i < 60; ++i) {
+		game.Run(0.5f);
+		const Vec3 at = guard.GetTransform().Position() - yard;
+		ASSERT_TRUE(std::abs(at.x) < 6.0f && std::abs(at.z) < 3.7f) << "left the yard at " << at.x << ", "
+		                                                          << at.z << " after " << i * 0.5f << " s";
+		farthest = std::max(farthest, Distance(guard.GetTransform().Position(), start));
+	}
+	EXPECT_GT(farthest, 2.0f);
+	ExpectNoUnexpectedLines(game);
+}
+
+// The level's one main task waits for the lawn; with the mower, three cut patches complete it and
+// its claim moves the chain on.
+TEST(TruckStopTest, CuttingThreeLawnsCompletesTheLevelsMainTask) {
+	Launch game("");
+	OpenWith(game, "Purchasable_Lawn");
+	MiniTaskSystem& tasks = MiniTaskSystem::Instance();
+	ASSERT_NE(tasks.ActiveMiniTask(), nullptr);
+	EXPECT_FALSE(tasks.SwappedWithRepeatable());
+	MiniTaskSO& task = *tasks.ActiveMiniTask()->miniTaskSO;
+	EXPECT_EQ(task.description, "Cut 3 lawns");
+	game.Teleport(game.Find("LawnMowerStand")->GetTransform().Position());
+	ASSERT_TRUE(game.ThePlayer().grassCutter.IsAlive());
+	game.Teleport(Aside);
+	for (int i = 1; i <= 3; ++i) {
+		SceneObject& patch = *game.Find("LawnPatch_" + std::to_string(i));
+		Handle<SceneObject> alive = patch.GetHandle();
+		const Vec3 centre = patch.GetTransform().Position();
+		for (float z = -1.8f; z <= 1.0f && alive.IsAlive(); z += 0.4f)
+			for (float x = -1.4f; x <= 1.4f; x += 0.4f)
+				game.Teleport(centre + Vec3{x, 0, z});
+		game.Teleport(Aside);
+		ASSERT_TRUE(game.RunUntil([&] { return !alive.IsAlive(); }, 2.0f)) << "patch " << i;
+		if (i < 3) {
+			EXPECT_EQ(task.currentCount, i);
+		}
+	}
+	EXPECT_FALSE(tasks.IsCompleted(0)); // done, not yet claimed
+	game.Run(0.5f);
+	TapOn(game, FindUnder(game, "MiniTaskCanvas", "Claim"));
+	game.Run(0.5f);
+	EXPECT_TRUE(tasks.IsCompleted(0));
 	ExpectNoUnexpectedLines(game);
 }
 

@@ -6,6 +6,7 @@
 #include "content/scenes/common/Screens.h"
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/UiBuild.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
 #include "engine/input/Joystick.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
+#include "game/framework/CameraSystem/CameraObject.h"
 #include "game/presentation/MoneyPopper/ExperienceDisplay.h"
 #include "game/presentation/MoneyPopper/ExperiencePopUI.h"
 #include "game/presentation/MoneyPopper/GemDisplay.h"
@@ -25,6 +27,8 @@
 #include "game/presentation/MoneyPopper/MoneyPopper.h"
 #include "game/presentation/UIPointerManager.h"
 #include "game/presentation/Widgets/JoystickView.h"
+#include "game/progression/MiniTaskSystem/MiniTaskSO.h"
+#include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
 #include "game/progression/MiniTaskSystem/MiniTaskUI.h"
 #include "game/world/JoystickContoller/JoystickController.h"
 
@@ -225,6 +229,39 @@ void BuildHud(SceneBuildContext& ctx, Joystick* playerStick) {
 		view.ring = HandleOf(*ring.GetComponent<Ui::RectTransform>());
 		view.knob = HandleOf(*knob.GetComponent<Ui::RectTransform>());
 	}
+}
+
+namespace {
+MiniTask TaskFor(SceneBuildContext& ctx, const MiniTaskEntry& e) {
+	MiniTask t;
+	t.miniTaskSO = Assets<MiniTaskSO>::Find(e.task);
+	if (SceneObject* target = FindBuilt(ctx, e.target)) t.target = target->GetHandle();
+	t.focusOnStart = e.focus;
+	return t;
+}
+} // namespace
+
+MiniTaskSystem& BuildMiniTasks(SceneBuildContext& ctx, std::span<const MiniTaskEntry> mainList,
+                               std::span<const MiniTaskEntry> repeatables) {
+	auto& tasks = ctx.CreateObject("MiniTaskSystem").AddComponent<MiniTaskSystem>();
+	for (const MiniTaskEntry& e : mainList)
+		tasks.miniTasks.push_back(TaskFor(ctx, e));
+	for (const MiniTaskEntry& e : repeatables)
+		tasks.repeatables.push_back(TaskFor(ctx, e));
+	tasks.miniTaskUI = HandleOf(BuildMiniTaskPanel(ctx));
+	// The camera the task focus swings to: above everything else while it is shown.
+	// Hidden until a task focuses it; its camera is set here, so the camera manager lists it
+	// although it has never woken.
+	SceneObject& focus = ctx.CreateObject("MiniTaskCamera", {0, 12, -10});
+	auto& cam = focus.AddComponent<VirtualCamera>();
+	cam.followOffset = {0, 10, -8};
+	auto& focusObject = focus.AddComponent<TamrokGame::CameraSystem::CameraObject>();
+	focusObject.name = "MiniTaskCamera";
+	focusObject.camera = HandleOf(cam);
+	focusObject.priority = 20;
+	focus.GetTransform().SetRotation(Quat::LookRotation(Vec3{0, -10, 8}));
+	focus.SetActive(false);
+	return tasks;
 }
 
 } // namespace Content

@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "game/guests/CleanPreset.h"
+#include "game/progression/MiniTaskSystem/MiniTaskStation.h"
 
 namespace Engine {
 class Transform;
@@ -20,7 +21,7 @@ class Image;
 }
 class GrassCounter;
 
-class GrassPreset : public Engine::Component {
+class GrassPreset : public Engine::Component, public IMiniTaskStation {
 public:
 	static constexpr std::string_view CutGrassStep = "CutGrass";
 	static constexpr float BadgeSeconds = 0.1f;
@@ -36,6 +37,7 @@ public:
 
 	std::string Key() const;
 	void OnGrassCountChanged(int left);
+	bool SendsMiniTaskStep(std::string_view key) const override { return key == CutGrassStep; }
 
 protected:
 	void Start() override;

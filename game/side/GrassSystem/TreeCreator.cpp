@@ -48,3 +48,7 @@ void TreeCreator::AllTreesCutted() {
 	Log::Info(AllClearLine);
 	if (auto* tasks = MiniTaskSystem::TryInstance()) tasks->IncreaseStep(GrassPreset::CutGrassStep);
 }
+
+bool TreeCreator::SendsMiniTaskStep(std::string_view key) const {
+	return key == GrassPreset::CutGrassStep;
+}

@@ -9,10 +9,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
+#include "game/progression/MiniTaskSystem/MiniTaskStation.h"
 
 class TreeTerrain;
 
-class TreeCreator : public Engine::Component {
+class TreeCreator : public Engine::Component, public IMiniTaskStation {
 public:
 	static constexpr std::string_view AllClearLine = "All Clear";
 
@@ -22,6 +23,8 @@ public:
 
 	void TreeCutted(Engine::SceneObject& tree);
 	void AllTreesCutted();
+	// Each felled tree counts a cut lawn toward the mini-task chain.
+	bool SendsMiniTaskStep(std::string_view key) const override;
 
 protected:
 	void Start() override;

@@ -9,7 +9,7 @@ using namespace Engine::Graph::Tasks;
 
 namespace {
 constexpr float Speed = 3.0f;
-constexpr float NearestGoal = 5.0f;  // metres
+constexpr float NearestGoal = 5.0f;   // metres
 constexpr float FarthestGoal = 15.0f; // metres
 } // namespace
 

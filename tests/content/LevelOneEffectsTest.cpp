@@ -1,9 +1,8 @@
 // Level 1's effects, headless: a purchase throws confetti over the player and the coin over the
-// zone it opens swells once, collected notes pop up as pooled "$" texts that credit nothing, a bought level as an evenly
-// rising text under a floating star, a
-// bed's sheet rumples when it gets dirty and smooths when cleaned, the walking player kicks up
-// dust (grass behind the mower) under a notice that keeps facing the camera, and a caught player
-// goes limp, lies down and gets back up.
+// zone it opens swells once, collected notes pop up as pooled "$" texts that credit nothing, a bought level
+// as an evenly rising text under a floating star, a bed's sheet rumples when it gets dirty and smooths when
+// cleaned, the walking player kicks up dust (grass behind the mower) under a notice that keeps facing the
+// camera, and a caught player goes limp, lies down and gets back up.
 #include <algorithm>
 #include <optional>
 
@@ -21,8 +20,8 @@
 #include "game/presentation/Effects/EffectPool.h"
 #include "game/presentation/Effects/SizeUpText.h"
 #include "game/world/Player.h"
-#include "game/world/PurchaseSystem/PurchaseManager.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
+#include "game/world/PurchaseSystem/PurchaseManager.h"
 #include "tests/content/LevelSupport.h"
 
 namespace {

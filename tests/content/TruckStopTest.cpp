@@ -16,9 +16,9 @@
 #include "engine/data/Assets.h"
 #include "engine/graph/GraphOwner.h"
 #include "game/framework/SaveData/SaveData.h"
+#include "game/presentation/Gauges/Timer.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
-#include "game/presentation/Gauges/Timer.h"
 #include "game/side/GrassSystem/GrassPreset.h"
 #include "game/side/WaveSystem/Spawner.h"
 #include "game/world/ArcadeIdleTriggers/Box.h"
@@ -228,8 +228,8 @@ TEST(TruckStopTest, TheYardsGuardStrollsInsideTheYard) {
 	for (int i = 0; i < 60; ++i) {
 		game.Run(0.5f);
 		const Vec3 at = guard.GetTransform().Position() - yard;
-		ASSERT_TRUE(std::abs(at.x) < 6.0f && std::abs(at.z) < 3.7f) << "left the yard at " << at.x << ", "
-		                                                          << at.z << " after " << i * 0.5f << " s";
+		ASSERT_TRUE(std::abs(at.x) < 6.0f && std::abs(at.z) < 3.7f)
+		    << "left the yard at " << at.x << ", " << at.z << " after " << i * 0.5f << " s";
 		farthest = std::max(farthest, Distance(guard.GetTransform().Position(), start));
 	}
 	EXPECT_GT(farthest, 2.0f);

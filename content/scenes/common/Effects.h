@@ -1,7 +1,7 @@
 #pragma once
 // The site's small effects: confetti over the player on every purchase, a bobbing coin over each
-// open purchase zone, dust kicked up by the walking player, bed sheets that smooth out when a bed is made and rumple when it is slept
-// in, and the player's limp body for when the police catch them.
+// open purchase zone, dust kicked up by the walking player, bed sheets that smooth out when a bed
+// is made and rumple when it is slept in, and the player's limp body for when the police catch them.
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"

@@ -96,7 +96,8 @@ Prefab LevelUpTextTemplate() {
 }
 
 template <class Rising> void ShowRisingText(const Prefab& prefab, Vec3 at, const std::string& text) {
-	Handle<SceneObject> made = EffectPool::Instance().Spawn(prefab, at, Quat::LookRotation(FollowViewDirection));
+	Handle<SceneObject> made =
+	    EffectPool::Instance().Spawn(prefab, at, Quat::LookRotation(FollowViewDirection));
 	if (SceneObject* o = made.Get())
 		if (auto* rising = o->GetComponent<Rising>()) rising->SetText(text);
 }

@@ -3,6 +3,7 @@
 // (grass patches with a mower, a tree grove, a strip field), the workshop behind a second gate, the
 // yard behind a barrier, and the exit that ends the level. Money comes only from selling.
 #include "content/scenes/BuildList.h"
+#include "content/scenes/TruckStopWorkshop.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -475,6 +476,7 @@ void BuildWorkshop(SceneBuildContext& ctx) {
 	SceneObject& shop = ctx.CreateObject("Workshop", WorkshopAt);
 	Prop(shop, "Board", {0, 0.05f, 0}, {6, 0.1f, 4.5f}, PrimitiveType::Cube, {0.45f, 0.45f, 0.5f, 1});
 	Sign(ctx, shop, "Workshop", {0, 2.4f, 3}, {0.45f, 0.45f, 0.5f, 1});
+	BuildTruckStopMergeBoard(ctx, shop);
 }
 
 // A raccoon: a grey capsule that runs for the bin; the player touching it chases it off, which

@@ -83,8 +83,8 @@ void BuildTruckStopMergeBoard(SceneBuildContext&, SceneObject& workshop) {
 	for (int r = 0; r < Rows; ++r)
 		for (int c = 0; c < Columns; ++c) {
 			const Vec3 at{(static_cast<float>(c) - 1.5f) * Pitch, 0, (1.0f - static_cast<float>(r)) * Pitch};
-			Slot& slot = BuildSlot(board, "Slot_" + std::to_string(r * Columns + c + 1), at,
-			                       {0.8f, 0.8f, 0.75f, 1});
+			Slot& slot =
+			    BuildSlot(board, "Slot_" + std::to_string(r * Columns + c + 1), at, {0.8f, 0.8f, 0.75f, 1});
 			manager.slots.push_back(HandleOf(slot));
 		}
 	BuildSlot(board, "Bin", {2.6f, 0, -Pitch}, {0.7f, 0.25f, 0.2f, 1}, true);

@@ -1,10 +1,10 @@
 #include "game/side/MergeSystem/Slot.h"
 
-#include "engine/util/Assert.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/util/Assert.h"
 #include "game/framework/EventSystem/EventManager.h"
 #include "game/side/MergeSystem/Mergeable.h"
 #include "game/side/MergeSystem/SlotManager.h"

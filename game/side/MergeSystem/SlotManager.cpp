@@ -21,8 +21,9 @@ constexpr std::string_view UpgradeEvent = "OnUpgrade";
 
 void SlotManager::Start() {
 	CHECK_OR_RETURN(playerTemplates.size() >= levelsToSpawnBetterPlayer.size(),
-	                "SlotManager: " + std::to_string(levelsToSpawnBetterPlayer.size()) + " tier thresholds but only " +
-	                    std::to_string(playerTemplates.size()) + " piece templates");
+	                "SlotManager: " + std::to_string(levelsToSpawnBetterPlayer.size()) +
+	                    " tier thresholds but only " + std::to_string(playerTemplates.size()) +
+	                    " piece templates");
 	for (const auto& h : slots)
 		if (Slot* s = h.Get()) s->OnSlotUpdate.AddListener(Engine::HandleOf(*this), &SlotManager::CountSlots);
 	CountSlots();
@@ -45,7 +46,8 @@ void SlotManager::SpawnPlayer() {
 	Slot* slot = GetAvailableSlot();
 	if (!slot) return;
 	const int tier = GetCurrentPlayerLevelIndex();
-	CHECK_OR_RETURN(tier < static_cast<int>(playerTemplates.size()), "SlotManager: no piece template for the tier");
+	CHECK_OR_RETURN(tier < static_cast<int>(playerTemplates.size()),
+	                "SlotManager: no piece template for the tier");
 	Engine::Transform* ref = slot->refTransform.Get();
 	CHECK_OR_RETURN(ref, "SlotManager: a slot without a reference pose");
 	if (Engine::SceneObject* made =

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -93,10 +93,8 @@ struct DropCase {
 
 TEST(MergeBoardTest, ADropMergesSwapsMovesOrIsRefused) {
 	const DropCase cases[] = {
-	    {"locked target", 0, -1, true, 0, -1},
-	    {"same tier merges up", 0, 0, false, -1, 1},
-	    {"different tier swaps", 0, 1, false, 1, 0},
-	    {"free slot moves", 1, -1, false, -1, 1},
+	    {"locked target", 0, -1, true, 0, -1},          {"same tier merges up", 0, 0, false, -1, 1},
+	    {"different tier swaps", 0, 1, false, 1, 0},    {"free slot moves", 1, -1, false, -1, 1},
 	    {"top tier does not merge", 2, 2, false, 2, 2},
 	};
 	for (const DropCase& c : cases) {

@@ -265,6 +265,34 @@ void Report(benchmark::State& state, const Span& span, int frames) {
 	state.counters["cpu_speedup"] = frames * Dt / span.cpuSeconds;
 }
 
+// Guests made from the spawner's templates at random points of the site (x within ±25, z between
+// `zLow` and `zHigh`), wandering: each second a fifth of them is sent to another random point.
+class Crowd {
+public:
+	Crowd(Game& game, int guests, float zLow, float zHigh) : z(zLow, zHigh) {
+		PrisonerCaller& caller = *game.rt->FindFirstObjectOfType<PrisonerCaller>();
+		for (int i = 0; i < guests; ++i) {
+			const Prefab& look =
+			    caller.prisonerTemplates[static_cast<size_t>(i) % caller.prisonerTemplates.size()];
+			if (SceneObject* o = Instantiate(look, {x(rng), 0, z(rng)}, Quat::Identity()).Get())
+				walkers.push_back(HandleOf(*o->GetComponent<Customer>()));
+		}
+	}
+	void Wander(int frame) {
+		if (frame % 50 != 0) return;
+		const int fifth = (frame / 50) % 5;
+		for (size_t i = 0; i < walkers.size(); ++i)
+			if (static_cast<int>(i % 5) == fifth)
+				if (Customer* c = walkers[i].Get()) c->MoveTo({x(rng), 0, z(rng)});
+	}
+
+private:
+	std::mt19937 rng{7};
+	std::uniform_real_distribution<float> x{-25.0f, 25.0f};
+	std::uniform_real_distribution<float> z;
+	std::vector<Handle<Customer>> walkers;
+};
+
 // (a) Level 1 from the tutorial's leftovers, the scripted player buying, checking in, cleaning and
 // collecting for ten minutes.
 void LevelWithScriptedPlayer(benchmark::State& state) {
@@ -322,28 +350,14 @@ void LevelWithGuests(benchmark::State& state) {
 		Game game;
 		SaveData::SetIsTutorialFinished(true);
 		game.LoadTrailerPark();
-		PrisonerCaller& caller = *game.rt->FindFirstObjectOfType<PrisonerCaller>();
-		std::mt19937 rng(7);
-		std::uniform_real_distribution<float> x(-25.0f, 25.0f), z(-15.0f, 15.0f);
-		std::vector<Handle<Customer>> crowd;
-		for (int i = 0; i < guests; ++i) {
-			const Prefab& look =
-			    caller.prisonerTemplates[static_cast<size_t>(i) % caller.prisonerTemplates.size()];
-			if (SceneObject* o = Instantiate(look, {x(rng), 0, z(rng)}, Quat::Identity()).Get())
-				crowd.push_back(HandleOf(*o->GetComponent<Customer>()));
-		}
+		Crowd crowd(game, guests, -15.0f, 15.0f);
 		game.rt->RunFrames(30, Dt); // the graphs start half a second in
 		Timeline tl;
 		timeline = &tl;
 		state.ResumeTiming();
 		Span span;
 		for (int frame = 0; frame < TenMinutes; ++frame) {
-			if (frame % 50 == 0) {
-				const int fifth = (frame / 50) % 5;
-				for (size_t i = 0; i < crowd.size(); ++i)
-					if (static_cast<int>(i % 5) == fifth)
-						if (Customer* c = crowd[i].Get()) c->MoveTo({x(rng), 0, z(rng)});
-			}
+			crowd.Wander(frame);
 			game.rt->Step(Dt);
 		}
 		span.Stop();
@@ -372,16 +386,7 @@ void LevelWithCarPark(benchmark::State& state) {
 		SaveData::SetInt(PurchaseManager::IndexKey, ThroughTheSecurityOffice);
 		game.LoadTrailerPark();
 		game.SetDown({0, 0, -14});
-		PrisonerCaller& caller = *game.rt->FindFirstObjectOfType<PrisonerCaller>();
-		std::mt19937 rng(7);
-		std::uniform_real_distribution<float> x(-25.0f, 25.0f), z(-12.0f, 10.0f);
-		std::vector<Handle<Customer>> crowd;
-		for (int i = 0; i < Guests; ++i) {
-			const Prefab& look =
-			    caller.prisonerTemplates[static_cast<size_t>(i) % caller.prisonerTemplates.size()];
-			if (SceneObject* o = Instantiate(look, {x(rng), 0, z(rng)}, Quat::Identity()).Get())
-				crowd.push_back(HandleOf(*o->GetComponent<Customer>()));
-		}
+		Crowd crowd(game, Guests, -12.0f, 10.0f);
 		game.rt->RunFrames(30, Dt);
 		Timeline tl;
 		timeline = &tl;
@@ -389,11 +394,8 @@ void LevelWithCarPark(benchmark::State& state) {
 		Span span;
 		int parkedFrames = 0;
 		for (int frame = 0; frame < TenMinutes; ++frame) {
+			crowd.Wander(frame);
 			if (frame % 50 == 0) {
-				const int fifth = (frame / 50) % 5;
-				for (size_t i = 0; i < crowd.size(); ++i)
-					if (static_cast<int>(i % 5) == fifth)
-						if (Customer* c = crowd[i].Get()) c->MoveTo({x(rng), 0, z(rng)});
 				int parked = 0;
 				for (CarPark* spot : game.rt->FindObjectsOfType<CarPark>())
 					parked += spot->isOccupied ? 1 : 0;

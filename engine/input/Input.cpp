@@ -81,6 +81,20 @@ void InputSystem::SetTouch(int id, TouchPhase phase, Vec2 position) {
 		*it = {id, position, phase};
 }
 
+int InputSystem::AddPressClaim(PressClaim claim) {
+	claims.emplace_back(++lastClaimId, std::move(claim));
+	return lastClaimId;
+}
+
+void InputSystem::RemovePressClaim(int id) {
+	std::erase_if(claims, [id](const auto& c) { return c.first == id; });
+}
+
+bool InputSystem::PressTaken(Vec2 p) const {
+	if (pointerOverUi && pointerOverUi(p)) return true;
+	return std::any_of(claims.begin(), claims.end(), [p](const auto& c) { return c.second(p); });
+}
+
 void InputSystem::Input() {
 	previousKeys = keys;
 	previousButtons = buttons;

@@ -80,6 +80,14 @@ public:
 	// so a drag that starts on a button does not steer the player.
 	std::function<bool(Vec2)> pointerOverUi;
 
+	// A press the world keeps for itself (a piece picked up off a board), so it does not steer the
+	// joystick either; answered by whoever claimed it. Ids from AddPressClaim, 0 never.
+	using PressClaim = std::function<bool(Vec2)>;
+	int AddPressClaim(PressClaim claim);
+	void RemovePressClaim(int id);
+	// Whether a press starting at `p` belongs to the UI or to a claim, not to the joystick.
+	bool PressTaken(Vec2 p) const;
+
 private:
 	static size_t Index(Key k) { return static_cast<size_t>(k); }
 	static bool ValidButton(int b) { return b >= 0 && b < 3; }
@@ -93,6 +101,8 @@ private:
 	std::vector<Touch> touches, pendingTouches;
 	bool real = false;
 	void* gamepad = nullptr;
+	std::vector<std::pair<int, PressClaim>> claims;
+	int lastClaimId = 0;
 };
 
 // Static facade over the current runtime's input.

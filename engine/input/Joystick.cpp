@@ -16,7 +16,6 @@ Vec2 DragDirection(Vec2 origin, Vec2 point, float radius) {
 
 void Joystick::Update(float) {
 	InputSystem& in = Input::System();
-	auto overUi = [&](Vec2 p) { return in.pointerOverUi && in.pointerOverUi(p); };
 
 	// Start or continue a drag: touches first, then the mouse.
 	if (dragFinger >= 0) {
@@ -37,13 +36,13 @@ void Joystick::Update(float) {
 	if (dragFinger == -2) {
 		for (int i = 0; i < in.TouchCount(); ++i) {
 			Touch t = in.GetTouch(i);
-			if (t.phase == TouchPhase::Began && !overUi(t.position)) {
+			if (t.phase == TouchPhase::Began && !in.PressTaken(t.position)) {
 				dragFinger = t.fingerId;
 				origin = point = t.position;
 				break;
 			}
 		}
-		if (dragFinger == -2 && in.GetMouseButtonDown(0) && !overUi(in.MousePosition())) {
+		if (dragFinger == -2 && in.GetMouseButtonDown(0) && !in.PressTaken(in.MousePosition())) {
 			dragFinger = -1;
 			origin = point = in.MousePosition();
 		}

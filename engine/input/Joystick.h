@@ -1,8 +1,9 @@
 #pragma once
 // The on-screen virtual joystick. Its direction comes, in priority, from an active drag (mouse or
-// touch, started anywhere not over a UI graphic: a floating stick centred where the drag began),
-// the gamepad's left stick, then WASD or the arrow keys (±1, normalised on diagonals); always
-// clamped to the unit circle. Read it each frame; it holds no history.
+// touch, started anywhere not over a UI graphic nor on something in the world that claims the
+// press: a floating stick centred where the drag began), the gamepad's left stick, then WASD or
+// the arrow keys (±1, normalised on diagonals); always clamped to the unit circle. Read it each
+// frame; it holds no history.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

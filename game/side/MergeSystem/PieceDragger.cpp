@@ -59,15 +59,36 @@ void PieceDragger::Update(float) {
 		Carry(p.position);
 }
 
+void PieceDragger::OnEnable() {
+	pressClaim = Input::System().AddPressClaim([h = HandleOf(*this)](Vec2 screen) {
+		const PieceDragger* self = h.Get();
+		return self && self->OnBoard(screen);
+	});
+}
+
 void PieceDragger::OnDisable() {
+	Input::System().RemovePressClaim(pressClaim);
+	pressClaim = 0;
 	if (Placeable* piece = held.Get()) piece->Deselect();
 	held = Handle<Placeable>();
 }
 
+bool PieceDragger::OnBoard(Vec2 screen) const {
+	Camera* camera = Camera::Main();
+	if (!camera) return false;
+	auto hit = Physics::Raycast(camera->ScreenPointToRay(screen), Physics::Infinity, Physics::AllLayers,
+	                            QueryTriggers::Ignore);
+	if (!hit || !hit->collider) return false;
+	SceneObject& o = hit->collider->GetObject();
+	return o.GetComponentInParent<Placeable>() || o.GetComponentInParent<Slot>();
+}
+
 void PieceDragger::Pick(Vec2 screen) {
 	Camera* camera = Camera::Main();
-	if (!camera) return;
-	auto hit = Physics::Raycast(camera->ScreenPointToRay(screen), Physics::Infinity, PieceMask());
+	InputSystem& in = Input::System();
+	if (!camera || (in.pointerOverUi && in.pointerOverUi(screen))) return;
+	auto hit = Physics::Raycast(camera->ScreenPointToRay(screen), Physics::Infinity, PieceMask(),
+	                            QueryTriggers::Ignore);
 	Placeable* piece = hit ? hit->collider->GetObject().GetComponentInParent<Placeable>() : nullptr;
 	if (!piece) return;
 	held = HandleOf(*piece);
@@ -90,7 +111,8 @@ void PieceDragger::Drop(Vec2 screen) {
 	held = Handle<Placeable>();
 	if (!piece) return;
 	Camera* camera = Camera::Main();
-	auto hit = camera ? Physics::Raycast(camera->ScreenPointToRay(screen), Physics::Infinity, ~PieceMask())
+	auto hit = camera ? Physics::Raycast(camera->ScreenPointToRay(screen), Physics::Infinity, ~PieceMask(),
+	                                     QueryTriggers::Ignore)
 	                  : std::nullopt;
 	Slot* slot = hit ? hit->collider->GetObject().GetComponentInParent<Slot>() : nullptr;
 	const Handle<Placeable> dropped = HandleOf(*piece);

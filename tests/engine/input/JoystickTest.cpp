@@ -71,6 +71,37 @@ TEST_F(JoystickSourcesTest, ADragStartingOverTheUiDoesNotSteer) {
 	EXPECT_FALSE(stick->IsHeld());
 }
 
+// A claim takes only the presses it answers for, and only while it is registered.
+TEST_F(JoystickSourcesTest, APressTheWorldClaimsDoesNotSteer) {
+	InputSystem& in = Input::System();
+	const int claim = in.AddPressClaim([](Vec2 p) { return p.x < 200; });
+	auto dragFrom = [&](Vec2 from, bool touch) {
+		if (touch) {
+			TestInput::SetTouch(1, TouchPhase::Began, from);
+			rt.RunFrames(1);
+			TestInput::SetTouch(1, TouchPhase::Moved, from + Vec2{60, 0});
+		} else {
+			TestInput::MoveMouse(from);
+			TestInput::MouseDown();
+			rt.RunFrames(1);
+			TestInput::MoveMouse(from + Vec2{60, 0});
+		}
+		rt.RunFrames(1);
+		const bool held = stick->IsHeld();
+		if (touch)
+			TestInput::SetTouch(1, TouchPhase::Ended, from);
+		else
+			TestInput::MouseUp();
+		rt.RunFrames(2);
+		return held;
+	};
+	EXPECT_FALSE(dragFrom({100, 300}, false)) << "mouse on the claimed side";
+	EXPECT_FALSE(dragFrom({100, 300}, true)) << "touch on the claimed side";
+	EXPECT_TRUE(dragFrom({300, 300}, false));
+	in.RemovePressClaim(claim);
+	EXPECT_TRUE(dragFrom({100, 300}, true)) << "the claim is gone";
+}
+
 TEST_F(JoystickSourcesTest, TouchDragSteers) {
 	TestInput::SetTouch(3, TouchPhase::Began, {300, 300});
 	rt.RunFrames(1);

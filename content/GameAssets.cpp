@@ -21,6 +21,7 @@
 #include "game/progression/TutorialSystem/Tutorial.h"
 #include "game/progression/UpgradePrice.h"
 #include "game/services/NotificationSystem/NotificationSettingsSO.h"
+#include "game/side/MergeSystem/SlotSpawnSetting.h"
 #include "game/side/WaveSystem/WaveLevelSO.h"
 #include "game/world/ResourceSystem/ResourceSO.h"
 
@@ -57,6 +58,7 @@ const std::vector<std::string>& ShippedFiles() {
 	                                               "upgrade_requirements",
 	                                               "upgrades",
 	                                               "waves",
+	                                               "merge_tiers",
 	                                               "city",
 	                                               "notifications",
 	                                               "rv_timers",
@@ -90,6 +92,7 @@ void LoadGameAssets(Engine::AssetSystem& assets, const std::string& folder) {
 	RegisterGuestAssets(assets);
 	RegisterAdAssets(assets);
 	RegisterWaveAssets(assets);
+	TamrokGame::SlotSystem::RegisterMergeAssets(assets);
 	assets.Register<ExperienceLevels>("experience_levels");
 	assets.Register<RConfig>("rconfig");
 	assets.Register<Offer>("offers");

@@ -474,7 +474,7 @@ void BuildLawn(SceneBuildContext& ctx) {
 
 void BuildWorkshop(SceneBuildContext& ctx) {
 	SceneObject& shop = ctx.CreateObject("Workshop", WorkshopAt);
-	Prop(shop, "Board", {0, 0.05f, 0}, {6, 0.1f, 4.5f}, PrimitiveType::Cube, {0.45f, 0.45f, 0.5f, 1});
+	Prop(shop, "Board", {0.4f, 0.05f, 0}, {8.2f, 0.1f, 4.5f}, PrimitiveType::Cube, {0.45f, 0.45f, 0.5f, 1});
 	Sign(ctx, shop, "Workshop", {0, 2.4f, 3}, {0.45f, 0.45f, 0.5f, 1});
 	BuildTruckStopMergeBoard(ctx, shop);
 }

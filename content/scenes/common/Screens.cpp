@@ -142,7 +142,8 @@ void WireAdRest(SceneBuildContext& ctx, UpgradeButton& twin) {
 	                                 });
 }
 
-// One buy button for `upgrade`: green while it can be bought, grey otherwise, "FULL" at the top.
+} // namespace
+
 UpgradeButton& BuildBuyButton(SceneBuildContext& ctx, Transform& row, Upgrade& upgrade, const RectSpec& rect,
                               bool isAd) {
 	Ui::Button& button =
@@ -165,6 +166,8 @@ UpgradeButton& BuildBuyButton(SceneBuildContext& ctx, Transform& row, Upgrade& u
 	if (isAd) WireAdRest(ctx, buy);
 	return buy;
 }
+
+namespace {
 
 // A row: name and level on the left, the level bars, the price button and an ad twin if asked.
 UpgradeButton* BuildUpgradeRow(SceneBuildContext& ctx, Transform& list, std::string_view id, float y,

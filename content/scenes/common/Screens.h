@@ -14,6 +14,10 @@ namespace Engine {
 class Transform;
 }
 class JoystickController;
+class UpgradeButton;
+namespace TamrokGame::UpgradeSystem {
+class Upgrade;
+}
 
 namespace Content {
 
@@ -37,6 +41,9 @@ struct Screen {
 // `closable`, a close button in its corner.
 Screen BuildScreen(Engine::SceneBuildContext& ctx, std::string_view name, std::string title,
                    Engine::Vec2 panelSize, int order, bool closable = true);
+// One buy button for `upgrade`: green while it can be bought, grey otherwise, "FULL" at the top.
+UpgradeButton& BuildBuyButton(Engine::SceneBuildContext& ctx, Engine::Transform& row,
+                              TamrokGame::UpgradeSystem::Upgrade& upgrade, const RectSpec& rect, bool isAd);
 // The row of menu buttons on the HUD canvas: "Upgrades", "Skills", "Shop", "Settings".
 void BuildMenuButtons(Engine::SceneBuildContext& ctx, Engine::Transform& hudCanvas);
 

@@ -9,13 +9,20 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/framework/EventSystem/EventManager.h"
+#include "game/framework/SaveData/SaveData.h"
 #include "game/framework/UpgradeSystem/Upgrade.h"
+#include "game/side/MergeSystem/ButtonBuy.h"
 #include "game/side/MergeSystem/Mergeable.h"
 #include "game/side/MergeSystem/PieceDragger.h"
+#include "game/side/MergeSystem/SaveBlock.h"
 #include "game/side/MergeSystem/Slot.h"
+#include "game/side/MergeSystem/SlotGraphics.h"
 #include "game/side/MergeSystem/SlotManager.h"
 #include "game/side/MergeSystem/SlotSpawnSetting.h"
+#include "game/side/MergeSystem/SocketBlock.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/TestRuntime.h"
 
@@ -40,13 +47,18 @@ Prefab Piece(int level) {
 // A row of slots 1 m apart (the last one a bin), three tiers, and the board counting them.
 struct Board {
 	TestRuntime rt;
-	SlotSpawnSetting tiers{{{Piece(0)}, {Piece(1)}, {Piece(2)}}};
+	SlotSpawnSetting tiers;
 	UpgradeCapacity capacity;
 	Upgrade worker;
 	std::vector<Slot*> slots;
 	SlotManager* manager = nullptr;
 
 	explicit Board(int count = 4) {
+		for (int level = 0; level < 3; ++level) {
+			Spawnable tier;
+			tier.piece = Piece(level);
+			tiers.spawnableObjects.push_back(tier);
+		}
 		rt.Build([](SceneBuildContext&) {});
 		Physics::SetLayerName(PieceLayer, PieceDragger::PlaceableLayer);
 		SceneObject& m = rt.Create("Board");
@@ -80,6 +92,28 @@ struct Board {
 	int LevelIn(int slot) const {
 		Placeable* p = slots[slot]->active.Get();
 		return p ? p->level : -1;
+	}
+	// A lid over the given slots with its price label and its saver, built after the board's
+	// first frame; its own first frame locks them.
+	struct Lid {
+		SocketBlock* block;
+		SaveBlock* saver;
+		Ui::Text* label;
+	};
+	Lid AddLid(std::vector<int> covered, int price) {
+		SceneObject& o = rt.Create("Lid");
+		auto& block = o.AddComponent<SocketBlock>();
+		for (int i : covered)
+			block.slots.push_back(HandleOf(*slots[i]));
+		block.price = price;
+		SceneObject& badge = rt.Create("Badge");
+		auto& label = badge.AddComponent<Ui::Text>();
+		block.ui = badge.GetHandle();
+		block.priceText = HandleOf(label);
+		auto& saver = o.AddComponent<SaveBlock>();
+		saver.block = HandleOf(block);
+		rt.RunFrames(1);
+		return {&block, &saver, &label};
 	}
 };
 
@@ -210,6 +244,140 @@ TEST(MergeBoardTest, APieceLetGoOverALockedSlotGoesBackToItsOwn) {
 	EXPECT_EQ(b.LevelIn(0), 0);
 	EXPECT_FLOAT_EQ(piece.GetTransform().Position().x, 0.0f);
 	EXPECT_FLOAT_EQ(piece.GetTransform().Position().y, 0.0f);
+}
+
+TEST(MergeBoardTest, ASocketBlockReadsItsPriceInDollarsAndThousands) {
+	const struct {
+		int price;
+		const char* label;
+	} cases[] = {{999, "$999"}, {1000, "$1K"}, {1500, "$1K"}, {120000, "$120K"}, {100, "$100"}};
+	for (const auto& c : cases)
+		EXPECT_EQ(SocketBlock::PriceLabel(c.price), c.label) << c.price;
+}
+
+TEST(MergeBoardTest, ASocketBlockLocksItsSlotsUntilBoughtAndRefusesShortMoney) {
+	Board b;
+	EXPECT_EQ(b.capacity.Capacity(), 4);
+	Board::Lid lid = b.AddLid({1, 2}, 999);
+	EXPECT_EQ(lid.label->text, "$999");
+	EXPECT_FALSE(b.slots[1]->Unlocked());
+	EXPECT_EQ(b.capacity.Capacity(), 2);
+	Mergeable& piece = b.Put(0, 0);
+	b.slots[1]->Place(piece.GetObject());
+	EXPECT_EQ(b.LevelIn(1), -1) << "a locked slot takes nothing";
+	EXPECT_EQ(b.LevelIn(0), 0);
+
+	SaveData::SetMoney(998.5f);
+	lid.block->Buy();
+	EXPECT_TRUE(lid.block->Pulsing());
+	b.rt.RunSeconds(0.18f);
+	EXPECT_NEAR(lid.label->color.g, 0.0f, 0.2f) << "turning red";
+	EXPECT_GT(lid.label->GetTransform().LocalScale().x, 1.2f);
+	b.rt.RunSeconds(1.5f);
+	EXPECT_FALSE(lid.block->Pulsing()) << "two pulses of 0.4 s";
+	EXPECT_EQ(lid.label->color, Color::White());
+	EXPECT_FLOAT_EQ(lid.label->GetTransform().LocalScale().x, 1.0f);
+	EXPECT_FLOAT_EQ(SaveData::Money(), 998.5f);
+	EXPECT_FALSE(b.slots[1]->Unlocked());
+	EXPECT_EQ(lid.saver->OnSave(), "True");
+
+	SaveData::SetMoney(1000.0f);
+	lid.block->Buy();
+	EXPECT_FLOAT_EQ(SaveData::Money(), 1.0f);
+	EXPECT_TRUE(b.slots[1]->Unlocked() && b.slots[2]->Unlocked());
+	EXPECT_EQ(b.capacity.Capacity(), 4);
+	EXPECT_FALSE(lid.block->Object().ActiveSelf());
+	EXPECT_FALSE(lid.block->ui.Get()->ActiveSelf());
+	EXPECT_EQ(lid.saver->OnSave(), "False");
+	b.slots[1]->Place(piece.GetObject());
+	EXPECT_EQ(b.LevelIn(1), 0) << "the opened slot takes the piece";
+}
+
+// A saved record opens the block a quarter second after loading, or leaves it locked.
+TEST(MergeBoardTest, ASavedBlockRecordOpensOnlyWhenItSaysFalse) {
+	const struct {
+		const char* record;
+		bool opens;
+		bool malformed;
+	} cases[] = {{"False", true, false}, {"false", true, false}, {"True", false, false},
+	             {"", false, true},      {"0", false, true},     {"yes", false, true}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.record);
+		if (c.malformed) ExpectLog(LogLevel::Warning, SaveBlock::MalformedLine);
+		Board b;
+		Board::Lid lid = b.AddLid({1}, 100);
+		lid.saver->OnLoad(c.record);
+		b.rt.RunSeconds(0.2f);
+		EXPECT_FALSE(b.slots[1]->Unlocked()) << "not before the quarter second";
+		b.rt.RunSeconds(0.1f);
+		EXPECT_EQ(b.slots[1]->Unlocked(), c.opens);
+		EXPECT_EQ(lid.saver->OnSave(), c.opens ? "False" : "True");
+	}
+}
+
+// The slot's number shows the piece's level + 1 and hides with the piece; -1 and 999 leave it be.
+TEST(MergeBoardTest, ASlotsNumberFollowsItsPiece) {
+	Board b;
+	SceneObject& plate = b.rt.Create("Plate");
+	auto& label = plate.AddComponent<Ui::Text>();
+	SceneObject& slot = b.slots[0]->GetObject();
+	slot.SetActive(false); // wired before it wakes, as a scene builds it
+	auto& graphics = slot.AddComponent<SlotGraphics>();
+	graphics.texts = {plate.GetHandle()};
+	graphics.levelTexts = {HandleOf(label)};
+	slot.SetActive(true);
+	EXPECT_FALSE(plate.ActiveSelf()) << "empty at creation";
+	Mergeable& piece = b.Put(0, 1);
+	EXPECT_TRUE(plate.ActiveSelf());
+	EXPECT_EQ(label.text, "2");
+	Mergeable& twin = b.Put(1, 1);
+	b.slots[0]->Place(twin.GetObject());
+	EXPECT_EQ(label.text, "3") << "merged up";
+	b.slots[0]->active.Get()->level = SlotGraphics::NoNumberEither;
+	graphics.OnSlotUpdate();
+	EXPECT_EQ(label.text, "3");
+	b.slots[3]->Remove(b.slots[0]->active.Get()->GetObject());
+	EXPECT_FALSE(plate.ActiveSelf());
+	(void)piece;
+}
+
+// The badge reads the tier new pieces come at, and its picture; other upgrades change nothing.
+TEST(MergeBoardTest, TheBuyBadgeShowsTheTierOfTheWorkerUpgrade) {
+	Board b;
+	b.manager->levelsToSpawnBetterPlayer = {1, 5, 10};
+	b.worker.key = "Player";
+	b.worker.level = 7;
+	SceneObject& o = b.rt.Create("Badge");
+	auto& badge = o.AddComponent<ButtonBuy>();
+	auto& text = o.AddComponent<Ui::Text>();
+	SceneObject& picture = b.rt.Create("Picture");
+	auto& image = picture.AddComponent<Ui::Image>();
+	badge.upgrade = &b.worker;
+	badge.levelText = HandleOf(text);
+	badge.renderImage = HandleOf(image);
+	badge.renderPerLevel = {{"Circle", Color::Red()}, {"Star", Color::Green()}, {"Coin", Color::Blue()}};
+	b.rt.RunFrames(1);
+	EXPECT_EQ(text.text, "lvl2");
+	EXPECT_EQ(image.sprite, "Star");
+	b.worker.level = 10;
+	Upgrade other;
+	other.key = "income";
+	TamrokGame::EventSystem::EventManager::TriggerEvent(std::string_view("OnUpgrade"), other);
+	EXPECT_EQ(text.text, "lvl2");
+	TamrokGame::EventSystem::EventManager::TriggerEvent(std::string_view("OnUpgrade"), b.worker);
+	EXPECT_EQ(text.text, "lvl3");
+	EXPECT_EQ(image.color, Color::Blue());
+}
+
+// The tiers as the data gives them: each piece carries its tier's index, whatever its maker set.
+TEST(MergeBoardTest, TiersGiveEveryPieceItsIndexAsItsLevel) {
+	Board b;
+	b.tiers.MakePieces([](const Spawnable&, int) { return Piece(0); });
+	for (int level = 0; level < 3; ++level) {
+		SceneObject* o = Instantiate(b.tiers.spawnableObjects[static_cast<size_t>(level)].piece).Get();
+		ASSERT_NE(o, nullptr);
+		EXPECT_EQ(o->GetComponent<Mergeable>()->level, level);
+	}
 }
 
 TEST(MergeBoardTest, FewerTemplatesThanThresholdsIsASetUpError) {

@@ -14,6 +14,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Assert.h"
@@ -119,7 +120,9 @@ void BuildLid(SceneBuildContext& ctx, SceneObject& board, const Lid& lid, SlotMa
 	label.raycastTarget = false;
 	auto& block = o.AddComponent<SocketBlock>();
 	block.slots = {HandleOf(a), HandleOf(b)};
-	block.ui = badge.GetTransform().Parent()->GetObject().GetHandle();
+	SceneObject& canvas = badge.GetTransform().Parent()->GetObject();
+	canvas.AddComponent<Ui::GraphicRaycaster>(); // tapped where it floats
+	block.ui = canvas.GetHandle();
 	block.price = lid.price;
 	block.priceText = HandleOf(label);
 	block.priceTextColor = label.color;

@@ -1,8 +1,9 @@
 // The second site headless with a scripted player from a fresh chain: it buys fabric boxes, sews,
 // sells the clothes at the counter and picks up the wagon's notes, and with that money buys every
 // step of the chain in order, passing the workshop's gate once its experience level is reached
-// and the yard's barrier once its player level is; the exit opens the success screen, whose claim
-// goes round to the trailer park.
+// and the yard's barrier once its player level is; in the workshop it buys crates and merges them
+// up to the third tier; the exit opens the success screen, whose claim goes round to the trailer
+// park.
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
 #include "engine/graph/GraphOwner.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestInput.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/presentation/Gauges/Timer.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
 #include "game/side/GrassSystem/GrassPreset.h"
+#include "game/side/MergeSystem/Placeable.h"
+#include "game/side/MergeSystem/Slot.h"
 #include "game/side/WaveSystem/Spawner.h"
 #include "game/world/ArcadeIdleTriggers/Box.h"
 #include "game/world/LevelGates/NeededLevelArea.h"
@@ -92,19 +98,54 @@ struct Outfitters {
 
 	Purchasable& Step(std::string_view name) { return *game.FindAny(name)->GetComponent<Purchasable>(); }
 
+	// Sells until `amount` is in hand.
+	void Earn(float amount, std::string_view what) {
+		for (int round = 0; SaveData::Money() < amount; ++round) {
+			ASSERT_LT(round, 80) << what << " still needs " << amount << ", money " << SaveData::Money();
+			SellOneRound();
+		}
+	}
+
 	// Earns by selling until the step's price is in hand, then stands on it until it is paid.
 	void Buy(std::string_view name) {
 		Purchasable& step = Step(name);
 		ASSERT_TRUE(step.Object().ActiveInHierarchy()) << name;
-		for (int round = 0; SaveData::Money() < static_cast<float>(step.Price()); ++round) {
-			ASSERT_LT(round, 80) << name << " still needs " << step.Price() << ", money "
-			                     << SaveData::Money();
-			SellOneRound();
-		}
+		Earn(static_cast<float>(step.Price()), name);
 		game.Teleport(step.GetTransform().Position());
 		ASSERT_TRUE(game.RunUntil([&] { return !step.Object().ActiveInHierarchy(); }, 60.0f))
 		    << name << " left " << step.Price();
 		game.Teleport(Aside);
+	}
+};
+
+// The workshop's board as the player works it: slots by number, their pieces' levels, a finger
+// dragging one slot's piece onto another.
+struct Workshop {
+	Launch& game;
+	static constexpr Vec3 Front{-12, 0, 12.5f}; // inside the workshop, before the board
+
+	TamrokGame::SlotSystem::Slot& SlotAt(int n) {
+		return *game.FindAny("Slot_" + std::to_string(n))->GetComponent<TamrokGame::SlotSystem::Slot>();
+	}
+	int LevelIn(int n) {
+		const auto* piece = SlotAt(n).active.Get();
+		return piece ? piece->level : -1;
+	}
+	void BuyCrate() {
+		TapOn(game, FindUnder(game, "WorkshopPanel", "BuyButton"));
+		game.Run(0.4f); // the button's punch ends before it takes another tap
+	}
+	static Vec2 OnScreen(Vec3 world) {
+		const Vec3 s = Camera::Main()->WorldToScreenPoint(world);
+		return {s.x, s.y};
+	}
+	// A finger from the piece on slot `from` to slot `to`; the player must stay where it stands.
+	void Drag(int from, int to) {
+		const Vec3 stands = game.PlayerPosition();
+		const Vec3 piece = SlotAt(from).active.Get()->GetTransform().Position() + Vec3{0, 0.25f, 0};
+		Ui::UiTestInput::Drag(OnScreen(piece), OnScreen(SlotAt(to).GetTransform().Position()), 15, 0);
+		game.Run(0.3f);
+		EXPECT_LT(Distance(game.PlayerPosition(), stands), 0.05f) << "the drag walked the player";
 	}
 };
 
@@ -159,6 +200,20 @@ TEST(TruckStopTest, SellingPaysForTheWholeChainThroughItsGatesAndTheExitGoesRoun
 	EXPECT_TRUE(
 	    game.RunUntil([&] { return !game.Shown("WorkshopGate"); }, 3.0f)); // 14 + 13 experience: level 5
 	site.Buy("Purchasable_Workshop");
+	// Three crates from the workshop's panel, the third a tier up (the worker's level 4), and two
+	// drags merge them up to the third tier.
+	site.Earn(300.0f, "three crates");
+	Workshop shop{game};
+	game.Teleport(Workshop::Front);
+	game.Run(0.3f);
+	for (int i = 0; i < 3; ++i)
+		shop.BuyCrate();
+	EXPECT_EQ(shop.LevelIn(3), 1);
+	shop.Drag(1, 2);
+	shop.Drag(2, 3);
+	EXPECT_EQ(shop.LevelIn(3), 2);
+	EXPECT_TRUE(shop.SlotAt(1).IsAvailable() && shop.SlotAt(2).IsAvailable());
+	game.Teleport(Aside);
 	site.Buy("Purchasable_Yard");
 	// The yard's first raccoon comes out and is chased off for a death and a token.
 	ASSERT_TRUE(game.RunUntil([&] { return game.Find("Raccoon(Clone)") != nullptr; }, 5.0f));
@@ -268,6 +323,48 @@ TEST(TruckStopTest, CuttingThreeLawnsCompletesTheLevelsMainTask) {
 	game.Run(0.5f);
 	EXPECT_TRUE(tasks.IsCompleted(0));
 	ExpectNoUnexpectedLines(game);
+}
+
+// Two crates bought from the workshop's panel and dragged together merge into the next tier; a lid
+// bought with its badge opens its two slots, and is still open after a relaunch.
+TEST(TruckStopTest, WorkshopCratesBoughtAndDraggedTogetherMergeAndBoughtLidsStayOpen) {
+	TempDataDir dir;
+	{
+		Launch game(dir.Path());
+		OpenWith(game, "Purchasable_Workshop");
+		Workshop shop{game};
+		EXPECT_FALSE(shop.SlotAt(5).Unlocked());
+		game.Teleport(Workshop::Front);
+		game.Run(0.3f);
+		ASSERT_TRUE(game.Shown("WorkshopPanel"));
+		SaveData::SetMoney(400.0f);
+		shop.BuyCrate();
+		shop.BuyCrate();
+		EXPECT_FLOAT_EQ(SaveData::Money(), 250.0f) << "the first crates cost 50 and 100";
+		EXPECT_EQ(shop.LevelIn(1), 0);
+		EXPECT_EQ(shop.LevelIn(2), 0);
+		shop.Drag(1, 2);
+		EXPECT_EQ(shop.LevelIn(1), -1);
+		EXPECT_EQ(shop.LevelIn(2), 1);
+		EXPECT_EQ(FindUnder(game, "Slot_2", "Label")->GetComponent<Ui::Text>()->text, "2");
+		TapOn(game, FindUnder(game, "SocketBlock_1", "Fill"));
+		game.Run(0.1f);
+		EXPECT_FLOAT_EQ(SaveData::Money(), 150.0f);
+		EXPECT_TRUE(shop.SlotAt(5).Unlocked() && shop.SlotAt(6).Unlocked());
+		EXPECT_FALSE(game.Shown("SocketBlock_1"));
+		game.Teleport(Aside);
+		game.Run(0.3f);
+		EXPECT_FALSE(game.Shown("WorkshopPanel"));
+		ExpectNoUnexpectedLines(game);
+	}
+	Launch again(dir.Path());
+	OpenWith(again, "Purchasable_Workshop");
+	Workshop shop{again};
+	EXPECT_TRUE(shop.SlotAt(5).Unlocked());
+	EXPECT_FALSE(shop.SlotAt(7).Unlocked());
+	EXPECT_FALSE(again.Shown("SocketBlock_1"));
+	EXPECT_TRUE(again.Shown("SocketBlock_2"));
+	ExpectNoUnexpectedLines(again);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/services/Haptics.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/util/Assert.h"
 #include "game/framework/EventSystem/EventManager.h"
@@ -92,6 +93,7 @@ void Slot::Merge(Mergeable& dropped) {
 	}
 	OnSlotUpdate.Invoke();
 	if (made) EventManager::TriggerEvent(OnMergeEvent, *made);
+	Engine::Haptics::Play(Engine::HapticPreset::Success);
 }
 
 void Slot::Unlock() {

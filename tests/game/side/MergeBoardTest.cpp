@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/services/Haptics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/EventSystem/EventManager.h"
@@ -233,6 +234,7 @@ TEST(MergeBoardTest, AFingerDragsAPieceOntoItsTwinAndTheyMerge) {
 	EXPECT_EQ(b.LevelIn(0), -1);
 	EXPECT_EQ(b.LevelIn(1), 1);
 	EXPECT_EQ(b.capacity.Count(), 1);
+	EXPECT_EQ(Haptics::Played(), std::vector<HapticPreset>{HapticPreset::Success});
 }
 
 TEST(MergeBoardTest, APieceLetGoOverALockedSlotGoesBackToItsOwn) {
@@ -279,11 +281,13 @@ TEST(MergeBoardTest, ASocketBlockLocksItsSlotsUntilBoughtAndRefusesShortMoney) {
 	EXPECT_FLOAT_EQ(lid.label->GetTransform().LocalScale().x, 1.0f);
 	EXPECT_FLOAT_EQ(SaveData::Money(), 998.5f);
 	EXPECT_FALSE(b.slots[1]->Unlocked());
+	EXPECT_TRUE(Haptics::Played().empty());
 	EXPECT_EQ(lid.saver->OnSave(), "True");
 
 	SaveData::SetMoney(1000.0f);
 	lid.block->Buy();
 	EXPECT_FLOAT_EQ(SaveData::Money(), 1.0f);
+	EXPECT_EQ(Haptics::Played(), std::vector<HapticPreset>{HapticPreset::SoftImpact});
 	EXPECT_TRUE(b.slots[1]->Unlocked() && b.slots[2]->Unlocked());
 	EXPECT_EQ(b.capacity.Capacity(), 4);
 	EXPECT_FALSE(lid.block->Object().ActiveSelf());

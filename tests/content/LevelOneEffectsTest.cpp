@@ -2,7 +2,8 @@
 // zone it opens swells once, collected notes pop up as pooled "$" texts that credit nothing, a bought level
 // as an evenly rising text under a floating star, a bed's sheet rumples when it gets dirty and smooths when
 // cleaned, the walking player kicks up dust (grass behind the mower) under a notice that keeps facing the
-// camera, and a caught player goes limp, lies down and gets back up.
+// camera, and a caught player goes limp, lies down under circling stars and a short fine notice, and
+// gets back up, which sends the stars away in a puff of dust.
 #include <algorithm>
 #include <optional>
 
@@ -19,6 +20,7 @@
 #include "game/guests/CleanableObject.h"
 #include "game/presentation/Effects/EffectPool.h"
 #include "game/presentation/Effects/SizeUpText.h"
+#include "game/presentation/Rig/AnimationEvents.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
 #include "game/world/PurchaseSystem/PurchaseManager.h"
@@ -245,6 +247,53 @@ TEST(LevelOneEffectsTest, ACaughtPlayerGoesLimpLiesDownAndGetsBackUp) {
 	EXPECT_FALSE(player.IsLimp());
 	EXPECT_EQ(body.LocalPosition(), standing);
 	EXPECT_LT(Angle(body.Rotation() * Vec3::Up(), Vec3::Up()), 0.1f);
+	ExpectNoUnexpectedLines(game);
+}
+
+TEST(LevelOneEffectsTest, ACatchCirclesStarsOverTheFallenHeadUntilThePlayerStandsUpAgain) {
+	Launch game("");
+	TutorialLeftovers();
+	game.LoadTrailerPark();
+	Player& player = game.ThePlayer();
+	SceneObject* stars = game.FindAny("DizzyStars");
+	SceneObject* notice = game.FindAny("CaughtNotice");
+	Transform* head = player.GetTransform().Find("Ragdoll/Body/HeadPoint");
+	ASSERT_NE(stars, nullptr);
+	ASSERT_NE(notice, nullptr);
+	ASSERT_NE(head, nullptr);
+	int revived = 0;
+	player.GetComponent<AnimationEvents>()->onRevived.AddListener([&] { ++revived; });
+	auto& dust = *player.GetTransform().Find("StepDust/Puffs")->GetObject().GetComponent<ParticleSystem>();
+	game.Run(0.5f);
+	EXPECT_FALSE(stars->ActiveInHierarchy());
+
+	player.SmashPlayer();
+	game.Run(0.3f);
+	ASSERT_TRUE(stars->ActiveInHierarchy());
+	EXPECT_EQ(stars->GetTransform().LocalScale(), Vec3::One()); // popped in
+	EXPECT_TRUE(notice->ActiveInHierarchy());
+	game.Run(1.0f);
+	EXPECT_LT(head->Position().y, 1.2f); // the head is down, and the stars with it
+	EXPECT_LT(Distance(stars->GetTransform().Position(), head->Position()), 0.01f);
+	EXPECT_EQ(stars->GetTransform().Rotation(), Quat::Identity()); // level, not tumbling with the body
+	game.Run(0.4f);
+	EXPECT_FALSE(notice->ActiveSelf()); // the notice is brief
+	EXPECT_TRUE(stars->ActiveInHierarchy());
+	EXPECT_EQ(revived, 0);
+	EXPECT_EQ(dust.ParticleCount(), 0);
+
+	ASSERT_TRUE(game.RunUntil([&] { return !player.IsLimp(); }, 1.0f));
+	game.Rt().RunFrames(1);
+	EXPECT_EQ(revived, 1);
+	EXPECT_EQ(dust.ParticleCount(), 1); // a puff as the feet land
+	game.Run(0.4f);
+	EXPECT_FALSE(stars->ActiveInHierarchy()); // shrunk away
+
+	player.SmashPlayer(); // a second catch shows both again, the stars popping in from nothing
+	game.Rt().RunFrames(2);
+	EXPECT_TRUE(notice->ActiveInHierarchy());
+	ASSERT_TRUE(stars->ActiveInHierarchy());
+	EXPECT_LT(stars->GetTransform().LocalScale().x, 0.5f);
 	ExpectNoUnexpectedLines(game);
 }
 

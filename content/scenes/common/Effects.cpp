@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenes/common/Stage.h"
+#include "content/scenes/common/WorldUi.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/SceneObject.h"
@@ -13,15 +14,21 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/util/Curve.h"
+#include "engine/util/Format.h"
 #include "game/framework/EventAction.h"
 #include "game/guests/CleanableObject.h"
+#include "game/presentation/Effects/AutoDisabler.h"
 #include "game/presentation/Effects/ColorChangerForParticle.h"
 #include "game/presentation/Effects/Confetti.h"
 #include "game/presentation/Effects/StepParticle.h"
+#include "game/presentation/Motion/ObjectScaleToggle.h"
+#include "game/presentation/Motion/PositionFollower.h"
 #include "game/presentation/Motion/Rotator.h"
 #include "game/presentation/Motion/ScaleAnimation.h"
 #include "game/presentation/Motion/UpDownAnimation.h"
+#include "game/presentation/Rig/AnimationEvents.h"
 #include "game/presentation/Rig/BlendShapeController.h"
 #include "game/presentation/Rig/RagdollController.h"
 #include "game/world/JoystickContoller/JoystickController.h"
@@ -40,6 +47,10 @@ constexpr Color CoinGold{1.0f, 0.78f, 0.2f, 1};
 constexpr Color SheetBlue{0.6f, 0.74f, 0.95f, 1};
 constexpr Color DustSand{0.78f, 0.7f, 0.55f, 0.8f};
 constexpr Color ClippingGreen{0.45f, 0.75f, 0.3f, 0.9f};
+constexpr Color StarYellow{1.0f, 0.9f, 0.25f, 1};
+constexpr Color CaughtRed{0.85f, 0.2f, 0.2f, 1};
+constexpr float CaughtNoticeSeconds = 1.5f;
+constexpr float GetUpSeconds = 0.5f;
 constexpr float StrideSeconds = 0.6f; // two steps
 constexpr int SheetColumns = 12, SheetRows = 16;
 constexpr float RumpleHeight = 0.09f; // metres
@@ -196,10 +207,76 @@ void BuildPlayerRagdoll(SceneBuildContext& ctx, Player& player) {
 	hinge.connectedAnchor = {0, 0.5f, 0};
 	hinge.connectedBody = HandleOf(held);
 
+	// The top of the head, where the stars of a catch circle.
+	ctx.CreateObject("HeadPoint", {0, 0.95f, 0}, torso);
+
 	auto& ragdoll = rig.AddComponent<RagdollController>();
 	ragdoll.target = HandleOf(root);
 	ragdoll.joint = HandleOf(anchor.GetTransform());
 	player.ragdoll = HandleOf(ragdoll);
+}
+
+void BuildCaughtLook(SceneBuildContext& ctx, Player& player) {
+	Transform* head = player.GetTransform().Find("Ragdoll/Body/HeadPoint");
+	auto* dust = player.GetObject().GetComponentInChildren<StepParticle>();
+	if (!head || !dust) return;
+	// The stars sit on the head as it falls but keep level, so they ride a follower of their own
+	// rather than the tumbling body.
+	SceneObject& stars = ctx.CreateObject("DizzyStars", head->Position());
+	stars.AddComponent<PositionFollower>().transforms = {HandleOf(*head)};
+	auto& pop = stars.AddComponent<ObjectScaleToggle>();
+	pop.endAction = ToggleEndAction::Disable;
+	SceneObject& ring = ctx.CreateObject("Ring", {0, 0.25f, 0}, &stars.GetTransform());
+	ring.AddComponent<Rotator>().speed = 300.0f;
+	for (int i = 0; i < 4; ++i) {
+		const float turn = static_cast<float>(i) * Pi / 2;
+		SceneObject& star =
+		    ctx.CreateObject("Star", {0.5f * std::cos(turn), 0, 0.5f * std::sin(turn)}, &ring.GetTransform());
+		star.GetTransform().SetLocalRotation(Quat::Euler(45, 0, 45));
+		star.GetTransform().SetLocalScale({0.26f, 0.26f, 0.26f});
+		AddPrimitive(star, PrimitiveType::Cube, StarYellow).castShadows = false;
+	}
+	Ui::Image& bar =
+	    BuildWorldBar(ctx, "CaughtNotice", stars.GetTransform(), {0, 1.4f, 0}, {3.4f, 0.5f}, CaughtRed);
+	bar.SetFillAmount(1.0f);
+	BuildWorldLabel(ctx, bar, "CAUGHT! -$" + FormatFloat(Player::SmashMoney));
+	SceneObject& notice = bar.GetTransform().Parent()->GetObject();
+	notice.AddComponent<AutoDisabler>().delay = CaughtNoticeSeconds;
+	notice.SetActive(false);
+	stars.SetActive(false);
+
+	// Each catch shows the notice afresh for its full time; the stars pop in unless already up.
+	player.onCaught.AddPersistentFn(
+	    stars.GetHandle(), [s = stars.GetHandle(), n = notice.GetHandle(), toggle = HandleOf(pop)] {
+		    SceneObject* shown = s.Get();
+		    ObjectScaleToggle* grow = toggle.Get();
+		    if (!shown || !grow) return;
+		    if (!shown->ActiveSelf()) {
+			    shown->SetActive(true); // first: its made size is taken as it wakes
+			    shown->GetTransform().SetLocalScale(Vec3::Zero());
+		    }
+		    grow->ToggleOn();
+		    if (SceneObject* label = n.Get()) {
+			    label->SetActive(false);
+			    label->SetActive(true);
+		    }
+	    });
+
+	// The body's own clock: down on "Fall", and "GetUp" sends "OnRevived" as it stands again.
+	auto& pose = player.GetObject().AddComponent<Animator>();
+	pose.AddState("Stand", 0);
+	pose.AddState("Down", 0);
+	pose.AddState("GetUp", GetUpSeconds);
+	pose.AddTransition(std::string(Player::FallTrigger), "Down");
+	pose.AddTransition(std::string(Player::GetUpTrigger), "GetUp");
+	pose.AddEvent("GetUp", 0, std::string(AnimationEvents::OnRevivedMessage));
+	pose.Play("Stand");
+	player.animator = HandleOf(pose);
+	auto& events = player.GetObject().AddComponent<AnimationEvents>();
+	events.onRevived.AddPersistentFn(stars.GetHandle(), [toggle = HandleOf(pop)] {
+		if (ObjectScaleToggle* t = toggle.Get()) t->ToggleOff();
+	});
+	events.onRevived.AddPersistent(HandleOf(*dust), &StepParticle::OnStep);
 }
 
 } // namespace Content

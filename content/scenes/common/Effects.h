@@ -1,7 +1,8 @@
 #pragma once
 // The site's small effects: confetti over the player on every purchase, a bobbing coin over each
 // open purchase zone, dust kicked up by the walking player, bed sheets that smooth out when a bed
-// is made and rumple when it is slept in, and the player's limp body for when the police catch them.
+// is made and rumple when it is slept in, and the player's limp body for when the police catch them,
+// with the stars and notice of the catch.
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -26,5 +27,9 @@ void BuildBedSheet(Engine::SceneObject& parent, CleanableObject& bed, Engine::Ve
 void BuildStepDust(Engine::SceneBuildContext& ctx, JoystickController& walker);
 // The player's body as a ragdoll hinged at the feet, on Player.ragdoll.
 void BuildPlayerRagdoll(Engine::SceneBuildContext& ctx, Player& player);
+// What a catch shows: stars circling the limp player's head, a short "CAUGHT" fine notice over
+// them, and the rig's "OnRevived" as the player stands up, which sends the stars away and kicks up
+// dust. After BuildPlayerRagdoll and BuildStepDust.
+void BuildCaughtLook(Engine::SceneBuildContext& ctx, Player& player);
 
 } // namespace Content

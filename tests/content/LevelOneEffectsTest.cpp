@@ -21,6 +21,7 @@
 #include "game/presentation/Effects/EffectPool.h"
 #include "game/presentation/Effects/SizeUpText.h"
 #include "game/presentation/Rig/AnimationEvents.h"
+#include "game/presentation/Rig/ShoeAttacher.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
 #include "game/world/PurchaseSystem/PurchaseManager.h"
@@ -294,6 +295,31 @@ TEST(LevelOneEffectsTest, ACatchCirclesStarsOverTheFallenHeadUntilThePlayerStand
 	EXPECT_TRUE(notice->ActiveInHierarchy());
 	ASSERT_TRUE(stars->ActiveInHierarchy());
 	EXPECT_LT(stars->GetTransform().LocalScale().x, 0.5f);
+	ExpectNoUnexpectedLines(game);
+}
+
+TEST(LevelOneEffectsTest, ThePlayersShoesAreFittedToTheBodysFeetAndFallWithIt) {
+	Launch game("");
+	TutorialLeftovers();
+	game.LoadTrailerPark();
+	Player& player = game.ThePlayer();
+	game.Run(0.2f);
+	for (const char* side : {"L", "R"}) {
+		SceneObject* made = game.FindAny(std::string("Shoe") + side);
+		Transform* foot = player.GetTransform().Find(std::string("Ragdoll/Body/Foot") + side);
+		ASSERT_NE(made, nullptr);
+		ASSERT_NE(foot, nullptr);
+		Transform* shoe = &made->GetTransform();
+		EXPECT_EQ(shoe->Parent(), foot) << side;
+		EXPECT_EQ(shoe->LocalPosition(), shoe->GetObject().GetComponent<ShoeAttacher>()->offset) << side;
+		EXPECT_LT(shoe->Position().y, 0.05f) << side; // on the ground under the trouser leg
+	}
+	Transform& shoe = game.FindAny("ShoeL")->GetTransform();
+	const Vec3 standing = shoe.Position();
+	player.SmashPlayer();
+	game.Run(1.5f);
+	EXPECT_GT(Distance(shoe.Position(), standing), 0.3f); // kicked up with the falling body
+	EXPECT_EQ(shoe.Parent(), player.GetTransform().Find("Ragdoll/Body/FootL"));
 	ExpectNoUnexpectedLines(game);
 }
 

@@ -140,7 +140,7 @@ TEST(LevelOneEffectsTest, TheStarOverABoughtLevelFloatsUpAndDownForEver) {
 	ExpectNoUnexpectedLines(game);
 }
 
-TEST(LevelOneEffectsTest, ABedSheetRumplesWhenTheBedGetsDirtyAndSmoothsWhenCleaned) {
+TEST(LevelOneEffectsTest, ABedSheetRumplesAndItsPillowGoesAskewWhenTheBedGetsDirtyAndBothSettleWhenCleaned) {
 	Launch game("");
 	TutorialLeftovers();
 	game.LoadTrailerPark();
@@ -152,14 +152,24 @@ TEST(LevelOneEffectsTest, ABedSheetRumplesWhenTheBedGetsDirtyAndSmoothsWhenClean
 	ASSERT_NE(bedObject, nullptr);
 	auto& sheet = *sheetObject->GetObject().GetComponent<SkinnedMeshRenderer>();
 	auto& bed = *bedObject->GetObject().GetComponent<CleanableObject>();
+	Transform* pillow = trailer->GetTransform().Find("Pillow");
+	ASSERT_NE(pillow, nullptr);
+	const Vec3 plumped = pillow->LocalPosition();
+	const Quat straight = pillow->LocalRotation();
 	EXPECT_EQ(sheet.GetBlendShapeWeight(0), 0.0f);
 	trailer->SetActive(true);
+	game.Rt().RunFrames(1); // the made pose is the one the pillow wakes in
 	bed.UnClean();
 	game.Run(1.0f);
 	EXPECT_EQ(sheet.GetBlendShapeWeight(0), 100.0f);
+	EXPECT_GT(Distance(pillow->LocalPosition(), plumped), 0.2f); // shoved aside
+	EXPECT_GT(Angle(pillow->LocalRotation(), straight), 20.0f);  // and askew
+	EXPECT_GT(pillow->LocalPosition().y, plumped.y - 0.001f);    // never into the mattress
 	bed.Clean();
 	game.Run(1.0f);
 	EXPECT_EQ(sheet.GetBlendShapeWeight(0), 0.0f);
+	EXPECT_LT(Distance(pillow->LocalPosition(), plumped), 1e-4f);
+	EXPECT_LT(Angle(pillow->LocalRotation(), straight), 0.1f);
 	ExpectNoUnexpectedLines(game);
 }
 

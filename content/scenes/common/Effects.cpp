@@ -31,6 +31,7 @@
 #include "game/presentation/Rig/AnimationEvents.h"
 #include "game/presentation/Rig/BlendShapeController.h"
 #include "game/presentation/Rig/RagdollController.h"
+#include "game/presentation/Rig/TransformController.h"
 #include "game/world/JoystickContoller/JoystickController.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
@@ -45,6 +46,7 @@ constexpr Color ConfettiColours[] = {
     {0.95f, 0.3f, 0.35f, 1}, {1.0f, 0.85f, 0.2f, 1}, {0.3f, 0.6f, 1.0f, 1}, {0.4f, 0.9f, 0.45f, 1}};
 constexpr Color CoinGold{1.0f, 0.78f, 0.2f, 1};
 constexpr Color SheetBlue{0.6f, 0.74f, 0.95f, 1};
+constexpr Color PillowWhite{0.97f, 0.97f, 1.0f, 1};
 constexpr Color DustSand{0.78f, 0.7f, 0.55f, 0.8f};
 constexpr Color ClippingGreen{0.45f, 0.75f, 0.3f, 0.9f};
 constexpr Color StarYellow{1.0f, 0.9f, 0.25f, 1};
@@ -182,6 +184,17 @@ void BuildBedSheet(SceneObject& parent, CleanableObject& bed, Vec3 top, Vec2 siz
 	bed.UnCleaning.AddPersistent(HandleOf(sheets), &BlendShapeController::UnSettle);
 	bed.CleaningCompleted.AddPersistent(HandleOf(sheets), &BlendShapeController::Settle);
 	if (!bed.IsCleaned()) look.SetBlendShapeWeight(0, BlendShapeController::FullWeight);
+}
+
+void BuildBedPillow(SceneObject& parent, CleanableObject& bed, Vec3 at) {
+	SceneObject& pillow = Prop(parent, "Pillow", at, {0.75f, 0.14f, 0.36f}, PrimitiveType::Cube, PillowWhite);
+	pillow.GetComponent<MeshRenderer>()->castShadows = false;
+	auto& poses = pillow.AddComponent<TransformController>();
+	poses.unSettledLocalPosition = at + Vec3{0.25f, 0.04f, -0.2f}; // slept on and shoved aside
+	poses.unSettledLocalEulerAngle = {8, 28, 14};
+	poses.duration = 0.4f;
+	bed.UnCleaning.AddPersistent(HandleOf(poses), &TransformController::UnSettle);
+	bed.CleaningCompleted.AddPersistent(HandleOf(poses), &TransformController::Settle);
 }
 
 void BuildPlayerRagdoll(SceneBuildContext& ctx, Player& player) {

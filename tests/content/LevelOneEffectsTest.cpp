@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/EventSystem/EventManager.h"
 #include "game/framework/SaveData/SaveData.h"
+#include "game/guests/CleanAreaManager.h"
 #include "game/guests/CleanableObject.h"
 #include "game/presentation/Effects/EffectPool.h"
 #include "game/presentation/Effects/SizeUpText.h"
@@ -330,6 +331,42 @@ TEST(LevelOneEffectsTest, ThePlayersShoesAreFittedToTheBodysFeetAndFallWithIt) {
 	game.Run(1.5f);
 	EXPECT_GT(Distance(shoe.Position(), standing), 0.3f); // kicked up with the falling body
 	EXPECT_EQ(shoe.Parent(), player.GetTransform().Find("Ragdoll/Body/FootL"));
+	ExpectNoUnexpectedLines(game);
+}
+
+TEST(LevelOneEffectsTest, AMoppedSpillLeavesAWetPatchThatDriesAwayAndSparklesFromThePool) {
+	Launch game("");
+	TutorialLeftovers();
+	game.LoadTrailerPark();
+	game.Run(0.1f);
+	EffectPool& pool = EffectPool::Instance();
+	for (int spill = 0; spill < 2; ++spill) {
+		CleanAreaManager::Instance().CreateCleanArea();
+		game.Run(0.6f); // grown in
+		std::vector<CleanableObject*> spots;
+		for (CleanableObject* c : game.Get().FindObjectsOfType<CleanableObject>())
+			if (c->GetObject().Name() == "DirtSpot(Clone)") spots.push_back(c);
+		ASSERT_EQ(spots.size(), 1u) << spill;
+		const Vec3 at = spots[0]->GetTransform().Position();
+		spots[0]->Clean();
+		game.Rt().RunFrames(1);
+		// The same patch and burst every time: made once, handed out again.
+		EXPECT_EQ(pool.TotalCount("WetPatch"), 1) << spill;
+		EXPECT_EQ(pool.TotalCount("MopSparkle"), 1) << spill;
+		EXPECT_EQ(pool.FreeCount("WetPatch"), 0) << spill;
+		SceneObject* patch = game.Find("WetPatch(Clone)");
+		ASSERT_NE(patch, nullptr);
+		EXPECT_LT(Distance(patch->GetTransform().Position(), Vec3{at.x, 0, at.z}), 0.01f) << spill;
+		auto& burst = *game.Find("MopSparkle(Clone)")->GetComponent<ParticleSystem>();
+		EXPECT_GT(burst.ParticleCount(), 0) << spill;
+		game.Run(1.0f); // the sparkles are gone and their burst is back in the pool; the patch lies wet
+		EXPECT_EQ(pool.FreeCount("MopSparkle"), 1) << spill;
+		EXPECT_EQ(patch->GetTransform().LocalScale(), Vec3::One()) << spill;
+		game.Run(1.25f); // drying away
+		EXPECT_LT(patch->GetTransform().LocalScale().x, 0.9f) << spill;
+		game.Run(0.4f);
+		EXPECT_EQ(pool.FreeCount("WetPatch"), 1) << spill;
+	}
 	ExpectNoUnexpectedLines(game);
 }
 

@@ -8,6 +8,7 @@
 #include "content/scenes/common/WorldUi.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Joint.h"
@@ -20,8 +21,11 @@
 #include "game/framework/EventAction.h"
 #include "game/guests/CleanableObject.h"
 #include "game/presentation/Effects/AutoDisabler.h"
+#include "game/presentation/Effects/AutoPooler.h"
 #include "game/presentation/Effects/ColorChangerForParticle.h"
 #include "game/presentation/Effects/Confetti.h"
+#include "game/presentation/Effects/EffectPool.h"
+#include "game/presentation/Effects/Splat.h"
 #include "game/presentation/Effects/StepParticle.h"
 #include "game/presentation/Motion/ObjectScaleToggle.h"
 #include "game/presentation/Motion/PositionFollower.h"
@@ -53,6 +57,9 @@ constexpr Color StarYellow{1.0f, 0.9f, 0.25f, 1};
 constexpr Color CaughtRed{0.85f, 0.2f, 0.2f, 1};
 constexpr float CaughtNoticeSeconds = 1.5f;
 constexpr float GetUpSeconds = 0.5f;
+constexpr Color WetGrey{0.42f, 0.5f, 0.58f, 0.75f};
+constexpr Color SparkleWhite{0.85f, 0.95f, 1.0f, 1};
+constexpr float WetSeconds = 2.0f;    // a mopped patch lies wet, then dries away
 constexpr float StrideSeconds = 0.6f; // two steps
 constexpr int SheetColumns = 12, SheetRows = 16;
 constexpr float RumpleHeight = 0.09f; // metres
@@ -87,18 +94,47 @@ std::shared_ptr<Mesh> SheetMesh(Vec2 size) {
 	return mesh;
 }
 
-ParticleSystem& ConfettiBurst(SceneObject& o, Color colour) {
+// A particle system that throws `count` particles at once and then no more.
+ParticleSystem& OneBurst(SceneObject& o, Color colour, int count, float lifetime) {
 	auto& p = o.AddComponent<ParticleSystem>();
-	p.playOnAwake = false;
 	p.main.loop = false;
+	p.main.startLifetime = lifetime;
+	p.main.startColor = colour;
+	p.emission.rateOverTime = 0;
+	p.emission.bursts = {{0.0f, count}};
+	return p;
+}
+
+// A flat wet disc on the ground, a little wider than the spill it was.
+Prefab WetPatchTemplate() {
+	return Prefab{"WetPatch", [](SceneObject& o) {
+		              SceneObject& look = CreateObject("Look", &o.GetTransform());
+		              look.GetTransform().SetLocalPosition({0, 0.02f, 0});
+		              look.GetTransform().SetLocalScale({1.5f, 0.01f, 1.2f}); // oval, so its turn shows
+		              AddPrimitive(look, PrimitiveType::Cylinder, WetGrey).castShadows = false;
+		              o.AddComponent<Splat>().lifetime = WetSeconds;
+	              }};
+}
+
+Prefab SparkleTemplate() {
+	return Prefab{"MopSparkle", [](SceneObject& o) {
+		              ParticleSystem& p = OneBurst(o, SparkleWhite, 14, 0.6f);
+		              p.main.duration = 0.2f;
+		              p.main.startSpeed = 2.5f;
+		              p.main.startSize = 0.14f;
+		              p.main.gravityModifier = 0.2f;
+		              p.stopAction = ParticleSystem::StopAction::Callback;
+		              o.AddComponent<AutoPooler>();
+	              }};
+}
+
+ParticleSystem& ConfettiBurst(SceneObject& o, Color colour) {
+	ParticleSystem& p = OneBurst(o, colour, 24, 1.4f);
+	p.playOnAwake = false;
 	p.main.duration = 0.3f;
-	p.main.startLifetime = 1.4f;
 	p.main.startSpeed = 4.5f;
 	p.main.startSize = 0.2f;
-	p.main.startColor = colour;
 	p.main.gravityModifier = 0.5f;
-	p.emission.rateOverTime = 0;
-	p.emission.bursts = {{0.0f, 24}};
 	return p;
 }
 
@@ -139,6 +175,14 @@ void BuildAreaMarker(SceneBuildContext& ctx, SceneObject& area) {
 	coin.GetTransform().SetLocalRotation(Quat::Euler(90, 0, 0));
 	coin.GetTransform().SetLocalScale({0.7f, 0.06f, 0.7f});
 	AddPrimitive(coin, PrimitiveType::Cylinder, CoinGold).castShadows = false;
+}
+
+void ShowMoppedSplash(Vec3 at) {
+	static const Prefab wet = WetPatchTemplate();
+	static const Prefab sparkle = SparkleTemplate();
+	EffectPool& pool = EffectPool::Instance();
+	pool.Spawn(wet, {at.x, 0, at.z});
+	pool.Spawn(sparkle, {at.x, 0.3f, at.z});
 }
 
 void BuildStepDust(SceneBuildContext& ctx, JoystickController& walker) {

@@ -2,7 +2,8 @@
 // The site's small effects: confetti over the player on every purchase, a bobbing coin over each
 // open purchase zone, dust kicked up by the walking player, bed sheets that smooth out when a bed
 // is made and rumple when it is slept in, and the player's limp body for when the police catch them,
-// with the stars and notice of the catch. A bed's pillow goes askew with its sheet.
+// with the stars and notice of the catch. A bed's pillow goes askew with its sheet, and a mopped
+// spill leaves a wet patch.
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -26,6 +27,9 @@ void BuildBedSheet(Engine::SceneObject& parent, CleanableObject& bed, Engine::Ve
 // A pillow at the head of a bed (at `at`, local to `parent`), knocked askew while the bed is dirty
 // and plumped back into place when it is cleaned.
 void BuildBedPillow(Engine::SceneObject& parent, CleanableObject& bed, Engine::Vec3 at);
+// Where a spill has just been mopped: a wet patch that dries away and a burst of sparkles, both
+// handed out by the effect pool and returning to it by themselves.
+void ShowMoppedSplash(Engine::Vec3 at);
 // Puffs of dust from the walker's feet, two steps a stride, only while it walks.
 void BuildStepDust(Engine::SceneBuildContext& ctx, JoystickController& walker);
 // The player's body as a ragdoll hinged at the feet, on Player.ragdoll.

@@ -370,4 +370,23 @@ TEST(LevelOneEffectsTest, AMoppedSpillLeavesAWetPatchThatDriesAwayAndSparklesFro
 	ExpectNoUnexpectedLines(game);
 }
 
+TEST(LevelOneEffectsTest, AShelfsFloorTileSwellsWhileThePlayerStandsInItAndSettlesWhenTheyLeave) {
+	Launch game("");
+	TutorialLeftovers();
+	SaveData::SetInt(PurchaseManager::IndexKey, 3); // the toilets and their paper shelf bought
+	game.LoadTrailerPark();
+	ASSERT_TRUE(game.Shown("PaperShelf"));
+	Transform& shelf = game.Find("PaperShelf")->GetTransform();
+	Transform& tile = *shelf.Find("Tile");
+	const Vec3 made = tile.LocalScale();
+	game.Teleport(shelf.Position());
+	game.Run(0.5f);
+	EXPECT_NEAR(tile.LocalScale().x, made.x * 1.15f, 1e-4f);
+	EXPECT_NEAR(tile.LocalScale().z, made.z * 1.15f, 1e-4f);
+	game.Teleport(shelf.Position() + Vec3{0, 0, -5});
+	game.Run(0.5f);
+	EXPECT_EQ(tile.LocalScale(), made);
+	ExpectNoUnexpectedLines(game);
+}
+
 } // namespace

@@ -28,6 +28,7 @@
 #include "game/presentation/Effects/Splat.h"
 #include "game/presentation/Effects/StepParticle.h"
 #include "game/presentation/Motion/ObjectScaleToggle.h"
+#include "game/presentation/Motion/ObjectScaler.h"
 #include "game/presentation/Motion/PositionFollower.h"
 #include "game/presentation/Motion/Rotator.h"
 #include "game/presentation/Motion/ScaleAnimation.h"
@@ -36,6 +37,7 @@
 #include "game/presentation/Rig/BlendShapeController.h"
 #include "game/presentation/Rig/RagdollController.h"
 #include "game/presentation/Rig/TransformController.h"
+#include "game/world/ArcadeIdleTriggers/UnlimitedAreaTrigger.h"
 #include "game/world/JoystickContoller/JoystickController.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
@@ -59,7 +61,8 @@ constexpr float CaughtNoticeSeconds = 1.5f;
 constexpr float GetUpSeconds = 0.5f;
 constexpr Color WetGrey{0.42f, 0.5f, 0.58f, 0.75f};
 constexpr Color SparkleWhite{0.85f, 0.95f, 1.0f, 1};
-constexpr float WetSeconds = 2.0f;    // a mopped patch lies wet, then dries away
+constexpr float WetSeconds = 2.0f; // a mopped patch lies wet, then dries away
+constexpr float StoodOnSwell = 1.15f;
 constexpr float StrideSeconds = 0.6f; // two steps
 constexpr int SheetColumns = 12, SheetRows = 16;
 constexpr float RumpleHeight = 0.09f; // metres
@@ -183,6 +186,14 @@ void ShowMoppedSplash(Vec3 at) {
 	EffectPool& pool = EffectPool::Instance();
 	pool.Spawn(wet, {at.x, 0, at.z});
 	pool.Spawn(sparkle, {at.x, 0.3f, at.z});
+}
+
+void SwellWhileStoodOn(UnlimitedAreaTrigger& zone, Transform& tile) {
+	auto& scaler = tile.GetObject().AddComponent<ObjectScaler>();
+	zone.onPlayerEnter.AddPersistent(
+	    HandleOf(scaler), static_cast<void (ObjectScaler::*)(float)>(&ObjectScaler::Scale), StoodOnSwell);
+	zone.onPlayerExit.AddPersistent(HandleOf(scaler),
+	                                static_cast<void (ObjectScaler::*)()>(&ObjectScaler::ResetScale));
 }
 
 void BuildStepDust(SceneBuildContext& ctx, JoystickController& walker) {

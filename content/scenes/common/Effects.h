@@ -2,8 +2,8 @@
 // The site's small effects: confetti over the player on every purchase, a bobbing coin over each
 // open purchase zone, dust kicked up by the walking player, bed sheets that smooth out when a bed
 // is made and rumple when it is slept in, and the player's limp body for when the police catch them,
-// with the stars and notice of the catch. A bed's pillow goes askew with its sheet, and a mopped
-// spill leaves a wet patch.
+// with the stars and notice of the catch. A bed's pillow goes askew with its sheet, a mopped spill
+// leaves a wet patch, and shelf tiles swell under the player.
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -12,6 +12,7 @@ class CleanableObject;
 class JoystickController;
 class Player;
 class PurchaseArea;
+class UnlimitedAreaTrigger;
 
 namespace Content {
 
@@ -30,6 +31,9 @@ void BuildBedPillow(Engine::SceneObject& parent, CleanableObject& bed, Engine::V
 // Where a spill has just been mopped: a wet patch that dries away and a burst of sparkles, both
 // handed out by the effect pool and returning to it by themselves.
 void ShowMoppedSplash(Engine::Vec3 at);
+// The shelf zone's floor tile swells while the player stands in it, so the player sees the shelf
+// serving them.
+void SwellWhileStoodOn(UnlimitedAreaTrigger& zone, Engine::Transform& tile);
 // Puffs of dust from the walker's feet, two steps a stride, only while it walks.
 void BuildStepDust(Engine::SceneBuildContext& ctx, JoystickController& walker);
 // The player's body as a ragdoll hinged at the feet, on Player.ragdoll.

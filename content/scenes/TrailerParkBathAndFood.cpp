@@ -5,6 +5,7 @@
 
 #include "content/graphs/Graphs.h"
 #include "content/scenes/common/Doors.h"
+#include "content/scenes/common/Effects.h"
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/WorldUi.h"
 #include "engine/anim/Animator.h"
@@ -191,6 +192,7 @@ void BuildTowelShelf(SceneBuildContext& ctx) {
 		     {0.2f, 0.12f, 0.6f}, PrimitiveType::Cube, TowelWhite);
 	auto& shelfZone = zone.AddComponent<UnlimitedAreaTrigger>();
 	shelfZone.resourceSO = Kind("towel");
+	SwellWhileStoodOn(shelfZone, *zone.GetTransform().Find("Tile"));
 	shelfZone.fillImage = HandleOf(
 	    BuildWorldBar(ctx, "TowelBar", zone.GetTransform(), {0, 0.1f, -1.2f}, {1.4f, 0.25f}, TowelWhite));
 }

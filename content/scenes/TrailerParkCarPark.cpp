@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/graphs/Graphs.h"
+#include "content/scenes/common/Effects.h"
 #include "content/scenes/common/Stage.h"
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/UiBuild.h"
@@ -383,6 +384,9 @@ Prefab DirtSpotTemplate() {
 		    cleanable.cleanObjectTrigger = HandleOf(zone);
 		    cleanable.CleaningCompleted.AddPersistentCall(HandleOf(cleanable), &CleanableObject::OnClean);
 		    cleanable.CleaningCompleted.AddPersistentCall(HandleOf(repair), &DamagedArea::Repair);
+		    cleanable.CleaningCompleted.AddPersistentFn(root.GetHandle(), [h = root.GetHandle()] {
+			    if (const SceneObject* spot = h.Get()) ShowMoppedSplash(spot->GetTransform().Position());
+		    });
 	    }};
 }
 

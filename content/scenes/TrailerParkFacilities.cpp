@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/common/Doors.h"
+#include "content/scenes/common/Effects.h"
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/WorldUi.h"
 #include "engine/audio/AudioClip.h"
@@ -201,6 +202,7 @@ void BuildPaperShelf(SceneBuildContext& ctx) {
 		     {0.25f, 0.12f, 0.25f}, PrimitiveType::Cylinder, PaperWhite);
 	auto& trigger = shelf.AddComponent<UnlimitedAreaTrigger>();
 	trigger.resourceSO = Kind("toilet_paper");
+	SwellWhileStoodOn(trigger, *shelf.GetTransform().Find("Tile"));
 	trigger.fillImage = HandleOf(
 	    BuildWorldBar(ctx, "PaperBar", shelf.GetTransform(), {0, 0.1f, -1.3f}, {1.4f, 0.25f}, PaperWhite));
 }

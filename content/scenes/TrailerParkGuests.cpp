@@ -195,6 +195,7 @@ void Trailer(SceneBuildContext& ctx, int number, Vec3 at) {
 	CleanableObject& bed =
 	    Cleanable(ctx, trailer, "Bed", {-1.5f, 0.25f, 4}, {1.2f, 0.5f, 2}, {0.9f, 0.9f, 0.95f, 1});
 	BuildBedSheet(trailer, bed, {-1.5f, 0.5f, 3.8f}, {1.3f, 1.5f});
+	BuildBedPillow(trailer, bed, {-1.5f, 0.58f, 4.72f});
 	Cleanable(ctx, trailer, "Rug", {1.5f, 0.02f, 3}, {1.5f, 0.04f, 1.2f}, {0.6f, 0.3f, 0.3f, 1});
 	SceneObject& censor = Prop(trailer, "CensorPivot", {0, 1.2f, 4}, {5, 2.4f, 0.1f}, PrimitiveType::Cube,
 	                           {0.3f, 0.3f, 0.35f, 1});

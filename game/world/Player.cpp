@@ -75,6 +75,10 @@ void Player::SetAnimBool(std::string_view name, bool value) {
 	if (auto* a = animator.Get()) a->SetBool(name, value);
 }
 
+void Player::SetAnimTrigger(std::string_view name) {
+	if (auto* a = animator.Get()) a->SetTrigger(name);
+}
+
 void Player::StartStealing() {
 	isStealing = true;
 	SetAnimBool("Steal", true);
@@ -97,6 +101,7 @@ void Player::SmashPlayer() {
 	for (int i = 0; i < SmashNotes; ++i)
 		DropUncollectableNote();
 	SaveData::SetMoney(SaveData::Money() - SmashMoney);
+	onCaught.Invoke();
 	if (!ragdoll) return;
 	GoLimp(true);
 	const Handle<Player> self = HandleOf(*this);
@@ -112,6 +117,7 @@ void Player::SmashPlayer() {
 void Player::GoLimp(bool limp) {
 	RagdollController* body = ragdoll.Get();
 	if (!body || body->IsRagdoll() == limp) return;
+	SetAnimTrigger(limp ? FallTrigger : GetUpTrigger);
 	if (!limp) {
 		body->DisableRagdoll();
 		body->RestorePose();

@@ -15,6 +15,7 @@
 #include "engine/anim/TwoBoneIKConstraint.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -48,6 +49,9 @@ public:
 	static constexpr float SmashNoteSeconds = 5.0f;
 	static constexpr float LimpSeconds = 2.5f; // lying limp after being caught
 	static constexpr float KnockSpeed = 1.5f;  // m/s: the push that topples the limp body
+	// Animator triggers: the body falls limp, and gets back up.
+	static constexpr std::string_view FallTrigger = "Fall";
+	static constexpr std::string_view GetUpTrigger = "GetUp";
 
 	int level = 1;                       // each level-up marker adds 1 when it wakes
 	Engine::Handle<Backpack> backpack;   // inspector
@@ -55,7 +59,7 @@ public:
 	Engine::Prefab cashTemplate;         // notes paying zones send from the player
 	Engine::Prefab cashPhysicsTemplate;  // notes dropped when the police catch the player
 	Engine::Handle<JoystickController> joystickController;
-	Engine::Handle<Engine::Animator> animator; // "Steal", "Clean"
+	Engine::Handle<Engine::Animator> animator; // "Steal", "Clean"; triggers FallTrigger, GetUpTrigger
 	Engine::Handle<Engine::SceneObject> forwardCam, leftCam, rightCam;
 	Engine::Handle<Engine::SceneObject> grassCutter; // the mower in hand; null when none
 	Engine::Handle<Engine::Rig> cutterRig;
@@ -73,6 +77,7 @@ public:
 	bool isStealing = false;                           // read by the police
 	Engine::Handle<Engine::Component> carThiefTrigger; // carries an ICarTheftZone; the zone sets it
 	Engine::Handle<RagdollController> ragdoll;         // optional: the body that goes limp when caught
+	Engine::Event<> onCaught;                          // each catch, so the scene can show it
 
 	int Level() const override { return level; }
 	bool IsStationary() const;
@@ -113,6 +118,7 @@ private:
 	// count, so a toilet's walls fade once.
 	int CountZoneContact(Engine::Collider& zone, int delta);
 	void SetAnimBool(std::string_view name, bool value);
+	void SetAnimTrigger(std::string_view name);
 	void DropUncollectableNote();
 
 	std::vector<std::pair<Engine::Handle<Engine::Collider>, int>> zoneContacts;

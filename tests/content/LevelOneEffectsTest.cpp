@@ -2,7 +2,8 @@
 // zone it opens swells once, collected notes pop up as pooled "$" texts that credit nothing, a bought level
 // as an evenly rising text under a floating star, a bed's sheet rumples when it gets dirty and smooths when
 // cleaned, the walking player kicks up dust (grass behind the mower) under a notice that keeps facing the
-// camera, and a caught player goes limp, lies down and gets back up.
+// camera, and a caught player goes limp, lies down under circling stars and a short fine notice, and
+// gets back up, which sends the stars away in a puff of dust.
 #include <algorithm>
 #include <optional>
 
@@ -16,9 +17,12 @@
 #include "engine/ui/Text.h"
 #include "game/framework/EventSystem/EventManager.h"
 #include "game/framework/SaveData/SaveData.h"
+#include "game/guests/CleanAreaManager.h"
 #include "game/guests/CleanableObject.h"
 #include "game/presentation/Effects/EffectPool.h"
 #include "game/presentation/Effects/SizeUpText.h"
+#include "game/presentation/Rig/AnimationEvents.h"
+#include "game/presentation/Rig/ShoeAttacher.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
 #include "game/world/PurchaseSystem/PurchaseManager.h"
@@ -137,7 +141,7 @@ TEST(LevelOneEffectsTest, TheStarOverABoughtLevelFloatsUpAndDownForEver) {
 	ExpectNoUnexpectedLines(game);
 }
 
-TEST(LevelOneEffectsTest, ABedSheetRumplesWhenTheBedGetsDirtyAndSmoothsWhenCleaned) {
+TEST(LevelOneEffectsTest, ABedSheetRumplesAndItsPillowGoesAskewWhenTheBedGetsDirtyAndBothSettleWhenCleaned) {
 	Launch game("");
 	TutorialLeftovers();
 	game.LoadTrailerPark();
@@ -149,14 +153,24 @@ TEST(LevelOneEffectsTest, ABedSheetRumplesWhenTheBedGetsDirtyAndSmoothsWhenClean
 	ASSERT_NE(bedObject, nullptr);
 	auto& sheet = *sheetObject->GetObject().GetComponent<SkinnedMeshRenderer>();
 	auto& bed = *bedObject->GetObject().GetComponent<CleanableObject>();
+	Transform* pillow = trailer->GetTransform().Find("Pillow");
+	ASSERT_NE(pillow, nullptr);
+	const Vec3 plumped = pillow->LocalPosition();
+	const Quat straight = pillow->LocalRotation();
 	EXPECT_EQ(sheet.GetBlendShapeWeight(0), 0.0f);
 	trailer->SetActive(true);
+	game.Rt().RunFrames(1); // the made pose is the one the pillow wakes in
 	bed.UnClean();
 	game.Run(1.0f);
 	EXPECT_EQ(sheet.GetBlendShapeWeight(0), 100.0f);
+	EXPECT_GT(Distance(pillow->LocalPosition(), plumped), 0.2f); // shoved aside
+	EXPECT_GT(Angle(pillow->LocalRotation(), straight), 20.0f);  // and askew
+	EXPECT_GT(pillow->LocalPosition().y, plumped.y - 0.001f);    // never into the mattress
 	bed.Clean();
 	game.Run(1.0f);
 	EXPECT_EQ(sheet.GetBlendShapeWeight(0), 0.0f);
+	EXPECT_LT(Distance(pillow->LocalPosition(), plumped), 1e-4f);
+	EXPECT_LT(Angle(pillow->LocalRotation(), straight), 0.1f);
 	ExpectNoUnexpectedLines(game);
 }
 
@@ -245,6 +259,133 @@ TEST(LevelOneEffectsTest, ACaughtPlayerGoesLimpLiesDownAndGetsBackUp) {
 	EXPECT_FALSE(player.IsLimp());
 	EXPECT_EQ(body.LocalPosition(), standing);
 	EXPECT_LT(Angle(body.Rotation() * Vec3::Up(), Vec3::Up()), 0.1f);
+	ExpectNoUnexpectedLines(game);
+}
+
+TEST(LevelOneEffectsTest, ACatchCirclesStarsOverTheFallenHeadUntilThePlayerStandsUpAgain) {
+	Launch game("");
+	TutorialLeftovers();
+	game.LoadTrailerPark();
+	Player& player = game.ThePlayer();
+	SceneObject* stars = game.FindAny("DizzyStars");
+	SceneObject* notice = game.FindAny("CaughtNotice");
+	Transform* head = player.GetTransform().Find("Ragdoll/Body/HeadPoint");
+	ASSERT_NE(stars, nullptr);
+	ASSERT_NE(notice, nullptr);
+	ASSERT_NE(head, nullptr);
+	int revived = 0;
+	player.GetComponent<AnimationEvents>()->onRevived.AddListener([&] { ++revived; });
+	auto& dust = *player.GetTransform().Find("StepDust/Puffs")->GetObject().GetComponent<ParticleSystem>();
+	game.Run(0.5f);
+	EXPECT_FALSE(stars->ActiveInHierarchy());
+
+	player.SmashPlayer();
+	game.Run(0.3f);
+	ASSERT_TRUE(stars->ActiveInHierarchy());
+	EXPECT_EQ(stars->GetTransform().LocalScale(), Vec3::One()); // popped in
+	EXPECT_TRUE(notice->ActiveInHierarchy());
+	game.Run(1.0f);
+	EXPECT_LT(head->Position().y, 1.2f); // the head is down, and the stars with it
+	EXPECT_LT(Distance(stars->GetTransform().Position(), head->Position()), 0.01f);
+	EXPECT_EQ(stars->GetTransform().Rotation(), Quat::Identity()); // level, not tumbling with the body
+	game.Run(0.4f);
+	EXPECT_FALSE(notice->ActiveSelf()); // the notice is brief
+	EXPECT_TRUE(stars->ActiveInHierarchy());
+	EXPECT_EQ(revived, 0);
+	EXPECT_EQ(dust.ParticleCount(), 0);
+
+	ASSERT_TRUE(game.RunUntil([&] { return !player.IsLimp(); }, 1.0f));
+	game.Rt().RunFrames(1);
+	EXPECT_EQ(revived, 1);
+	EXPECT_EQ(dust.ParticleCount(), 1); // a puff as the feet land
+	game.Run(0.4f);
+	EXPECT_FALSE(stars->ActiveInHierarchy()); // shrunk away
+
+	player.SmashPlayer(); // a second catch shows both again, the stars popping in from nothing
+	game.Rt().RunFrames(2);
+	EXPECT_TRUE(notice->ActiveInHierarchy());
+	ASSERT_TRUE(stars->ActiveInHierarchy());
+	EXPECT_LT(stars->GetTransform().LocalScale().x, 0.5f);
+	ExpectNoUnexpectedLines(game);
+}
+
+TEST(LevelOneEffectsTest, ThePlayersShoesAreFittedToTheBodysFeetAndFallWithIt) {
+	Launch game("");
+	TutorialLeftovers();
+	game.LoadTrailerPark();
+	Player& player = game.ThePlayer();
+	game.Run(0.2f);
+	for (const char* side : {"L", "R"}) {
+		SceneObject* made = game.FindAny(std::string("Shoe") + side);
+		Transform* foot = player.GetTransform().Find(std::string("Ragdoll/Body/Foot") + side);
+		ASSERT_NE(made, nullptr);
+		ASSERT_NE(foot, nullptr);
+		Transform* shoe = &made->GetTransform();
+		EXPECT_EQ(shoe->Parent(), foot) << side;
+		EXPECT_EQ(shoe->LocalPosition(), shoe->GetObject().GetComponent<ShoeAttacher>()->offset) << side;
+		EXPECT_LT(shoe->Position().y, 0.05f) << side; // on the ground under the trouser leg
+	}
+	Transform& shoe = game.FindAny("ShoeL")->GetTransform();
+	const Vec3 standing = shoe.Position();
+	player.SmashPlayer();
+	game.Run(1.5f);
+	EXPECT_GT(Distance(shoe.Position(), standing), 0.3f); // kicked up with the falling body
+	EXPECT_EQ(shoe.Parent(), player.GetTransform().Find("Ragdoll/Body/FootL"));
+	ExpectNoUnexpectedLines(game);
+}
+
+TEST(LevelOneEffectsTest, AMoppedSpillLeavesAWetPatchThatDriesAwayAndSparklesFromThePool) {
+	Launch game("");
+	TutorialLeftovers();
+	game.LoadTrailerPark();
+	game.Run(0.1f);
+	EffectPool& pool = EffectPool::Instance();
+	for (int spill = 0; spill < 2; ++spill) {
+		CleanAreaManager::Instance().CreateCleanArea();
+		game.Run(0.6f); // grown in
+		std::vector<CleanableObject*> spots;
+		for (CleanableObject* c : game.Get().FindObjectsOfType<CleanableObject>())
+			if (c->GetObject().Name() == "DirtSpot(Clone)") spots.push_back(c);
+		ASSERT_EQ(spots.size(), 1u) << spill;
+		const Vec3 at = spots[0]->GetTransform().Position();
+		spots[0]->Clean();
+		game.Rt().RunFrames(1);
+		// The same patch and burst every time: made once, handed out again.
+		EXPECT_EQ(pool.TotalCount("WetPatch"), 1) << spill;
+		EXPECT_EQ(pool.TotalCount("MopSparkle"), 1) << spill;
+		EXPECT_EQ(pool.FreeCount("WetPatch"), 0) << spill;
+		SceneObject* patch = game.Find("WetPatch(Clone)");
+		ASSERT_NE(patch, nullptr);
+		EXPECT_LT(Distance(patch->GetTransform().Position(), Vec3{at.x, 0, at.z}), 0.01f) << spill;
+		auto& burst = *game.Find("MopSparkle(Clone)")->GetComponent<ParticleSystem>();
+		EXPECT_GT(burst.ParticleCount(), 0) << spill;
+		game.Run(1.0f); // the sparkles are gone and their burst is back in the pool; the patch lies wet
+		EXPECT_EQ(pool.FreeCount("MopSparkle"), 1) << spill;
+		EXPECT_EQ(patch->GetTransform().LocalScale(), Vec3::One()) << spill;
+		game.Run(1.25f); // drying away
+		EXPECT_LT(patch->GetTransform().LocalScale().x, 0.9f) << spill;
+		game.Run(0.4f);
+		EXPECT_EQ(pool.FreeCount("WetPatch"), 1) << spill;
+	}
+	ExpectNoUnexpectedLines(game);
+}
+
+TEST(LevelOneEffectsTest, AShelfsFloorTileSwellsWhileThePlayerStandsInItAndSettlesWhenTheyLeave) {
+	Launch game("");
+	TutorialLeftovers();
+	SaveData::SetInt(PurchaseManager::IndexKey, 3); // the toilets and their paper shelf bought
+	game.LoadTrailerPark();
+	ASSERT_TRUE(game.Shown("PaperShelf"));
+	Transform& shelf = game.Find("PaperShelf")->GetTransform();
+	Transform& tile = *shelf.Find("Tile");
+	const Vec3 made = tile.LocalScale();
+	game.Teleport(shelf.Position());
+	game.Run(0.5f);
+	EXPECT_NEAR(tile.LocalScale().x, made.x * 1.15f, 1e-4f);
+	EXPECT_NEAR(tile.LocalScale().z, made.z * 1.15f, 1e-4f);
+	game.Teleport(shelf.Position() + Vec3{0, 0, -5});
+	game.Run(0.5f);
+	EXPECT_EQ(tile.LocalScale(), made);
 	ExpectNoUnexpectedLines(game);
 }
 

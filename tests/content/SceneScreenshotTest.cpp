@@ -310,7 +310,15 @@ TEST_F(SceneScreenshotTest, LevelOneShowsConfettiAPopUpARumpledSheetAndALimpPlay
 
 	Teleport(trailer.Position() + Vec3{0, 0, -6}, 0.5f);
 	player.SmashPlayer();
-	rt->RunSeconds(1.5f);
+	rt->RunSeconds(0.7f);
+	Image caught(Capture("caught"));
+	ASSERT_TRUE(caught.Loaded());
+	Transform& stars = Get().FindObjectByName("DizzyStars")->GetTransform();
+	EXPECT_TRUE(ShowsNear(caught, stars.Find("CaughtNotice")->Position(), {0.85f, 0.2f, 0.2f, 1}))
+	    << "the red fine notice over the fallen player";
+	EXPECT_TRUE(ShowsNear(caught, stars.Find("Ring")->Position(), {1.0f, 0.9f, 0.25f, 1}))
+	    << "yellow stars round the head";
+	rt->RunSeconds(0.8f);
 	Image limp(Capture("limp"));
 	ASSERT_TRUE(limp.Loaded());
 	EXPECT_TRUE(player.IsLimp());

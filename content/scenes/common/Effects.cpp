@@ -5,25 +5,39 @@
 #include <vector>
 
 #include "content/scenes/common/Stage.h"
+#include "content/scenes/common/WorldUi.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/util/Curve.h"
+#include "engine/util/Format.h"
 #include "game/framework/EventAction.h"
 #include "game/guests/CleanableObject.h"
+#include "game/presentation/Effects/AutoDisabler.h"
+#include "game/presentation/Effects/AutoPooler.h"
 #include "game/presentation/Effects/ColorChangerForParticle.h"
 #include "game/presentation/Effects/Confetti.h"
+#include "game/presentation/Effects/EffectPool.h"
+#include "game/presentation/Effects/Splat.h"
 #include "game/presentation/Effects/StepParticle.h"
+#include "game/presentation/Motion/ObjectScaleToggle.h"
+#include "game/presentation/Motion/ObjectScaler.h"
+#include "game/presentation/Motion/PositionFollower.h"
 #include "game/presentation/Motion/Rotator.h"
 #include "game/presentation/Motion/ScaleAnimation.h"
 #include "game/presentation/Motion/UpDownAnimation.h"
+#include "game/presentation/Rig/AnimationEvents.h"
 #include "game/presentation/Rig/BlendShapeController.h"
 #include "game/presentation/Rig/RagdollController.h"
+#include "game/presentation/Rig/TransformController.h"
+#include "game/world/ArcadeIdleTriggers/UnlimitedAreaTrigger.h"
 #include "game/world/JoystickContoller/JoystickController.h"
 #include "game/world/Player.h"
 #include "game/world/PurchaseSystem/PurchaseArea.h"
@@ -38,8 +52,17 @@ constexpr Color ConfettiColours[] = {
     {0.95f, 0.3f, 0.35f, 1}, {1.0f, 0.85f, 0.2f, 1}, {0.3f, 0.6f, 1.0f, 1}, {0.4f, 0.9f, 0.45f, 1}};
 constexpr Color CoinGold{1.0f, 0.78f, 0.2f, 1};
 constexpr Color SheetBlue{0.6f, 0.74f, 0.95f, 1};
+constexpr Color PillowWhite{0.97f, 0.97f, 1.0f, 1};
 constexpr Color DustSand{0.78f, 0.7f, 0.55f, 0.8f};
 constexpr Color ClippingGreen{0.45f, 0.75f, 0.3f, 0.9f};
+constexpr Color StarYellow{1.0f, 0.9f, 0.25f, 1};
+constexpr Color CaughtRed{0.85f, 0.2f, 0.2f, 1};
+constexpr float CaughtNoticeSeconds = 1.5f;
+constexpr float GetUpSeconds = 0.5f;
+constexpr Color WetGrey{0.42f, 0.5f, 0.58f, 0.75f};
+constexpr Color SparkleWhite{0.85f, 0.95f, 1.0f, 1};
+constexpr float WetSeconds = 2.0f; // a mopped patch lies wet, then dries away
+constexpr float StoodOnSwell = 1.15f;
 constexpr float StrideSeconds = 0.6f; // two steps
 constexpr int SheetColumns = 12, SheetRows = 16;
 constexpr float RumpleHeight = 0.09f; // metres
@@ -74,18 +97,47 @@ std::shared_ptr<Mesh> SheetMesh(Vec2 size) {
 	return mesh;
 }
 
-ParticleSystem& ConfettiBurst(SceneObject& o, Color colour) {
+// A particle system that throws `count` particles at once and then no more.
+ParticleSystem& OneBurst(SceneObject& o, Color colour, int count, float lifetime) {
 	auto& p = o.AddComponent<ParticleSystem>();
-	p.playOnAwake = false;
 	p.main.loop = false;
+	p.main.startLifetime = lifetime;
+	p.main.startColor = colour;
+	p.emission.rateOverTime = 0;
+	p.emission.bursts = {{0.0f, count}};
+	return p;
+}
+
+// A flat wet disc on the ground, a little wider than the spill it was.
+Prefab WetPatchTemplate() {
+	return Prefab{"WetPatch", [](SceneObject& o) {
+		              SceneObject& look = CreateObject("Look", &o.GetTransform());
+		              look.GetTransform().SetLocalPosition({0, 0.02f, 0});
+		              look.GetTransform().SetLocalScale({1.5f, 0.01f, 1.2f}); // oval, so its turn shows
+		              AddPrimitive(look, PrimitiveType::Cylinder, WetGrey).castShadows = false;
+		              o.AddComponent<Splat>().lifetime = WetSeconds;
+	              }};
+}
+
+Prefab SparkleTemplate() {
+	return Prefab{"MopSparkle", [](SceneObject& o) {
+		              ParticleSystem& p = OneBurst(o, SparkleWhite, 14, 0.6f);
+		              p.main.duration = 0.2f;
+		              p.main.startSpeed = 2.5f;
+		              p.main.startSize = 0.14f;
+		              p.main.gravityModifier = 0.2f;
+		              p.stopAction = ParticleSystem::StopAction::Callback;
+		              o.AddComponent<AutoPooler>();
+	              }};
+}
+
+ParticleSystem& ConfettiBurst(SceneObject& o, Color colour) {
+	ParticleSystem& p = OneBurst(o, colour, 24, 1.4f);
+	p.playOnAwake = false;
 	p.main.duration = 0.3f;
-	p.main.startLifetime = 1.4f;
 	p.main.startSpeed = 4.5f;
 	p.main.startSize = 0.2f;
-	p.main.startColor = colour;
 	p.main.gravityModifier = 0.5f;
-	p.emission.rateOverTime = 0;
-	p.emission.bursts = {{0.0f, 24}};
 	return p;
 }
 
@@ -126,6 +178,22 @@ void BuildAreaMarker(SceneBuildContext& ctx, SceneObject& area) {
 	coin.GetTransform().SetLocalRotation(Quat::Euler(90, 0, 0));
 	coin.GetTransform().SetLocalScale({0.7f, 0.06f, 0.7f});
 	AddPrimitive(coin, PrimitiveType::Cylinder, CoinGold).castShadows = false;
+}
+
+void ShowMoppedSplash(Vec3 at) {
+	static const Prefab wet = WetPatchTemplate();
+	static const Prefab sparkle = SparkleTemplate();
+	EffectPool& pool = EffectPool::Instance();
+	pool.Spawn(wet, {at.x, 0, at.z});
+	pool.Spawn(sparkle, {at.x, 0.3f, at.z});
+}
+
+void SwellWhileStoodOn(UnlimitedAreaTrigger& zone, Transform& tile) {
+	auto& scaler = tile.GetObject().AddComponent<ObjectScaler>();
+	zone.onPlayerEnter.AddPersistent(
+	    HandleOf(scaler), static_cast<void (ObjectScaler::*)(float)>(&ObjectScaler::Scale), StoodOnSwell);
+	zone.onPlayerExit.AddPersistent(HandleOf(scaler),
+	                                static_cast<void (ObjectScaler::*)()>(&ObjectScaler::ResetScale));
 }
 
 void BuildStepDust(SceneBuildContext& ctx, JoystickController& walker) {
@@ -173,6 +241,17 @@ void BuildBedSheet(SceneObject& parent, CleanableObject& bed, Vec3 top, Vec2 siz
 	if (!bed.IsCleaned()) look.SetBlendShapeWeight(0, BlendShapeController::FullWeight);
 }
 
+void BuildBedPillow(SceneObject& parent, CleanableObject& bed, Vec3 at) {
+	SceneObject& pillow = Prop(parent, "Pillow", at, {0.75f, 0.14f, 0.36f}, PrimitiveType::Cube, PillowWhite);
+	pillow.GetComponent<MeshRenderer>()->castShadows = false;
+	auto& poses = pillow.AddComponent<TransformController>();
+	poses.unSettledLocalPosition = at + Vec3{0.25f, 0.04f, -0.2f}; // slept on and shoved aside
+	poses.unSettledLocalEulerAngle = {8, 28, 14};
+	poses.duration = 0.4f;
+	bed.UnCleaning.AddPersistent(HandleOf(poses), &TransformController::UnSettle);
+	bed.CleaningCompleted.AddPersistent(HandleOf(poses), &TransformController::Settle);
+}
+
 void BuildPlayerRagdoll(SceneBuildContext& ctx, Player& player) {
 	Transform& root = player.GetTransform();
 	Transform* torso = root.Find("Body");
@@ -196,10 +275,76 @@ void BuildPlayerRagdoll(SceneBuildContext& ctx, Player& player) {
 	hinge.connectedAnchor = {0, 0.5f, 0};
 	hinge.connectedBody = HandleOf(held);
 
+	// The top of the head, where the stars of a catch circle.
+	ctx.CreateObject("HeadPoint", {0, 0.95f, 0}, torso);
+
 	auto& ragdoll = rig.AddComponent<RagdollController>();
 	ragdoll.target = HandleOf(root);
 	ragdoll.joint = HandleOf(anchor.GetTransform());
 	player.ragdoll = HandleOf(ragdoll);
+}
+
+void BuildCaughtLook(SceneBuildContext& ctx, Player& player) {
+	Transform* head = player.GetTransform().Find("Ragdoll/Body/HeadPoint");
+	auto* dust = player.GetObject().GetComponentInChildren<StepParticle>();
+	if (!head || !dust) return;
+	// The stars sit on the head as it falls but keep level, so they ride a follower of their own
+	// rather than the tumbling body.
+	SceneObject& stars = ctx.CreateObject("DizzyStars", head->Position());
+	stars.AddComponent<PositionFollower>().transforms = {HandleOf(*head)};
+	auto& pop = stars.AddComponent<ObjectScaleToggle>();
+	pop.endAction = ToggleEndAction::Disable;
+	SceneObject& ring = ctx.CreateObject("Ring", {0, 0.25f, 0}, &stars.GetTransform());
+	ring.AddComponent<Rotator>().speed = 300.0f;
+	for (int i = 0; i < 4; ++i) {
+		const float turn = static_cast<float>(i) * Pi / 2;
+		SceneObject& star =
+		    ctx.CreateObject("Star", {0.5f * std::cos(turn), 0, 0.5f * std::sin(turn)}, &ring.GetTransform());
+		star.GetTransform().SetLocalRotation(Quat::Euler(45, 0, 45));
+		star.GetTransform().SetLocalScale({0.26f, 0.26f, 0.26f});
+		AddPrimitive(star, PrimitiveType::Cube, StarYellow).castShadows = false;
+	}
+	Ui::Image& bar =
+	    BuildWorldBar(ctx, "CaughtNotice", stars.GetTransform(), {0, 1.4f, 0}, {3.4f, 0.5f}, CaughtRed);
+	bar.SetFillAmount(1.0f);
+	BuildWorldLabel(ctx, bar, "CAUGHT! -$" + FormatFloat(Player::SmashMoney));
+	SceneObject& notice = bar.GetTransform().Parent()->GetObject();
+	notice.AddComponent<AutoDisabler>().delay = CaughtNoticeSeconds;
+	notice.SetActive(false);
+	stars.SetActive(false);
+
+	// Each catch shows the notice afresh for its full time; the stars pop in unless already up.
+	player.onCaught.AddPersistentFn(
+	    stars.GetHandle(), [s = stars.GetHandle(), n = notice.GetHandle(), toggle = HandleOf(pop)] {
+		    SceneObject* shown = s.Get();
+		    ObjectScaleToggle* grow = toggle.Get();
+		    if (!shown || !grow) return;
+		    if (!shown->ActiveSelf()) {
+			    shown->SetActive(true); // first: its made size is taken as it wakes
+			    shown->GetTransform().SetLocalScale(Vec3::Zero());
+		    }
+		    grow->ToggleOn();
+		    if (SceneObject* label = n.Get()) {
+			    label->SetActive(false);
+			    label->SetActive(true);
+		    }
+	    });
+
+	// The body's own clock: down on "Fall", and "GetUp" sends "OnRevived" as it stands again.
+	auto& pose = player.GetObject().AddComponent<Animator>();
+	pose.AddState("Stand", 0);
+	pose.AddState("Down", 0);
+	pose.AddState("GetUp", GetUpSeconds);
+	pose.AddTransition(std::string(Player::FallTrigger), "Down");
+	pose.AddTransition(std::string(Player::GetUpTrigger), "GetUp");
+	pose.AddEvent("GetUp", 0, std::string(AnimationEvents::OnRevivedMessage));
+	pose.Play("Stand");
+	player.animator = HandleOf(pose);
+	auto& events = player.GetObject().AddComponent<AnimationEvents>();
+	events.onRevived.AddPersistentFn(stars.GetHandle(), [toggle = HandleOf(pop)] {
+		if (ObjectScaleToggle* t = toggle.Get()) t->ToggleOff();
+	});
+	events.onRevived.AddPersistent(HandleOf(*dust), &StepParticle::OnStep);
 }
 
 } // namespace Content

@@ -166,6 +166,7 @@ Player& BuildPlayer(SceneBuildContext& ctx, Vec3 spawn) {
 	BuildPlayerRagdoll(ctx, player);
 	BuildConfetti(ctx, player);
 	BuildStepDust(ctx, mover);
+	BuildCaughtLook(ctx, player);
 	return player;
 }
 

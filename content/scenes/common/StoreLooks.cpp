@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/framework/StoreSystem/ItemDisplayer.h"
+#include "game/presentation/Rig/ShoeAttacher.h"
 #include "game/presentation/Store/PetFollower.h"
 #include "game/world/Player.h"
 
@@ -18,6 +19,8 @@ using TamrokGame::StoreSystem::ItemDisplayer;
 namespace {
 
 constexpr Color SkinTone{0.95f, 0.8f, 0.65f, 1};
+constexpr Color ShoeBrown{0.35f, 0.2f, 0.12f, 1};
+constexpr Color SoleCream{0.92f, 0.88f, 0.8f, 1};
 
 struct Outfit {
 	Color body;  // shirt or coat
@@ -95,6 +98,25 @@ void BuildHat(SceneBuildContext& ctx, Transform& look, const Outfit& o) {
 		break;
 	default:
 		break;
+	}
+}
+
+// The player's own shoes, worn under every outfit: made on the player, each is fitted onto a foot
+// of the body at its first frame, so the shoes fall with the body when it goes limp.
+void FitShoes(SceneBuildContext& ctx, Transform& player, Transform& body) {
+	SceneObject& pair = ctx.CreateObject("Shoes", &player);
+	for (float side : {-1.0f, 1.0f}) {
+		const char* name = side < 0 ? "FootL" : "FootR";
+		SceneObject& foot = ctx.CreateObject(name, {0.16f * side, -1.0f, 0}, &body);
+		SceneObject& shoe = ctx.CreateObject(side < 0 ? "ShoeL" : "ShoeR", &pair.GetTransform());
+		Part(ctx, shoe.GetTransform(), "Upper", {0, 0.08f, 0}, {0.22f, 0.13f, 0.36f}, PrimitiveType::Cube,
+		     ShoeBrown);
+		Part(ctx, shoe.GetTransform(), "Sole", {0, 0.015f, 0.01f}, {0.24f, 0.03f, 0.4f}, PrimitiveType::Cube,
+		     SoleCream);
+		auto& fit = shoe.AddComponent<ShoeAttacher>();
+		fit.parent = HandleOf(foot.GetTransform());
+		fit.offset = {0, 0, 0.08f}; // toes out in front of the trouser leg
+		fit.rotation = {0, 6.0f * side, 0};
 	}
 }
 
@@ -187,6 +209,7 @@ void DressPlayer(SceneBuildContext& ctx, Player& player) {
 		// Nothing equipped yet means the default clothes.
 		if (key == "skin_default") skins.items.push_back({std::string(SaveData::NoItem), look.GetHandle()});
 	}
+	FitShoes(ctx, p.GetTransform(), body.GetTransform());
 	SceneObject& pet = ctx.CreateObject("Pet", p.GetTransform().Position());
 	pet.GetTransform().SetLocalScale({1.4f, 1.4f, 1.4f}); // readable from the follow camera
 	auto& follower = pet.AddComponent<PetFollower>();

@@ -15,6 +15,7 @@
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
+#include "game/guests/CleanableSaver.h"
 #include "game/guests/FacilitySupplySaver.h"
 #include "game/guests/LineSystem/Line.h"
 #include "game/guests/Toilet.h"
@@ -80,7 +81,8 @@ CashSpawner& ToiletPile(SceneBuildContext& ctx, SceneObject& room) {
 	return cash;
 }
 
-// The toilet's 1 s cleaning zone beside its stall, with stains on the bowl while it is dirty.
+// The toilet's 1 s cleaning zone beside its stall, with stains on the bowl while it is dirty; left
+// dirty, it is dirty again after a relaunch.
 CleanableObject& ToiletDirt(SceneBuildContext& ctx, SceneObject& room, SceneObject& bowl,
                             const std::string& name, float x) {
 	auto& dirt = bowl.AddComponent<CleanableObject>();
@@ -103,6 +105,7 @@ CleanableObject& ToiletDirt(SceneBuildContext& ctx, SceneObject& room, SceneObje
 	zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 0.1f, -0.8f},
 	                                    {1.0f, 0.2f}, CleanYellow));
 	dirt.cleanObjectTrigger = HandleOf(zone);
+	bowl.AddComponent<CleanableSaver>().cleanableObject = HandleOf(dirt);
 	return dirt;
 }
 

@@ -199,18 +199,21 @@ TEST(LevelOneCarParkTest, TheCarParkCameraArmsTheAlarmAndTheAlarmPointsAtTheCars
 	ASSERT_EQ(cameras.cameras.size(), 3u);
 	EXPECT_NE(std::find(cameras.objectsOfInterest.begin(), cameras.objectsOfInterest.end(), zone.GetHandle()),
 	          cameras.objectsOfInterest.end());
-	// The officers registered first, and one standing out of a camera's view ends that camera's
-	// pass before the cars: watch the zone alone. Registering checked it against the follow camera;
-	// start from a quiet button so only the car park camera's look counts.
-	cameras.objectsOfInterest = {zone.GetHandle()};
+	// The officers registered before any car parked; one out of the camera's view must not keep
+	// the cars after it from arming the alarm. Registering checked everything against the follow
+	// camera: start from a quiet button so only the car park camera's look counts.
 	auto& alarm = *game.FindAny("Alarm")->GetComponent<AlertButton>();
 	alarm.objectsOfInterest.clear();
 	alarm.Deactivate();
+	ASSERT_EQ(cameras.objectsOfInterest.front().Get(), game.Find("Police_1"));
+	const int missedBefore = game.Rt().Log().CountContaining("OutOfBounds: Police_1");
 	cameras.Activate();
 	game.Run(0.2f);
+	EXPECT_EQ(game.Rt().Log().CountContaining("OutOfBounds: Police_1"), missedBefore + 1);
 	EXPECT_TRUE(cameras.cctvPanel->ActiveSelf());
 	EXPECT_TRUE(alarm.button3D->pushable);
-	ASSERT_FALSE(alarm.objectsOfInterest.empty());
+	EXPECT_NE(std::find(alarm.objectsOfInterest.begin(), alarm.objectsOfInterest.end(), zone.GetHandle()),
+	          alarm.objectsOfInterest.end());
 	const size_t seen = alarm.objectsOfInterest.size();
 	alarm.PushAlertButton();
 	EXPECT_FALSE(alarm.button3D->pushable);

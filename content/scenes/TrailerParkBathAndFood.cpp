@@ -32,6 +32,7 @@
 #include "game/guests/CafeteriaSystem/OrderPiece.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
+#include "game/guests/CleanableSaver.h"
 #include "game/guests/FSMManager.h"
 #include "game/guests/FacilitySupplySaver.h"
 #include "game/guests/LineSystem/Line.h"
@@ -103,7 +104,8 @@ LayoutGroup3D& MoneyPile(SceneBuildContext& ctx, const char* name, Vec3 at, cons
 	return pile;
 }
 
-// A place that gets dirty, with its 1 s cleaning zone at `zoneLocal` (shown only while dirty).
+// A place that gets dirty, with its 1 s cleaning zone at `zoneLocal` (shown only while dirty); left
+// dirty, it is dirty again after a relaunch.
 CleanableObject& DirtyPlace(SceneBuildContext& ctx, SceneObject& parent, std::string name, Vec3 local,
                             Vec3 zoneLocal) {
 	SceneObject& place = Child(parent, name, local);
@@ -123,6 +125,7 @@ CleanableObject& DirtyPlace(SceneBuildContext& ctx, SceneObject& parent, std::st
 	zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 0.1f, -0.8f},
 	                                    {1.2f, 0.22f}, CleanYellow));
 	cleanable.cleanObjectTrigger = HandleOf(zone);
+	place.AddComponent<CleanableSaver>().cleanableObject = HandleOf(cleanable);
 	return cleanable;
 }
 

@@ -12,6 +12,7 @@
 #include "content/scenes/common/UiBuild.h"
 #include "content/scenes/common/WorldUi.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneObject.h"
@@ -276,7 +277,10 @@ void BuildGate(SceneObject& lot, SplineComputer& main) {
 	Prop(pivot, "Arm", {1.6f, 0, 0}, {3.2f, 0.12f, 0.12f}, PrimitiveType::Cube, {0.9f, 0.2f, 0.2f, 1});
 	auto& barrier = pivot.AddComponent<Barrier>();
 	auto& horn = gate.AddComponent<Horn>();
-	horn.audioSource = HandleOf(gate.AddComponent<AudioSource>());
+	auto& honk = gate.AddComponent<AudioSource>();
+	honk.clip = AudioClip::Get("horn");
+	honk.playOnAwake = false;
+	horn.audioSource = HandleOf(honk);
 	const Handle<Barrier> arm = HandleOf(barrier);
 	const Handle<Horn> hornHandle = HandleOf(horn);
 	// After the manager's gate check: a car it stopped to wait honks; the arm goes up either way.

@@ -16,6 +16,7 @@
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
+#include "game/guests/CleanableSaver.h"
 #include "game/guests/FacilitySupplySaver.h"
 #include "game/guests/LineSystem/Line.h"
 #include "game/guests/Toilet.h"
@@ -81,7 +82,8 @@ CashSpawner& ToiletPile(SceneBuildContext& ctx, SceneObject& room) {
 	return cash;
 }
 
-// The toilet's 1 s cleaning zone beside its stall, with stains on the bowl while it is dirty.
+// The toilet's 1 s cleaning zone beside its stall, with stains on the bowl while it is dirty; left
+// dirty, it is dirty again after a relaunch.
 CleanableObject& ToiletDirt(SceneBuildContext& ctx, SceneObject& room, SceneObject& bowl,
                             const std::string& name, float x) {
 	auto& dirt = bowl.AddComponent<CleanableObject>();
@@ -104,6 +106,7 @@ CleanableObject& ToiletDirt(SceneBuildContext& ctx, SceneObject& room, SceneObje
 	zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 0.1f, -0.8f},
 	                                    {1.0f, 0.2f}, CleanYellow));
 	dirt.cleanObjectTrigger = HandleOf(zone);
+	bowl.AddComponent<CleanableSaver>().cleanableObject = HandleOf(dirt);
 	return dirt;
 }
 

@@ -246,9 +246,9 @@ void BuildCameraman(SceneBuildContext& ctx, const StaffSO& staff) {
 	wait.GetTransform().SetRotation(Quat::LookRotation({0, 0, -1}));
 	SceneObject& worker = BuildWorker(ctx, office->GetTransform(), staff, wait.GetTransform().Position());
 	worker.GetTransform().SetRotation(wait.GetTransform().Rotation());
-	// It walks by its own moves and stays at the chair when the hire ends, so the hire itself
-	// walks it nowhere.
-	Staff& s = AddStaff(worker, area, wait.GetTransform(), false);
+	// It walks by its own moves and stays at the chair when the hire ends: the chair is where the
+	// hire leaves it, so the zone returns once it sits there.
+	Staff& s = AddStaff(worker, area, *chair, false);
 	auto& agent = worker.AddComponent<Nav::NavAgent>();
 	agent.speed = WorkerSpeed;
 	agent.stoppingDistance = 0.1f;

@@ -79,7 +79,9 @@ struct Guide {
 Guide BuildGuide(SceneBuildContext& ctx) {
 	SceneObject& canvas = BuildCanvas(ctx, "TutorialCanvas", TutorialCanvasOrder);
 	Transform& root = canvas.GetTransform();
-	Ui::Image& banner = BuildImage(ctx, "Banner", root, {{0.5f, 1}, {0.5f, 1}, {0, -400}, {1040, 190}},
+	// Between the HUD's level circle and the top of the upgrade panel, which the panel step opens
+	// under it: two lines of message still fit.
+	Ui::Image& banner = BuildImage(ctx, "Banner", root, {{0.5f, 1}, {0.5f, 1}, {0, -372}, {1040, 168}},
 	                               {0.1f, 0.12f, 0.18f, 0.88f}, std::string(SpriteAtlas::RoundedBox));
 	banner.raycastTarget = false;
 	Ui::Text& message = BuildText(ctx, "Message", banner.GetTransform(), {{0, 0}, {1, 1}, {0, 0}, {-60, -30}},

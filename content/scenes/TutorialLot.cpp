@@ -5,6 +5,7 @@
 
 #include "content/graphs/Graphs.h"
 #include "content/scenes/common/Doors.h"
+#include "content/scenes/common/Lodging.h"
 #include "content/scenes/common/Stage.h"
 #include "content/scenes/common/Stations.h"
 #include "content/scenes/common/WorldUi.h"
@@ -12,10 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/Assets.h"
 #include "engine/graph/GraphLibrary.h"
-#include "engine/graph/GraphOwner.h"
-#include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OutlineEffect.h"
 #include "engine/render/SpriteAtlas.h"
@@ -27,7 +25,6 @@
 #include "game/framework/UISystem/UIManager.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
-#include "game/guests/Customer.h"
 #include "game/guests/DeskTrigger.h"
 #include "game/guests/FSMManager.h"
 #include "game/guests/LineSystem/Line.h"
@@ -151,63 +148,16 @@ FilledBarTrigger& EventZone(SceneBuildContext& ctx, std::string name, Vec3 at, f
 // The tutorial's guest: a capsule on a walker with the guest graph, whose sleep is the short one.
 Prefab GuestTemplate() {
 	return Prefab{"TutorialGuest", [](SceneObject& root) {
-		              auto& agent = root.AddComponent<Nav::NavAgent>();
-		              agent.speed = 4.0f;
-		              agent.stoppingDistance = 0.1f;
-		              agent.radius = 0.35f;
-		              auto& zone = root.AddComponent<CapsuleCollider>();
-		              zone.isTrigger = true;
-		              zone.center = {0, 1, 0};
-		              zone.radius = 0.5f;
-		              auto& owner = root.AddComponent<Graph::GraphOwner>();
-		              owner.graph = GraphLibrary::Get(GuestGraphName);
-		              owner.blackboard.SetValue("Speed", 4.0f);
-		              owner.SetEnabled(false);
-		              SceneObject& look = Prop(root, "Look", {0, 1, 0}, {0.7f, 1, 0.7f},
-		                                       PrimitiveType::Capsule, {0.9f, 0.45f, 0.2f, 1});
-		              auto& guest = root.AddComponent<Customer>();
-		              guest.graphics = {look.GetHandle()};
-		              guest.Finish = GraphLibrary::Get(FinishGraphName);
-		              guest.agent = HandleOf(agent);
-		              guest.fsmOwner = HandleOf(owner);
-		              guest.handPoint = HandleOf(Child(root, "HandPoint", {0, 1.1f, 0.45f}).GetTransform());
+		              BuildGuestBody(root, {0.9f, 0.45f, 0.2f, 1}, {});
 	              }};
 }
 
 // The reception: the guests' queue, the desk the player checks them in at (with the pile their
 // money lands on), the caller that sends them from the gate, all hidden until the desk is bought.
 void Reception(SceneBuildContext& ctx, TutorialLot& lot) {
-	using namespace TamrokGame::LayoutSystem;
-	SceneObject& lineObject = ctx.CreateObject("ReceptionLine", LineAt);
-	for (int i = 0; i < 3; ++i)
-		Child(lineObject, "Line Point " + std::to_string(i), {0, 0, -1.2f * static_cast<float>(i)});
-	auto& line = lineObject.AddComponent<Line>();
-	line.lineChanged = "OnReceptionLineChanged";
-
-	SceneObject& deskObject = ctx.CreateObject("Desk", DeskAt);
-	Prop(deskObject, "Counter", {0.8f, 0.5f, -1.1f}, {3.6f, 1, 1.4f}, PrimitiveType::Cube,
-	     {0.55f, 0.4f, 0.25f, 1});
-	auto& box = deskObject.AddComponent<BoxCollider>();
-	box.isTrigger = true;
-	box.size = {2, 0.2f, 2};
-	SceneObject& pileObject = Child(deskObject, "DeskPile", {0.85f, 1.02f, -1.6f});
-	auto& pile = pileObject.AddComponent<LayoutGroup3D>();
-	pile.Style = LayoutStyle::Euclidean;
-	pile.LayoutAxis = LayoutAxis3D::X;
-	pile.GridConstraintCount = 3;
-	pile.SecondaryLayoutAxis = LayoutAxis3D::Z;
-	pile.SecondaryConstraintCount = 4;
-	pile.ElementDimensions = {0.55f, 0.07f, 0.33f};
-	auto& cash = deskObject.AddComponent<CashSpawner>();
-	cash.layoutGroup3D = HandleOf(pile);
-	cash.cashTemplate = NotePrefab(NoteValue);
-	auto& desk = deskObject.AddComponent<DeskTrigger>();
-	desk.line = HandleOf(line);
-	desk.cashSpawner = HandleOf(cash);
-	desk.interactionCanvas =
-	    HandleOf(BuildFloorMarker(ctx, deskObject.GetTransform(), {}, 2.0f, DeskBlue).GetTransform());
-	desk.fill = HandleOf(BuildWorldBar(ctx, "CheckInBar", deskObject.GetTransform(), {-2.0f, 0.1f, 0.3f},
-	                                   {1.4f, 0.3f}, DeskBlue));
+	Line& line = BuildReceptionLine(ctx, LineAt);
+	DeskTrigger& desk = BuildReceptionDesk(ctx, line, DeskAt);
+	desk.cashSpawner->cashTemplate = NotePrefab(NoteValue);
 
 	auto& caller = ctx.CreateObject("PrisonerCaller", GateAt).AddComponent<PrisonerCaller>();
 	caller.prisonerTemplates.push_back(GuestTemplate());
@@ -215,55 +165,24 @@ void Reception(SceneBuildContext& ctx, TutorialLot& lot) {
 	caller.processLine = HandleOf(line);
 	caller.exitPoint = HandleOf(ctx.CreateObject("GuestExit", GateAt + Vec3{2, 0, 0}).GetTransform());
 
-	lot.deskMarker = &deskObject.GetTransform();
-	lot.deskPile = &pileObject.GetTransform();
-	deskObject.SetActive(false);
-	lineObject.SetActive(false);
+	lot.deskMarker = &desk.GetTransform();
+	lot.deskPile = &desk.cashSpawner->layoutGroup3D->GetTransform();
+	desk.GetObject().SetActive(false);
+	line.GetObject().SetActive(false);
 }
 
 // The practice trailer: two places, a bed the player taps to make and a rug, both cleaned in their
 // zones after a guest.
 Room& PracticeTrailer(SceneBuildContext& ctx, TutorialLot& lot) {
-	SceneObject& trailer = ctx.CreateObject("Room_Practice", TrailerAt);
-	trailer.SetTag("Room");
-	Prop(trailer, "Floor", {0, 0.01f, 2}, {0.6f, 1, 0.6f}, PrimitiveType::Plane, {0.75f, 0.7f, 0.6f, 1});
-	auto& room = trailer.AddComponent<Room>();
-	for (int place = 0; place < 2; ++place) {
-		const float x = place == 0 ? -1.5f : 1.5f;
-		auto point = [&](const char* what, Vec3 local) {
-			return HandleOf(Child(trailer, what + std::to_string(place), local).GetTransform());
-		};
-		RoomPart part;
-		part.idlePoint = point("Idle", {x, 0, 1});
-		part.sitPoint = point("Sit", {x, 0, 1.5f});
-		part.sleepStartPoint = point("SleepStart", {x, 0, 2.5f});
-		part.sleepPoint = point("Sleep", {x, 0.5f, 4});
-		part.searchIdlePoint = point("SearchIdle", {x, 0, 1});
-		part.finishPoint = point("Finish", {x * 0.5f, 0, -0.5f});
-		part.laundryPoint = point("Laundry", {0, 0, 0.5f});
-		part.lookAtPoint = point("LookAt", {x, 0, 1.5f});
-		room.roomParts.push_back(part);
-	}
+	Room& room = BuildTrailerShell(ctx, "Room_Practice", TrailerAt);
+	SceneObject& trailer = room.GetObject();
 	for (auto [name, local, size, color] :
 	     {std::tuple{"Bed", Vec3{-1.5f, 0.25f, 4}, Vec3{1.2f, 0.5f, 2}, Color{0.9f, 0.9f, 0.95f, 1}},
 	      std::tuple{"Rug", Vec3{1.5f, 0.02f, 3}, Vec3{1.5f, 0.04f, 1.2f}, Color{0.6f, 0.3f, 0.3f, 1}}}) {
-		SceneObject& object = Prop(trailer, name, local, size, PrimitiveType::Cube, color);
-		auto& cleanable = object.AddComponent<CleanableObject>();
-		SceneObject& zoneObject = Child(trailer, std::string(name) + "Zone", local + Vec3{0, 0, -1.6f});
-		auto& zoneBox = zoneObject.AddComponent<BoxCollider>();
-		zoneBox.isTrigger = true;
-		zoneBox.size = {1.6f, 0.2f, 1.2f};
-		auto& zone = zoneObject.AddComponent<CleanObjectTrigger>();
-		zone.cleanableObject = HandleOf(cleanable);
-		zone.isPlayerMobActive = true;
-		zone.interactionCanvas =
-		    HandleOf(BuildFloorMarker(ctx, zoneObject.GetTransform(), {}, 1.2f, CleanYellow).GetTransform());
-		zone.interactionCanvasScale = Vec3::One();
-		zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 0.1f, -0.9f},
-		                                    {1.2f, 0.22f}, CleanYellow));
-		cleanable.cleanObjectTrigger = HandleOf(zone);
+		CleanableObject& cleanable = BuildRoomCleanable(ctx, trailer, name, local, size, color, false);
 		if (std::string_view(name) != "Bed") continue;
 		// Tapping the bed makes it, as its cleaning zone would.
+		SceneObject& object = cleanable.GetObject();
 		object.AddComponent<BoxCollider>().size = Vec3::One();
 		auto& tap = object.AddComponent<Ui::EventTrigger>();
 		tap.Add(Ui::EventTriggerType::PointerClick)

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/decor/CityController.h"
 #include "game/framework/SaveData/SaveData.h"
+#include "game/services/Connectivity/WifiMonitor.h"
 #include "tests/content/LevelSupport.h"
 
 namespace {
@@ -35,6 +36,20 @@ TEST(DeviceServicesTest, TheSplashStartsTheServicesAndSchedulesTheFirstLaunchOnc
 	game.Run(3);
 	EXPECT_NE(game.Get().ActiveScene().Name(), "SplashScreen");
 	EXPECT_EQ(Notifications::Scheduled().size(), 6u);
+	LevelTest::ExpectNoUnexpectedLines(game);
+}
+
+// Launched offline, the splash closes the gate and the scene after it shows its own panel, but the
+// one offline spell is logged once.
+TEST(DeviceServicesTest, AnOfflineLaunchSaysSoOnce) {
+	LevelTest::Launch game("");
+	Application::SetReachable(false);
+	game.Rt().LoadScene(0);
+	game.Run(4);
+	EXPECT_NE(game.Get().ActiveScene().Name(), "SplashScreen");
+	EXPECT_TRUE(game.Shown("OfflineScreen"));
+	EXPECT_EQ(Time::TimeScale(), 0.0f);
+	EXPECT_EQ(game.Rt().Log().CountContaining(WifiMonitor::OfflineLine), 1);
 	LevelTest::ExpectNoUnexpectedLines(game);
 }
 

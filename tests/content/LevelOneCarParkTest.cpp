@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/graph/GraphOwner.h"
 #include "engine/nav/NavAgent.h"
@@ -18,6 +20,7 @@
 #include "game/guests/CarSystem/CarPark.h"
 #include "game/guests/CarSystem/CarParkManager.h"
 #include "game/guests/CarSystem/CustomerCar.h"
+#include "game/guests/CarSystem/Horn.h"
 #include "game/guests/CleanAreaManager.h"
 #include "game/guests/PoliceSystem/CarThiefTrigger.h"
 #include "game/guests/PoliceSystem/Police.h"
@@ -94,11 +97,19 @@ TEST(LevelOneCarParkTest, CarsParkAndLeaveForTenMinutesWithNoneStuckAndNoSpotHel
 		ASSERT_TRUE(game.Shown(name)) << name;
 	game.Teleport(Away);
 	TrafficWatch watch;
+	// A car the full car park stops at the gate honks, and the honk is heard.
+	const AudioSource& horn = *game.Find("CarParkGate")->GetComponent<Horn>()->audioSource;
+	int honks = 0;
+	bool honking = false;
 	constexpr int FramesPerLook = 5;
 	for (int frame = 0; frame < 600 * 50; frame += FramesPerLook) {
 		game.Rt().RunFrames(FramesPerLook);
 		watch.Look(0.02f * FramesPerLook);
+		honks += horn.IsPlaying() && !honking;
+		honking = horn.IsPlaying();
 	}
+	EXPECT_GT(honks, 0);
+	EXPECT_TRUE(horn.clip && horn.clip->Length() > 0.0f);
 	EXPECT_LT(watch.longestStill, StuckSeconds);
 	EXPECT_EQ(watch.heldByAbsentCar, 0);
 	// A car every 5 s while a spot is free, each parked 5-15 s and more while the gate is held:
@@ -188,18 +199,21 @@ TEST(LevelOneCarParkTest, TheCarParkCameraArmsTheAlarmAndTheAlarmPointsAtTheCars
 	ASSERT_EQ(cameras.cameras.size(), 3u);
 	EXPECT_NE(std::find(cameras.objectsOfInterest.begin(), cameras.objectsOfInterest.end(), zone.GetHandle()),
 	          cameras.objectsOfInterest.end());
-	// The officers registered first, and one standing out of a camera's view ends that camera's
-	// pass before the cars: watch the zone alone. Registering checked it against the follow camera;
-	// start from a quiet button so only the car park camera's look counts.
-	cameras.objectsOfInterest = {zone.GetHandle()};
+	// The officers registered before any car parked; one out of the camera's view must not keep
+	// the cars after it from arming the alarm. Registering checked everything against the follow
+	// camera: start from a quiet button so only the car park camera's look counts.
 	auto& alarm = *game.FindAny("Alarm")->GetComponent<AlertButton>();
 	alarm.objectsOfInterest.clear();
 	alarm.Deactivate();
+	ASSERT_EQ(cameras.objectsOfInterest.front().Get(), game.Find("Police_1"));
+	const int missedBefore = game.Rt().Log().CountContaining("OutOfBounds: Police_1");
 	cameras.Activate();
 	game.Run(0.2f);
+	EXPECT_EQ(game.Rt().Log().CountContaining("OutOfBounds: Police_1"), missedBefore + 1);
 	EXPECT_TRUE(cameras.cctvPanel->ActiveSelf());
 	EXPECT_TRUE(alarm.button3D->pushable);
-	ASSERT_FALSE(alarm.objectsOfInterest.empty());
+	EXPECT_NE(std::find(alarm.objectsOfInterest.begin(), alarm.objectsOfInterest.end(), zone.GetHandle()),
+	          alarm.objectsOfInterest.end());
 	const size_t seen = alarm.objectsOfInterest.size();
 	alarm.PushAlertButton();
 	EXPECT_FALSE(alarm.button3D->pushable);

@@ -7,12 +7,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/data/Assets.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/guests/BathSystem/Bath.h"
 #include "game/guests/BathSystem/Bathroom.h"
+#include "game/guests/CafeteriaSystem/Chair.h"
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/Room.h"
@@ -181,6 +183,92 @@ TEST_P(LevelOneRelaunchTest, WhatThePlayerLeftIsThereAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Kept, LevelOneRelaunchTest, testing::ValuesIn(RelaunchCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What guests leave dirty at the bathhouse, the toilets and the food truck: the first bath, toilet
+// and chair, each with its stains' name.
+struct LeftDirty {
+	Bath& bath;
+	Toilet& toilet;
+	Chair& chair;
+	explicit LeftDirty(Launch& game)
+	    : bath(*game.Find("Bathhouse")->GetComponent<Bathroom>()->baths[0]),
+	      toilet(*game.Find("Toilet_1")->GetComponent<Toilet>()),
+	      chair(*game.Find("Chair_1")->GetComponent<Chair>()) {}
+	struct Place {
+		const char* name;
+		CleanableObject& dirt;
+		const char* stains;
+	};
+	std::vector<Place> Places() const {
+		return {{"bath", *bath.cleanableObject, "Stain"},
+		        {"toilet", *toilet.cleanableObject, "Stains"},
+		        {"chair", *chair.cleanableObject, "Stain"}};
+	}
+};
+
+void ExpectDirty(const LeftDirty& left, bool dirty) {
+	for (const auto& place : left.Places()) {
+		SCOPED_TRACE(place.name);
+		EXPECT_EQ(place.dirt.IsCleaned(), !dirty);
+		EXPECT_EQ(place.dirt.GetTransform().Find(place.stains)->GetObject().ActiveSelf(), dirty);
+	}
+}
+
+Launch& OpenedThroughTheFoodTruck(Launch& game) {
+	game.LoadTrailerPark();
+	game.Run(1.2f); // the chain restores a second after the load
+	return game;
+}
+
+// A bath, a toilet and a table place left dirty are dirty again after a relaunch, with their stains
+// and cleaning zones, and take no guest; cleaned, they stay clean over the next one.
+TEST(LevelOneDirtTest, PlacesLeftDirtyAreDirtyAgainUntilCleaned) {
+	TempDataDir data;
+	ASSERT_FALSE(data.Path().empty());
+	{
+		Launch game(data.Path());
+		SaveData::SetIsTutorialFinished(true);
+		SaveData::SetInt(PurchaseManager::IndexKey, 7);
+		LeftDirty left(OpenedThroughTheFoodTruck(game));
+		left.bath.dirtDraw = [] { return 0; };
+		left.bath.AddTowel();
+		left.bath.StopBathing();
+		left.toilet.AddToiletPaper();
+		left.toilet.AddPrisoner(game.ThePlayer().GetObject());
+		left.toilet.StopUsing(0);
+		left.toilet.RemovePrisoner();
+		left.chair.RemoveCustomer();
+		game.Run(0.5f);
+		ExpectNoUnexpectedLines(game);
+	}
+	{
+		Launch game(data.Path());
+		LeftDirty left(OpenedThroughTheFoodTruck(game));
+		ExpectDirty(left, true);
+		EXPECT_FALSE(left.bath.towelCollider->Enabled()); // the towel waits for the cleaning
+		EXPECT_TRUE(left.toilet.HasToiletPaper());
+		EXPECT_FALSE(left.toilet.IsAvailable());
+		EXPECT_FALSE(left.chair.IsAvailable());
+		// Cleaned by standing in each zone, as a player does: the zones are there to be stood in.
+		for (const auto& place : left.Places()) {
+			SCOPED_TRACE(place.name);
+			const Vec3 zone = place.dirt.cleanObjectTrigger->GetTransform().Position();
+			game.Teleport({zone.x, 0, zone.z});
+			EXPECT_TRUE(game.RunUntil([&] { return place.dirt.IsCleaned(); }, 3.0f));
+		}
+		game.Teleport({0, 0, -14});
+		game.Run(0.5f);
+		EXPECT_TRUE(left.bath.towelCollider->Enabled());
+		EXPECT_TRUE(left.chair.IsAvailable());
+		ExpectNoUnexpectedLines(game);
+	}
+	Launch game(data.Path());
+	LeftDirty left(OpenedThroughTheFoodTruck(game));
+	ExpectDirty(left, false);
+	EXPECT_TRUE(left.chair.IsAvailable());
+	EXPECT_TRUE(left.bath.towelCollider->Enabled());
+	ExpectNoUnexpectedLines(game);
+}
 
 // Each paying note starts inside the player: none may be picked up, so the wallet loses exactly
 // the prices and no "OnMoneyCollected" is heard.

@@ -170,6 +170,23 @@ TEST(LevelOneStaffTest, TheJanitorStocksTheBathsAndTheChefTakesTheCounter) {
 	ExpectNoUnexpectedLines(game);
 }
 
+// The chef walks back from the counter by its own tween when let go; its zone waits for it.
+TEST(LevelOneStaffTest, TheChefsZoneReturnsOnlyOnceTheChefIsBack) {
+	Launch game("");
+	OpenThroughTheStaffRoom(game, 900);
+	HireForMoney(game, "Chef");
+	game.Teleport(Away);
+	game.Run(Chef::WalkSeconds + 0.5f);
+	Staff& chef = Worker(game, "Chef");
+	const Vec3 idle = game.Find("ChefIdlePoint")->GetTransform().Position();
+	chef.Deactivate();
+	game.Run(Chef::WalkSeconds - 0.5f);
+	EXPECT_FALSE(game.Shown("Hire_Chef"));
+	EXPECT_TRUE(game.RunUntil([&] { return game.Shown("Hire_Chef"); }, 1.5f));
+	EXPECT_LT(Distance(chef.GetTransform().Position(), idle), Staff::ArriveDistance);
+	ExpectNoUnexpectedLines(game);
+}
+
 // With the security office bought, the cameraman is hired at the office's own zone and walks to
 // the chair it films from, and stays there.
 TEST(LevelOneStaffTest, TheCameramanIsHiredInTheSecurityOfficeAndFilmsFromItsChair) {

@@ -156,6 +156,14 @@ TEST(TutorialPlayTest, AFirstLaunchIsWalkedThroughEveryStepToLevelOne) {
 		run.TapUi("Upgrades");
 		ASSERT_TRUE(run.Past(13, 2)) << "open the panel";
 		game.Run(0.2f);
+		// The banner's message stays readable over the panel it points into.
+		const auto onScreen = [&](const char* parent, const char* name) {
+			const auto* rect = FindUnder(game, parent, name)->GetComponent<Ui::RectTransform>();
+			return game.Get().Get<Ui::UiSystem>().ScreenRect(*rect).value_or(Ui::Rect{});
+		};
+		const Ui::Rect banner = onScreen("TutorialCanvas", "Banner");
+		EXPECT_GT(banner.height, 0.0f);
+		EXPECT_EQ(banner.Intersect(onScreen("UpgradeScreen", "Panel")).height, 0.0f);
 		// Walking off the pad slid the rows away as the panel closed; opened again, they are back.
 		EXPECT_NEAR(game.FindAny("Slide")->GetTransform().Position().y, 0.0f, 1.0f);
 		run.TapUi("BuyButton", "Row_stack_capacity");

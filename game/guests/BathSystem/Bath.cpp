@@ -17,15 +17,16 @@ void Bath::Start() {
 		towelScale = model->GetTransform().LocalScale();
 		if (!hasTowel) model->GetTransform().SetLocalScale(Vec3::Zero());
 	}
-	// A towel kept from the last session lies there already and wants no zone.
-	if (hasTowel)
+	CleanableObject* dirt = cleanableObject.Get();
+	// A towel kept from the last session lies there already and wants no zone; a bath left dirty
+	// opens its zone once cleaned.
+	if (hasTowel || (dirt && !dirt->IsCleaned()))
 		HideInteractionArea();
 	else if (Transform* marker = interactionArea.Get()) {
 		marker->GetObject().SetActive(true);
 		Tw::DOScale(*marker, Vec3::One(), ZoneSeconds);
 	}
-	if (CleanableObject* dirt = cleanableObject.Get())
-		dirt->CleaningCompleted.AddListener(HandleOf(*this), &Bath::ActivateInteractionArea);
+	if (dirt) dirt->CleaningCompleted.AddListener(HandleOf(*this), &Bath::ActivateInteractionArea);
 }
 
 void Bath::OnEnable() {

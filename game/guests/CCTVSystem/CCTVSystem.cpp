@@ -87,7 +87,9 @@ void CCTVSystem::RemoveObjectOfInterest(SceneObject& obj) {
 	CheckObjectsOfInterest();
 }
 
-// In list order; the first object off the screen ends the pass, so later ones wait for the next.
+// In list order, every object each pass. An object off the screen does not end the pass: the
+// officers register before any car parks, so one standing out of a camera's view would otherwise
+// keep every car it shows from arming the alarm.
 void CCTVSystem::CheckObjectsOfInterest() {
 	const Camera* camera = mainCam.Get();
 	if (!camera) return;
@@ -105,10 +107,10 @@ void CCTVSystem::CheckObjectsOfInterest() {
 		if (behind || point.x < 0.0f || point.y < 0.0f || point.x > width || point.y > height) {
 			Log::Info((behind ? "Behind: " : "OutOfBounds: ") + obj->Name());
 			EventManager::TriggerEvent(OffscreenEvent, *obj);
-			return;
+		} else {
+			Log::Info("InFOV: " + obj->Name());
+			EventManager::TriggerEvent(InViewEvent, *obj);
 		}
-		Log::Info("InFOV: " + obj->Name());
-		EventManager::TriggerEvent(InViewEvent, *obj);
 		++i;
 	}
 }

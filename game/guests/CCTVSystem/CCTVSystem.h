@@ -1,8 +1,8 @@
 #pragma once
 // The security office's cameras: Activate takes over the main camera with the first of them, the
 // arrows cycle through them (wrapping round), Deactivate hands the view back. After each switch it
-// tells the bus which registered objects of interest the view shows ("CCTVObjectOfInterest") and
-// which one it missed ("CCTVObjectOfInterestOffscreen"), for the alarm button.
+// tells the bus, for each registered object of interest in turn, whether the view shows it
+// ("CCTVObjectOfInterest") or misses it ("CCTVObjectOfInterestOffscreen"), for the alarm button.
 
 #include <string_view>
 #include <vector>

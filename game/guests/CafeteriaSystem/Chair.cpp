@@ -16,8 +16,11 @@ using namespace Engine;
 
 void Chair::Start() {
 	if (Cafeteria* owner = cafeteria.Get()) owner->AddChair(*this);
-	if (CleanableObject* dirt = cleanableObject.Get())
+	if (CleanableObject* dirt = cleanableObject.Get()) {
 		dirt->CleaningCompleted.AddListener(HandleOf(*this), &Chair::OnCleaned);
+		// A place left dirty in the last session takes no guest until cleaned.
+		if (!dirt->IsCleaned()) isCleaned = false;
+	}
 	HideBubble();
 }
 

@@ -76,14 +76,19 @@ Engine::Routine Staff::Countdown() {
 }
 
 Engine::Routine Staff::WalkBack() {
-	Engine::Transform* idle = idlePoint.Get();
-	Engine::Nav::NavAgent* agent = navMeshAgent.Get();
-	if (idle && agent) {
-		agent->SetDestination(idle->Position());
+	if (Engine::Transform* idle = idlePoint.Get()) {
+		// A worker with no agent walks back by its own moves (the chef's tween): it is waited for
+		// all the same, so its zone never shows while it is still on its way.
+		Engine::Vec3 goal = idle->Position();
+		if (Engine::Nav::NavAgent* agent = navMeshAgent.Get()) {
+			agent->SetDestination(goal);
+			goal = agent->Destination();
+		}
 		SetAnimation("Walk", true);
-		while (Engine::Distance(GetTransform().Position(), agent->Destination()) > ArriveDistance)
+		const Engine::Vec3 facing = idle->EulerAngles();
+		while (Engine::Distance(GetTransform().Position(), goal) > ArriveDistance)
 			co_await Engine::WaitForSeconds(ArriveCheckSeconds);
-		Engine::Tw::DORotate(GetTransform(), idle->EulerAngles(), TurnSeconds);
+		Engine::Tw::DORotate(GetTransform(), facing, TurnSeconds);
 		co_await Engine::WaitForSeconds(TurnSeconds);
 	}
 	SetAnimation("Walk", false);

@@ -3,8 +3,9 @@
 // (counted down in whole seconds; an endless timer never ends it), hides the zone and raises
 // onActivate; the end of the shift switches the graph off, raises onDeactivate and walks the worker
 // back to its idle point, where it turns to the point's facing, shows the zone again and raises
-// onReturnToStart. The seconds left are saved, so a hire resumes after a relaunch with its HUD
-// countdown.
+// onReturnToStart. A worker with no agent moves by its own walk (the chef's tween); the zone still
+// waits for it to reach the idle point. The seconds left are saved, so a hire resumes after a relaunch with
+// its HUD countdown.
 
 #include <string>
 #include <string_view>

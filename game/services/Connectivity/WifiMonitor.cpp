@@ -11,7 +11,9 @@ void WifiMonitor::Update(float) {
 	if (isPanelOpen ||
 	    Engine::Application::InternetReachability() != Engine::NetworkReachability::NotReachable)
 		return;
-	Engine::Log::Info(OfflineLine);
+	// The freeze outlasts the scene that made it: found already in place, it is the same offline
+	// spell carried into the next scene (the splash loads on regardless), said once already.
+	if (!GameFrozen()) Engine::Log::Info(OfflineLine);
 	Engine::Time::SetTimeScale(0);
 	Engine::Tw::SetGlobalTimeScale(0);
 	ShowPanel(true);
@@ -24,6 +26,10 @@ void WifiMonitor::OnRestartClicked() {
 	ShowPanel(false);
 	isPanelOpen = false;
 	TamrokGame::LevelSystem::LevelManager::Instance().OpenBuildIndex(0);
+}
+
+bool WifiMonitor::GameFrozen() {
+	return Engine::Time::TimeScale() == 0.0f && Engine::Tw::GlobalTimeScale() == 0.0f;
 }
 
 // The panel is a screen the UI manager hid at start (canvas off), so showing it turns both on.

@@ -123,22 +123,23 @@ TEST_F(CCTVTest, WithNoCamerasTheScreenControlsDoNothing) {
 	EXPECT_EQ(system.currentCameraIndex, 0);
 }
 
-// A in view, B behind the camera, C in view: B ends the pass, so C is not tested.
-TEST_F(CCTVTest, TheScanStopsAtTheFirstObjectOffTheScreen) {
+// A in view, B behind the camera or beside the screen, C in view: B missed does not keep C from
+// being seen (an officer out of view must not hide the cars after it).
+TEST_F(CCTVTest, AnObjectOffTheScreenDoesNotHideTheOnesAfterIt) {
 	CCTVSystem& system = MakeSystem(1);
 	SceneObject& a = Thing("A", {0, 0, 10});
 	SceneObject& b = Thing("B", {0, 0, -10});
 	SceneObject& c = Thing("C", {1, 0, 10});
 	system.objectsOfInterest = {a.GetHandle(), b.GetHandle(), c.GetHandle()};
 	system.CheckObjectsOfInterest();
-	EXPECT_EQ(heard, (std::vector<std::string>{"in A", "off B"}));
+	EXPECT_EQ(heard, (std::vector<std::string>{"in A", "off B", "in C"}));
 	EXPECT_TRUE(rt.Log().Contains("Behind: B"));
 	EXPECT_TRUE(rt.Log().Contains("InFOV: A"));
 
 	heard.clear();
 	b.GetTransform().SetPosition({500, 0, 10}); // now beside the screen
 	system.CheckObjectsOfInterest();
-	EXPECT_EQ(heard, (std::vector<std::string>{"in A", "off B"}));
+	EXPECT_EQ(heard, (std::vector<std::string>{"in A", "off B", "in C"}));
 	EXPECT_TRUE(rt.Log().Contains("OutOfBounds: B"));
 }
 

@@ -36,7 +36,8 @@ Graph::GraphAsset Idle() {
 	return b.Build();
 }
 
-// A worker on a floor, hired through a zone with a shift timer; `saved` is its save record.
+// A worker on a floor, hired through a zone with a shift timer; `saved` is its save record. Without
+// an agent it walks as the chef does, by its own tween between its idle point and a work spot.
 struct StaffScene {
 	TestRuntime rt;
 	RVTimerSO timer;
@@ -48,7 +49,7 @@ struct StaffScene {
 	int returned = 0;
 
 	explicit StaffScene(float shift, const std::string* saved = nullptr, bool withTimer = true,
-	                    Vec3 start = {4, 0, 0}) {
+	                    Vec3 start = {4, 0, 0}, bool withAgent = true) {
 		timer.time = shift;
 		rt.Build([&](SceneBuildContext& ctx) {
 			Floor(ctx, 30, false);
@@ -61,19 +62,30 @@ struct StaffScene {
 			idle = &ctx.CreateObject("IdlePoint", {0, 0, 0}).GetTransform();
 			idle->SetRotation(Quat::LookRotation({0, 0, -1}));
 			SceneObject& worker = ctx.CreateObject("Worker", start);
-			auto& agent = worker.AddComponent<Nav::NavAgent>();
-			agent.speed = 4;
 			auto& owner = worker.AddComponent<Graph::GraphOwner>();
 			owner.graph = &graph;
 			staff = &worker.AddComponent<Staff>();
 			staff->fsmOwner = HandleOf(owner);
-			staff->navMeshAgent = HandleOf(agent);
+			if (withAgent) {
+				auto& agent = worker.AddComponent<Nav::NavAgent>();
+				agent.speed = 4;
+				staff->navMeshAgent = HandleOf(agent);
+			} else {
+				WalkLikeTheChef(ctx, worker);
+			}
 			staff->animator = HandleOf(worker.AddComponent<Animator>());
 			staff->idlePoint = HandleOf(*idle);
 			staff->rvArea = HandleOf(*area);
 			staff->onReturnToStart.AddPersistentFn(worker.GetHandle(), [this] { ++returned; });
 			if (saved) staff->OnLoad(*saved);
 		});
+	}
+	void WalkLikeTheChef(SceneBuildContext& ctx, SceneObject& worker) {
+		auto& chef = worker.AddComponent<Chef>();
+		chef.idlePosition = HandleOf(*idle);
+		chef.workPosition = HandleOf(ctx.CreateObject("WorkSpot", {6, 0, 0}).GetTransform());
+		staff->onActivate.AddPersistentCall(HandleOf(chef), &Chef::Activate);
+		staff->onDeactivate.AddPersistentCall(HandleOf(chef), &Chef::Deactivate);
 	}
 	bool GraphOn() const { return staff->fsmOwner.Get()->Enabled(); }
 	bool AreaShown() const { return area->GetObject().ActiveSelf(); }
@@ -104,6 +116,24 @@ TEST(StaffTest, AShiftCountsDownThenTheWorkerWalksBackBeforeTheZoneReturns) {
 	EXPECT_LT(FlatDistance(s.staff->GetTransform().Position(), {0, 0, 0}), 0.3f);
 	EXPECT_FALSE(s.staff->animator.Get()->GetBool("Walk"));
 	EXPECT_FALSE(s.staff->animator.Get()->GetBool("Active"));
+}
+
+// The chef has no agent: its 3 s walk back from the counter is waited for all the same, so the
+// zone returns once it is there, not as the shift ends.
+TEST(StaffTest, AWorkerWalkingByItsOwnTweenIsBackBeforeTheZoneReturns) {
+	StaffScene s(5, nullptr, true, {0, 0, 0}, false);
+	s.rt.RunFrames(1);
+	s.staff->Activate();
+	s.rt.RunSeconds(5.2f); // at the work spot since 3 s, the shift over at 5 s
+	EXPECT_FALSE(s.staff->active);
+	s.rt.RunSeconds(2.5f);
+	EXPECT_GT(FlatDistance(s.staff->GetTransform().Position(), {0, 0, 0}), 0.5f);
+	EXPECT_FALSE(s.AreaShown());
+	EXPECT_EQ(s.returned, 0);
+	s.rt.RunSeconds(1.5f);
+	EXPECT_LT(FlatDistance(s.staff->GetTransform().Position(), {0, 0, 0}), 0.01f);
+	EXPECT_TRUE(s.AreaShown());
+	EXPECT_EQ(s.returned, 1);
 }
 
 TEST(StaffTest, AFractionalShiftEndsOnTheNextWholeSecondAndSavesBelowZero) {

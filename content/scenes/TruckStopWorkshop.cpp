@@ -24,6 +24,7 @@
 #include "game/side/MergeSystem/Mergeable.h"
 #include "game/side/MergeSystem/PieceDragger.h"
 #include "game/side/MergeSystem/SaveBlock.h"
+#include "game/side/MergeSystem/SaveBoard.h"
 #include "game/side/MergeSystem/Slot.h"
 #include "game/side/MergeSystem/SlotGraphics.h"
 #include "game/side/MergeSystem/SlotManager.h"
@@ -198,6 +199,7 @@ void BuildTruckStopMergeBoard(SceneBuildContext& ctx, SceneObject& workshop) {
 			    HandleOf(BuildSlot(ctx, board, *tiers, "Slot_" + std::to_string(r * Columns + c + 1), at)));
 		}
 	BuildSlot(ctx, board, *tiers, "Bin", BinAt, true);
+	board.AddComponent<SaveBoard>().board = HandleOf(manager);
 	int n = 0;
 	for (const Lid& lid : Lids)
 		BuildLid(ctx, board, lid, manager, ++n);

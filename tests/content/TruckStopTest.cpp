@@ -24,8 +24,10 @@
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
 #include "game/side/GrassSystem/GrassPreset.h"
+#include "game/side/MergeSystem/Mergeable.h"
 #include "game/side/MergeSystem/Placeable.h"
 #include "game/side/MergeSystem/Slot.h"
+#include "game/side/MergeSystem/SlotManager.h"
 #include "game/side/WaveSystem/Spawner.h"
 #include "game/world/ArcadeIdleTriggers/Box.h"
 #include "game/world/LevelGates/NeededLevelArea.h"
@@ -130,6 +132,13 @@ struct Workshop {
 	int LevelIn(int n) {
 		const auto* piece = SlotAt(n).active.Get();
 		return piece ? piece->level : -1;
+	}
+	static int Pieces() {
+		return static_cast<int>(FindObjectsOfType<TamrokGame::SlotSystem::Mergeable>().size());
+	}
+	void StepIn() {
+		game.Teleport(Front);
+		game.Run(0.3f);
 	}
 	void BuyCrate() {
 		TapOn(game, FindUnder(game, "WorkshopPanel", "BuyButton"));
@@ -326,7 +335,9 @@ TEST(TruckStopTest, CuttingThreeLawnsCompletesTheLevelsMainTask) {
 }
 
 // Two crates bought from the workshop's panel and dragged together merge into the next tier; a lid
-// bought with its badge opens its two slots, and is still open after a relaunch.
+// bought with its badge opens its two slots, and a third crate is dragged into one of them. After a
+// relaunch the lid is still open and both crates are where they were left, the one behind the lid
+// too, and no more.
 TEST(TruckStopTest, WorkshopCratesBoughtAndDraggedTogetherMergeAndBoughtLidsStayOpen) {
 	TempDataDir dir;
 	{
@@ -334,8 +345,7 @@ TEST(TruckStopTest, WorkshopCratesBoughtAndDraggedTogetherMergeAndBoughtLidsStay
 		OpenWith(game, "Purchasable_Workshop");
 		Workshop shop{game};
 		EXPECT_FALSE(shop.SlotAt(5).Unlocked());
-		game.Teleport(Workshop::Front);
-		game.Run(0.3f);
+		shop.StepIn();
 		ASSERT_TRUE(game.Shown("WorkshopPanel"));
 		SaveData::SetMoney(400.0f);
 		shop.BuyCrate();
@@ -352,6 +362,11 @@ TEST(TruckStopTest, WorkshopCratesBoughtAndDraggedTogetherMergeAndBoughtLidsStay
 		EXPECT_FLOAT_EQ(SaveData::Money(), 150.0f);
 		EXPECT_TRUE(shop.SlotAt(5).Unlocked() && shop.SlotAt(6).Unlocked());
 		EXPECT_FALSE(game.Shown("SocketBlock_1"));
+		shop.BuyCrate();
+		EXPECT_FLOAT_EQ(SaveData::Money(), 0.0f) << "the third crate costs 150";
+		EXPECT_EQ(shop.LevelIn(1), 1) << "the worker's level 4 makes the second tier";
+		shop.Drag(1, 5);
+		EXPECT_EQ(shop.LevelIn(5), 1);
 		game.Teleport(Aside);
 		game.Run(0.3f);
 		EXPECT_FALSE(game.Shown("WorkshopPanel"));
@@ -364,6 +379,40 @@ TEST(TruckStopTest, WorkshopCratesBoughtAndDraggedTogetherMergeAndBoughtLidsStay
 	EXPECT_FALSE(shop.SlotAt(7).Unlocked());
 	EXPECT_FALSE(again.Shown("SocketBlock_1"));
 	EXPECT_TRUE(again.Shown("SocketBlock_2"));
+	EXPECT_EQ(shop.LevelIn(2), 1) << "the merged crate";
+	EXPECT_EQ(shop.LevelIn(5), 1) << "the crate behind the bought lid";
+	EXPECT_EQ(shop.Pieces(), 2);
+	EXPECT_EQ(FindUnder(again, "Slot_2", "Label")->GetComponent<Ui::Text>()->text, "2");
+	ExpectNoUnexpectedLines(again);
+}
+
+// A crate bought with the worker's last level is the last the panel sells: after a relaunch it is
+// still on the board, and the maxed worker adds nothing to it.
+TEST(TruckStopTest, ACrateBoughtAtTheTopWorkerLevelIsStillThereAfterARelaunch) {
+	constexpr const char* Worker = TamrokGame::SlotSystem::SlotManager::PlayerKey;
+	// Into the open workshop with money to spare, tapping the panel's buy button once.
+	auto buyOneCrate = [](Launch& game) {
+		OpenWith(game, "Purchasable_Workshop");
+		Workshop shop{game};
+		shop.StepIn();
+		SaveData::SetMoney(1000.0f);
+		shop.BuyCrate();
+		return shop;
+	};
+	TempDataDir dir;
+	{
+		Launch game(dir.Path());
+		SaveData::SetUpgradeLevel(Worker, 7);
+		Workshop shop = buyOneCrate(game);
+		EXPECT_EQ(SaveData::GetUpgradeLevel(Worker), 8);
+		EXPECT_EQ(shop.LevelIn(1), 2) << "level 8 makes the third tier";
+		ExpectNoUnexpectedLines(game);
+	}
+	Launch again(dir.Path());
+	Workshop shop = buyOneCrate(again);
+	EXPECT_FLOAT_EQ(SaveData::Money(), 1000.0f) << "the maxed worker sells no more";
+	EXPECT_EQ(shop.LevelIn(1), 2);
+	EXPECT_EQ(shop.Pieces(), 1);
 	ExpectNoUnexpectedLines(again);
 }
 

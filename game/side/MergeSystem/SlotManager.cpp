@@ -43,16 +43,17 @@ void SlotManager::OnUpgrade(Upgrade& upgrade) {
 }
 
 void SlotManager::SpawnPlayer() {
-	Slot* slot = GetAvailableSlot();
-	if (!slot) return;
-	const int tier = GetCurrentPlayerLevelIndex();
-	CHECK_OR_RETURN(tier < static_cast<int>(playerTemplates.size()),
+	if (Slot* slot = GetAvailableSlot()) SpawnIn(*slot, GetCurrentPlayerLevelIndex());
+}
+
+void SlotManager::SpawnIn(Slot& slot, int tier) {
+	CHECK_OR_RETURN(tier >= 0 && tier < static_cast<int>(playerTemplates.size()),
 	                "SlotManager: no piece template for the tier");
-	Engine::Transform* ref = slot->refTransform.Get();
+	Engine::Transform* ref = slot.refTransform.Get();
 	CHECK_OR_RETURN(ref, "SlotManager: a slot without a reference pose");
 	if (Engine::SceneObject* made =
 	        Engine::Instantiate(playerTemplates[tier], ref->Position(), ref->Rotation(), parent.Get()).Get())
-		slot->Fill(*made);
+		slot.Fill(*made);
 	CountSlots();
 }
 

@@ -2,7 +2,7 @@
 // The merge board: its slots in the order free ones are filled, the piece templates by tier, and
 // the worker upgrade ("Player") whose every raise drops a new piece into the first free open slot.
 // The board keeps its capacity asset at open slots / taken slots, so the upgrade button goes grey
-// while every open slot is taken.
+// while every open slot is taken. The pieces on the board are kept across launches by SaveBoard.
 
 #include <vector>
 
@@ -34,6 +34,8 @@ public:
 	std::vector<int> levelsToSpawnBetterPlayer;
 
 	void SpawnPlayer();
+	// A piece of the tier in the slot, made under `parent`, and the slots counted again.
+	void SpawnIn(Slot& slot, int tier);
 	Slot* GetAvailableSlot() const;
 	int GetCurrentPlayerLevelIndex() const;
 	int GetCurrentPlayerMinLevel() const;

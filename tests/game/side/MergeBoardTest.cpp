@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/camera/Camera.h"
@@ -19,11 +21,13 @@
 #include "game/side/MergeSystem/Mergeable.h"
 #include "game/side/MergeSystem/PieceDragger.h"
 #include "game/side/MergeSystem/SaveBlock.h"
+#include "game/side/MergeSystem/SaveBoard.h"
 #include "game/side/MergeSystem/Slot.h"
 #include "game/side/MergeSystem/SlotGraphics.h"
 #include "game/side/MergeSystem/SlotManager.h"
 #include "game/side/MergeSystem/SlotSpawnSetting.h"
 #include "game/side/MergeSystem/SocketBlock.h"
+#include "tests/engine/prefs/TempDir.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/TestRuntime.h"
 
@@ -54,16 +58,23 @@ struct Board {
 	std::vector<Slot*> slots;
 	SlotManager* manager = nullptr;
 
-	explicit Board(int count = 4) {
+	SaveBoard* saver = nullptr;
+
+	// Built as a scene, so the board's record has a key and comes back on a launch with the same
+	// data folder.
+	explicit Board(int count = 4, RuntimeOptions options = TestRuntime::DefaultOptions())
+	    : rt(std::move(options)) {
 		for (int level = 0; level < 3; ++level) {
 			Spawnable tier;
 			tier.piece = Piece(level);
 			tiers.spawnableObjects.push_back(tier);
 		}
-		rt.Build([](SceneBuildContext&) {});
+		rt.Build([&](SceneBuildContext& ctx) { BuildBoard(ctx, count); });
 		Physics::SetLayerName(PieceLayer, PieceDragger::PlaceableLayer);
-		SceneObject& m = rt.Create("Board");
-		m.SetActive(false);
+		rt.RunFrames(1);
+	}
+	void BuildBoard(SceneBuildContext& ctx, int count) {
+		SceneObject& m = ctx.CreateObject("Board");
 		manager = &m.AddComponent<SlotManager>();
 		m.AddComponent<PieceDragger>();
 		manager->playerCapacity = &capacity;
@@ -71,7 +82,7 @@ struct Board {
 		manager->parent = HandleOf(m.GetTransform());
 		manager->playerTemplates = {Piece(0), Piece(1), Piece(2)};
 		for (int i = 0; i < count; ++i) {
-			SceneObject& o = rt.Create("Slot" + std::to_string(i), {static_cast<float>(i), 0, 0});
+			SceneObject& o = ctx.CreateObject("Slot" + std::to_string(i), {static_cast<float>(i), 0, 0});
 			o.AddComponent<BoxCollider>().size = {1, 0.1f, 1};
 			Slot& s = o.AddComponent<Slot>();
 			s.OnDrop.AddPersistent(HandleOf(s), i == count - 1 ? &Slot::Remove : &Slot::Place);
@@ -80,8 +91,8 @@ struct Board {
 			slots.push_back(&s);
 			manager->slots.push_back(HandleOf(s));
 		}
-		m.SetActive(true);
-		rt.RunFrames(1);
+		saver = &m.AddComponent<SaveBoard>();
+		saver->board = HandleOf(*manager);
 	}
 
 	Mergeable& Put(int slot, int level) {
@@ -93,6 +104,21 @@ struct Board {
 	int LevelIn(int slot) const {
 		Placeable* p = slots[slot]->active.Get();
 		return p ? p->level : -1;
+	}
+	std::vector<int> Levels() const {
+		std::vector<int> levels;
+		for (size_t i = 0; i < slots.size(); ++i)
+			levels.push_back(LevelIn(static_cast<int>(i)));
+		return levels;
+	}
+	// Every piece in the scene, in a slot or not.
+	int Pieces() {
+		int pieces = 0;
+		rt.Get().VisitObjects(false, [&](SceneObject& o) {
+			pieces += o.GetComponent<Mergeable>() ? 1 : 0;
+			return true;
+		});
+		return pieces;
 	}
 	// A lid over the given slots with its price label and its saver, built after the board's
 	// first frame; its own first frame locks them.
@@ -160,12 +186,7 @@ TEST(MergeBoardTest, TheBinTakesAPieceAwayAndFreesItsSlot) {
 	EXPECT_EQ(b.LevelIn(3), -1);
 	EXPECT_EQ(b.capacity.Count(), 0);
 	b.rt.RunSeconds(0.3f);
-	int pieces = 0;
-	b.rt.Get().VisitObjects(false, [&](SceneObject& o) {
-		pieces += o.GetComponent<Mergeable>() ? 1 : 0;
-		return true;
-	});
-	EXPECT_EQ(pieces, 0);
+	EXPECT_EQ(b.Pieces(), 0);
 }
 
 TEST(MergeBoardTest, ADropThatBreaksTheContractIsRefusedAndThePieceReturns) {
@@ -316,6 +337,80 @@ TEST(MergeBoardTest, ASavedBlockRecordOpensOnlyWhenItSaysFalse) {
 		b.rt.RunSeconds(0.1f);
 		EXPECT_EQ(b.slots[1]->Unlocked(), c.opens);
 		EXPECT_EQ(lid.saver->OnSave(), c.opens ? "False" : "True");
+	}
+}
+
+// One launch of the board on a data folder shared with the next.
+RuntimeOptions OnDisk(const std::string& dir) {
+	RuntimeOptions o = TestRuntime::DefaultOptions();
+	o.dataDir = dir;
+	return o;
+}
+
+struct RelaunchCase {
+	const char* name;
+	std::vector<int> start; // the level in each slot before the drop, -1 free
+	int from, to;           // a drop of slot `from`'s piece on slot `to` (3 is the bin)
+	const char* record;
+};
+
+// Whatever the player made of the board, the next launch shows the same pieces in the same slots,
+// and only those: the worker upgrade's level adds none on top.
+TEST(MergeBoardTest, TheBoardComesBackAfterARelaunchAsTheLastDropLeftIt) {
+	const RelaunchCase cases[] = {
+	    {"moved", {0, -1, -1, -1}, 0, 2, "-,-,0,-"},        {"merged", {0, 0, -1, -1}, 0, 1, "-,1,-,-"},
+	    {"swapped", {0, 1, -1, -1}, 0, 1, "1,0,-,-"},       {"binned", {1, 2, -1, -1}, 0, 3, "-,2,-,-"},
+	    {"top tiers stay", {2, 2, 1, -1}, 0, 1, "2,2,1,-"},
+	};
+	for (const RelaunchCase& c : cases) {
+		SCOPED_TRACE(c.name);
+		TempDir dir;
+		std::vector<int> left;
+		{
+			Board first(4, OnDisk(dir.Path()));
+			for (int i = 0; i < 4; ++i)
+				if (c.start[static_cast<size_t>(i)] >= 0) first.Put(i, c.start[static_cast<size_t>(i)]);
+			first.slots[c.to]->OnDrop.Invoke(first.slots[c.from]->active.Get()->GetObject());
+			first.rt.RunFrames(1);
+			left = first.Levels();
+			EXPECT_EQ(first.saver->OnSave(), c.record);
+		} // the runtime's end saves
+		Board second(4, OnDisk(dir.Path()));
+		second.worker.key = SlotManager::PlayerKey;
+		second.worker.level = second.worker.maxLevel;
+		EXPECT_EQ(second.Levels(), left);
+		const int taken =
+		    static_cast<int>(std::count_if(left.begin(), left.end(), [](int l) { return l >= 0; }));
+		EXPECT_EQ(second.Pieces(), taken);
+		EXPECT_EQ(second.capacity.Count(), taken);
+		for (int i = 0; i < 4; ++i)
+			if (Placeable* p = second.slots[i]->active.Get()) {
+				EXPECT_FLOAT_EQ(p->GetTransform().Position().x, static_cast<float>(i)) << "rests on its slot";
+			}
+		EXPECT_EQ(second.saver->OnSave(), c.record) << "saving again right away changes nothing";
+	}
+}
+
+// A record this game did not write: each field that names no tier leaves its slot free, the rest
+// come back, and the record gets one line however many fields are wrong.
+TEST(MergeBoardTest, AMalformedBoardRecordLeavesItsSlotsFreeWithOneLine) {
+	const struct {
+		const char* record;
+		std::vector<int> levels;
+		bool malformed;
+	} cases[] = {
+	    {"0,-,2,-", {0, -1, 2, -1}, false},   {"1", {1, -1, -1, -1}, false},
+	    {"x,1,-,-", {-1, 1, -1, -1}, true},   {"3,-1,999,0", {-1, -1, -1, 0}, true},
+	    {"1.5,,+,-", {-1, -1, -1, -1}, true}, {"", {-1, -1, -1, -1}, true},
+	    {"0,0,0,0,0", {0, 0, 0, 0}, true},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.record);
+		if (c.malformed) ExpectLog(LogLevel::Warning, SaveBoard::MalformedLine);
+		Board b;
+		b.saver->OnLoad(c.record);
+		EXPECT_EQ(b.Levels(), c.levels);
+		EXPECT_EQ(b.rt.Log().Count(LogLevel::Warning), c.malformed ? 1 : 0);
 	}
 }
 

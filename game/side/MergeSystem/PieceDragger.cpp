@@ -90,7 +90,8 @@ void PieceDragger::Pick(Vec2 screen) {
 	auto hit = Physics::Raycast(camera->ScreenPointToRay(screen), Physics::Infinity, PieceMask(),
 	                            QueryTriggers::Ignore);
 	Placeable* piece = hit ? hit->collider->GetObject().GetComponentInParent<Placeable>() : nullptr;
-	if (!piece) return;
+	// A piece behind a lid not yet reopened after a load stays put: its slot still counts it.
+	if (!piece || (piece->slot.Get() && !piece->slot.Get()->Unlocked())) return;
 	held = HandleOf(*piece);
 	carryHeight = piece->RestPosition().y + LiftHeight;
 	piece->Select();

@@ -269,6 +269,18 @@ TEST(MergeBoardTest, APieceLetGoOverALockedSlotGoesBackToItsOwn) {
 	EXPECT_FLOAT_EQ(piece.GetTransform().Position().y, 0.0f);
 }
 
+// A crate behind a lid that has not reopened yet (the first moments after a load) stays in its
+// slot: carried away, its old slot would still count it and the next save would keep it twice.
+TEST(MergeBoardTest, APieceInALockedSlotCannotBePickedUp) {
+	WatchedBoard b;
+	Mergeable& piece = b.Put(0, 0);
+	b.slots[0]->Lock();
+	b.rt.RunFrames(1);
+	EXPECT_FLOAT_EQ(b.Drag({0, 0.2f, 0}, {1, 0.2f, 0}, piece), 0.0f);
+	EXPECT_EQ(b.LevelIn(0), 0);
+	EXPECT_EQ(b.LevelIn(1), -1);
+}
+
 TEST(MergeBoardTest, ASocketBlockReadsItsPriceInDollarsAndThousands) {
 	const struct {
 		int price;

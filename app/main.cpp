@@ -14,6 +14,7 @@
 
 #include "app/ConnectivityToggle.h"
 #include "app/DebugView.h"
+#include "app/LaunchClock.h"
 #include "app/Options.h"
 #include "content/GameAssets.h"
 #include "content/WorldTaps.h"
@@ -69,8 +70,12 @@ void InstallStopSignals() {
 	sigaction(SIGINT, &action, nullptr);
 }
 
+LaunchClock* launchClock = nullptr; // main's, timing the run's first frames
+
 void StepOnce(Engine::Runtime& rt, float dt) {
+	launchClock->BeforeFrame(rt);
 	rt.Step(dt);
+	launchClock->AfterFrame(rt);
 	if (stopSignal != 0) rt.Quit();
 }
 
@@ -117,6 +122,8 @@ void RunGame(Engine::Runtime& rt, const AppOptions& app, const Engine::Window* w
 } // namespace
 
 int main(int argc, char** argv) {
+	LaunchClock clock;
+	launchClock = &clock;
 	std::string error;
 	auto parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
 	if (!parsed) {

@@ -20,6 +20,7 @@
 #include "content/WorldTaps.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/CaptureStage.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/AssetSystem.h"
 #include "engine/input/Input.h"
@@ -157,6 +158,8 @@ int main(int argc, char** argv) {
 			             options.dataDir.c_str());
 			return 1;
 		}
+		// The game's sounds are synthesized on a worker from here on, while the window opens.
+		rt.Get<Engine::AudioClipLibrary>();
 		std::unique_ptr<Engine::Window> window;
 		if (!app.headless) {
 			window = std::make_unique<Engine::Window>();

@@ -14,11 +14,13 @@
 
 #include "app/ConnectivityToggle.h"
 #include "app/DebugView.h"
+#include "app/LaunchClock.h"
 #include "app/Options.h"
 #include "content/GameAssets.h"
 #include "content/WorldTaps.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/CaptureStage.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/AssetSystem.h"
 #include "engine/input/Input.h"
@@ -69,8 +71,12 @@ void InstallStopSignals() {
 	sigaction(SIGINT, &action, nullptr);
 }
 
+LaunchClock* launchClock = nullptr; // main's, timing the run's first frames
+
 void StepOnce(Engine::Runtime& rt, float dt) {
+	launchClock->BeforeFrame(rt);
 	rt.Step(dt);
+	launchClock->AfterFrame(rt);
 	if (stopSignal != 0) rt.Quit();
 }
 
@@ -117,6 +123,8 @@ void RunGame(Engine::Runtime& rt, const AppOptions& app, const Engine::Window* w
 } // namespace
 
 int main(int argc, char** argv) {
+	LaunchClock clock;
+	launchClock = &clock;
 	std::string error;
 	auto parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
 	if (!parsed) {
@@ -150,6 +158,8 @@ int main(int argc, char** argv) {
 			             options.dataDir.c_str());
 			return 1;
 		}
+		// The game's sounds are synthesized on a worker from here on, while the window opens.
+		rt.Get<Engine::AudioClipLibrary>();
 		std::unique_ptr<Engine::Window> window;
 		if (!app.headless) {
 			window = std::make_unique<Engine::Window>();

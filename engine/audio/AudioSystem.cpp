@@ -129,6 +129,7 @@ void AudioSystem::FallBackToRecording(const std::string& reason) {
 	Log::Warning("Audio: no sound device (" + reason + "); sounds are recorded, not played");
 	auto recorder = std::make_unique<RecordingAudio>();
 	recording = recorder.get();
+	failedDevice = std::move(backend); // closing it now would stall the frame on the driver
 	backend = std::move(recorder);
 }
 

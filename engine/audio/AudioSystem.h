@@ -41,7 +41,8 @@ private:
 	double Now() const;
 
 	std::unique_ptr<AudioBackend> backend;
-	RecordingAudio* recording = nullptr; // backend, when it is the recorder
+	RecordingAudio* recording = nullptr;        // backend, when it is the recorder
+	std::unique_ptr<AudioBackend> failedDevice; // the mixer that found no device, closed at teardown
 	std::vector<AudioVoice> voices;
 	uint64_t nextVoiceId = 1;
 };

@@ -59,12 +59,13 @@ int MixerVolume(const AudioVoice& voice) {
 } // namespace
 
 MixerAudio::~MixerAudio() {
-	if (!opened) return;
-	Mix_HaltChannel(-1);
-	for (auto& [key, chunk] : chunks)
-		Mix_FreeChunk(chunk);
-	Mix_CloseAudio();
-	SDL_QuitSubSystem(SDL_INIT_AUDIO);
+	if (opened) {
+		Mix_HaltChannel(-1);
+		for (auto& [key, chunk] : chunks)
+			Mix_FreeChunk(chunk);
+		Mix_CloseAudio();
+	}
+	if (subsystemUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool MixerAudio::Open() {
@@ -75,10 +76,12 @@ bool MixerAudio::Open() {
 		openError = SDL_GetError();
 		return false;
 	}
+	subsystemUp = true;
+	// Without a device the driver layer stays up until the backend goes: shutting it down waits for
+	// its device watcher to wake (a tenth of a second), which a launch should not.
 	if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
 		failed = true;
 		openError = Mix_GetError();
-		SDL_QuitSubSystem(SDL_INIT_AUDIO);
 		return false;
 	}
 	Mix_AllocateChannels(channelCount);

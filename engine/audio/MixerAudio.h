@@ -44,6 +44,7 @@ private:
 
 	bool opened = false;
 	bool failed = false;
+	bool subsystemUp = false; // SDL's audio layer, kept up from the first try on
 	std::string openError;
 	int channelCount = Channels;
 	std::map<std::pair<uint64_t, int>, Mix_Chunk*> chunks; // (clip id, pitch in thousandths)

@@ -220,6 +220,9 @@ public:
 	bool IsBuilding() const { return suspendActivation > 0; }
 	// True only while a scene builder runs (not during a plain Instantiate).
 	bool IsBuildingScene() const { return sceneBuildDepth > 0; }
+	// True while a built scene comes up: the systems' SceneBuilt, its objects' Awake and OnEnable,
+	// and the sceneLoaded listeners.
+	bool IsFinishingLoad() const { return finishingLoad > 0; }
 	// Runs OnEnable/OnDisable (and first Awakes) below `root` wherever the active-and-enabled
 	// state no longer matches what the components were last told.
 	void RefreshActivation(SceneObject& root);
@@ -308,6 +311,7 @@ private:
 	uint64_t nextRoutineId = 1;
 	int suspendActivation = 0;
 	int sceneBuildDepth = 0;
+	int finishingLoad = 0;
 
 	std::optional<int> requestedLoad;
 	std::unique_ptr<AsyncLoad> asyncLoad;

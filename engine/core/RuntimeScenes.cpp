@@ -106,6 +106,7 @@ void Runtime::UnloadAndBuild(std::unique_ptr<Scene> next, const SceneBuilder* bu
 }
 
 void Runtime::FinishLoad(Scene& scene) {
+	++finishingLoad;
 	ForSystems([&](RuntimeSystem& s) { s.SceneBuilt(scene); });
 	scene.loaded = true;
 	for (SceneObject* root : scene.RootObjects())
@@ -117,6 +118,7 @@ void Runtime::FinishLoad(Scene& scene) {
 			hook();
 	}
 	sceneLoaded.Invoke(scene, LoadSceneMode::Single);
+	--finishingLoad;
 }
 
 } // namespace Engine

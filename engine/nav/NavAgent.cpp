@@ -9,10 +9,13 @@ namespace Engine::Nav {
 
 namespace {
 
+// The world once a bake in flight is done (which may put this agent on the mesh), or nothing while
+// the agent is off the mesh.
 NavWorld* WorldOf(const std::optional<AgentId>& id) {
-	if (!id) return nullptr;
 	NavSystem* system = Runtime::Current().Find<NavSystem>();
-	return system ? &system->World() : nullptr;
+	if (!system) return nullptr;
+	NavWorld& world = system->World();
+	return id ? &world : nullptr;
 }
 
 } // namespace
@@ -27,6 +30,10 @@ AgentParams NavAgent::Params() const {
 	p.avoidancePriority = avoidancePriority;
 	p.areaMask = areaMask;
 	return p;
+}
+
+bool NavAgent::IsOnNavMesh() const {
+	return WorldOf(id) != nullptr;
 }
 
 void NavAgent::OnEnable() {

@@ -48,7 +48,7 @@ public:
 	// nothing, when disabled or hidden or with no mesh point in reach.
 	bool Warp(Vec3 position);
 	Vec3 Velocity() const; // metres per second; zero off the mesh
-	bool IsOnNavMesh() const { return id.has_value(); }
+	bool IsOnNavMesh() const;
 
 	// The settings the navigation world should have for this agent now (isStopped: no speed).
 	AgentParams Params() const;

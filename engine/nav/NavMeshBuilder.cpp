@@ -221,49 +221,57 @@ NavMeshData MakeTile(const rcPolyMesh& mesh, const NavBuildSettings& s) {
 	return data;
 }
 
-NavMeshData Failed(const std::string& reason) {
-	Log::Error("Navigation bake failed: " + reason);
+NavMeshData Failed(std::string& problem, const char* reason) {
+	problem = reason;
 	return {};
 }
 
 } // namespace
 
 NavMeshData NavMeshBuilder::Build(const NavBuildInput& input) {
-	if (std::string problem = ValidateInput(input); !problem.empty()) return Failed(problem);
+	std::string problem;
+	NavMeshData data = Bake(input, problem);
+	if (!problem.empty()) Log::Error("Navigation bake failed: " + problem);
+	return data;
+}
+
+NavMeshData NavMeshBuilder::Bake(const NavBuildInput& input, std::string& problem) {
+	problem = ValidateInput(input);
+	if (!problem.empty()) return {};
 	rcContext ctx(false);
 	Grid grid = MakeGrid(input);
 	const rcConfig& c = grid.config;
 
 	RecastPtr<rcHeightfield> hf(rcAllocHeightfield());
 	if (!hf || !rcCreateHeightfield(&ctx, *hf, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch))
-		return Failed("no memory for the heightfield");
-	if (!Rasterise(ctx, input, c, *hf)) return Failed("rasterising");
+		return Failed(problem, "no memory for the heightfield");
+	if (!Rasterise(ctx, input, c, *hf)) return Failed(problem, "rasterising");
 	rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *hf);
 	rcFilterWalkableLowHeightSpans(&ctx, c.walkableHeight, *hf);
 
 	RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
 	if (!chf || !rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *hf, *chf))
-		return Failed("compacting");
+		return Failed(problem, "compacting");
 	hf.reset();
 	for (const NavSurfaceBox& surface : input.surfaces)
 		if (IsCarving(surface)) CarveFootprint(ctx, surface.box, c, *chf);
 	for (const NavBox& obstacle : input.obstacles)
 		CarveFootprint(ctx, obstacle, c, *chf);
-	if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *chf)) return Failed("eroding");
+	if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *chf)) return Failed(problem, "eroding");
 	if (!rcBuildRegionsMonotone(&ctx, *chf, 0, c.minRegionArea, c.mergeRegionArea))
-		return Failed("partitioning");
+		return Failed(problem, "partitioning");
 
 	RecastPtr<rcContourSet> contours(rcAllocContourSet());
 	if (!contours || !rcBuildContours(&ctx, *chf, c.maxSimplificationError, c.maxEdgeLen, *contours))
-		return Failed("tracing contours");
+		return Failed(problem, "tracing contours");
 	RecastPtr<rcPolyMesh> mesh(rcAllocPolyMesh());
 	if (!mesh || !rcBuildPolyMesh(&ctx, *contours, c.maxVertsPerPoly, *mesh))
-		return Failed("building polygons");
-	if (mesh->npolys == 0) return Failed("nothing is walkable");
+		return Failed(problem, "building polygons");
+	if (mesh->npolys == 0) return Failed(problem, "nothing is walkable");
 	StoreAreas(*mesh);
 
 	NavMeshData data = MakeTile(*mesh, input.settings);
-	if (data.IsEmpty()) return Failed("packing the tile");
+	if (data.IsEmpty()) return Failed(problem, "packing the tile");
 	return data;
 }
 

@@ -70,10 +70,17 @@ bool Names(const Handle<NavAgent>& handle, const NavAgent& agent) {
 
 NavSystem::NavSystem() : world(std::make_unique<NavWorld>(NavMeshData{})) {}
 
-NavSystem::~NavSystem() = default;
+NavSystem::~NavSystem() {
+	if (bake.valid()) bake.wait(); // the worker writes into this system
+}
 
-bool NavSystem::HasMesh() const {
-	return world->HasMesh();
+NavWorld& NavSystem::World() {
+	FinishBake();
+	return *world;
+}
+
+bool NavSystem::HasMesh() {
+	return World().HasMesh();
 }
 
 NavBuildInput NavSystem::CollectInput(Scene& scene) {
@@ -92,12 +99,17 @@ NavBuildInput NavSystem::CollectInput(Scene& scene) {
 }
 
 void NavSystem::SceneBuilt(Scene& scene) {
-	const NavBuildInput input = CollectInput(scene);
+	FinishBake(); // a load right after a load: the last bake's agents are settled first
+	NavBuildInput input = CollectInput(scene);
 	// A level without surfaces (a menu) is not an error: it just has no mesh.
-	NavMeshData mesh = input.surfaces.empty() ? NavMeshData{} : NavMeshBuilder::Build(input);
-	world = std::make_unique<NavWorld>(std::move(mesh));
+	if (input.surfaces.empty())
+		world = std::make_unique<NavWorld>(NavMeshData{});
+	else
+		bake = std::async(std::launch::async, [this, input = std::move(input)] {
+			return NavMeshBuilder::Bake(input, bakeProblem);
+		});
 	// Only kept agents are still here (the old scene's left when it was torn down); their ids named the
-	// old world, so each is placed afresh where it stands.
+	// old world, so each is placed afresh where it stands, on the new mesh.
 	std::vector<Handle<NavAgent>> kept;
 	kept.swap(agents);
 	for (const Handle<NavAgent>& handle : kept) {
@@ -108,11 +120,37 @@ void NavSystem::SceneBuilt(Scene& scene) {
 	}
 }
 
+void NavSystem::FinishBake() {
+	if (!bake.valid()) return;
+	NavMeshData mesh = bake.get();
+	if (!bakeProblem.empty()) Log::Error("Navigation bake failed: " + bakeProblem);
+	bakeProblem.clear();
+	world = std::make_unique<NavWorld>(std::move(mesh));
+	FinishWaiting();
+}
+
+void NavSystem::FinishWaiting() {
+	std::vector<Waiting> ready;
+	ready.swap(waiting);
+	for (const Waiting& w : ready)
+		if (NavAgent* agent = w.agent.Get(); agent && agent->IsActiveAndEnabled() && !agent->id)
+			PlaceOrLog(*agent, w.position);
+}
+
 void NavSystem::Add(NavAgent& agent) {
 	if (std::none_of(agents.begin(), agents.end(), [&](const auto& h) { return Names(h, agent); }))
 		agents.push_back(HandleOf(agent));
 	if (agent.id) return;
-	if (!Place(agent, agent.GetTransform().Position()))
+	// While the scene comes up its agents wait for the bake; later ones go on the mesh at once.
+	if (bake.valid() && Runtime::Current().IsFinishingLoad())
+		waiting.push_back({HandleOf(agent), agent.GetTransform().Position()});
+	else
+		PlaceOrLog(agent, agent.GetTransform().Position());
+}
+
+void NavSystem::PlaceOrLog(NavAgent& agent, Vec3 position) {
+	FinishBake();
+	if (!Place(agent, position))
 		Log::Error("NavAgent on '" + agent.GetObject().Name() +
 		           "' has no navigation mesh within 2 m; it stays off the mesh");
 }
@@ -121,9 +159,11 @@ void NavSystem::Remove(NavAgent& agent) {
 	if (agent.id) world->RemoveAgent(*agent.id);
 	agent.id.reset();
 	std::erase_if(agents, [&](const Handle<NavAgent>& h) { return Names(h, agent); });
+	std::erase_if(waiting, [&](const Waiting& w) { return Names(w.agent, agent); });
 }
 
 bool NavSystem::Warp(NavAgent& agent, Vec3 position) {
+	FinishBake();
 	if (!agent.id) return Place(agent, position);
 	if (!world->Warp(*agent.id, ToGlm(position))) return false;
 	agent.GetTransform().SetPosition(FromGlm(*world->Position(*agent.id)));
@@ -145,6 +185,7 @@ void NavSystem::ObjectDestroyed(Object& object) {
 }
 
 void NavSystem::Navigation(float dt) {
+	FinishBake();
 	for (const Handle<NavAgent>& handle : agents)
 		if (NavAgent* agent = handle.Get(); agent && agent->id) SyncParams(*agent);
 	world->Update(dt);
@@ -171,11 +212,12 @@ void NavSystem::WritePose(NavAgent& agent, float dt) {
 	t.SetRotation(RotateTowards(t.Rotation(), Quat::LookRotation(flat), agent.angularSpeed * dt));
 }
 
-std::vector<NavDebugTriangle> NavSystem::DebugTriangles() const {
-	return world->DebugTriangles();
+std::vector<NavDebugTriangle> NavSystem::DebugTriangles() {
+	return World().DebugTriangles();
 }
 
-std::vector<NavAgentPath> NavSystem::AgentPaths() const {
+std::vector<NavAgentPath> NavSystem::AgentPaths() {
+	FinishBake();
 	std::vector<NavAgentPath> paths;
 	for (const Handle<NavAgent>& handle : agents) {
 		const NavAgent* agent = handle.Get();

@@ -115,6 +115,9 @@ void Renderer2D::Begin(glm::ivec2 screenSize) {
 	screen = screenSize;
 	stats = {};
 	vertices.clear();
+	batches.clear();
+	batchStart = 0;
+	clip.reset();
 	currentTexture = atlasTexture;
 	glViewport(0, 0, screen.x, screen.y);
 	glDisable(GL_DEPTH_TEST);
@@ -126,8 +129,9 @@ void Renderer2D::Begin(glm::ivec2 screenSize) {
 
 void Renderer2D::End() {
 	if (!inPass) return;
-	Flush();
-	SetClip(std::nullopt);
+	Submit();
+	ApplyClip(std::nullopt);
+	clip.reset();
 	inPass = false;
 	glDisable(GL_BLEND);
 	glEnable(GL_DEPTH_TEST);
@@ -135,23 +139,38 @@ void Renderer2D::End() {
 }
 
 void Renderer2D::Flush() {
-	if (vertices.empty()) return;
+	if (vertices.size() == batchStart) return;
+	batches.push_back({currentTexture, batchStart, vertices.size() - batchStart, clip});
+	batchStart = vertices.size();
+}
+
+void Renderer2D::Submit() {
+	Flush();
+	if (batches.empty()) return;
+	for (auto& [font, page] : fontPages)
+		SyncPage(*page);
 	program.Use();
 	glUniform2f(program.Uniform("uScreen"), static_cast<float>(screen.x), static_cast<float>(screen.y));
 	glActiveTexture(GL_TEXTURE0);
-	glBindTexture(GL_TEXTURE_2D, currentTexture);
 	glBindVertexArray(vao);
 	glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
 	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
 	             GL_STREAM_DRAW);
-	glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-	++stats.drawCalls;
-	stats.vertices += static_cast<int>(vertices.size());
+	for (size_t i = 0; i < batches.size(); ++i) {
+		const Batch& batch = batches[i];
+		if (i == 0 || batch.clip != batches[i - 1].clip) ApplyClip(batch.clip);
+		glBindTexture(GL_TEXTURE_2D, batch.texture);
+		glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+		++stats.drawCalls;
+		stats.vertices += static_cast<int>(batch.count);
+	}
 	vertices.clear();
+	batches.clear();
+	batchStart = 0;
 }
 
 void Renderer2D::UseTexture(unsigned texture) {
-	if (texture != currentTexture || vertices.size() >= MaxBatchVertices) Flush();
+	if (texture != currentTexture || vertices.size() - batchStart >= MaxBatchVertices) Flush();
 	currentTexture = texture;
 }
 
@@ -242,10 +261,9 @@ float Renderer2D::DrawText(const Font& font, std::string_view utf8, glm::vec2 ba
 	FontPage& page = PageFor(font);
 	const int baked = std::clamp(static_cast<int>(std::lround(size)), 1, GlyphAtlas::MaxPixelSize);
 	const float scale = size / static_cast<float>(baked);
-	// Bake first, then upload once: glyphs new to this string would otherwise force an upload each.
 	for (size_t pos = 0; pos < utf8.size();)
 		page.glyphs.Glyph(DecodeUtf8(utf8, pos), baked);
-	SyncPage(page);
+	if (!page.texture) SyncPage(page); // later bakes go up at the end of the pass
 	UseTexture(page.texture);
 
 	glm::vec2 pen = baseline;
@@ -271,21 +289,26 @@ float Renderer2D::DrawText(const Font& font, std::string_view utf8, glm::vec2 ba
 	return pen.x;
 }
 
-void Renderer2D::SetClip(std::optional<RectF> clip) {
+void Renderer2D::SetClip(std::optional<RectF> limit) {
 	if (!ready) return;
 	Flush();
-	if (!clip) {
+	clip = limit;
+	if (!inPass) ApplyClip(limit);
+}
+
+void Renderer2D::ApplyClip(const std::optional<RectF>& limit) {
+	if (!limit) {
 		glDisable(GL_SCISSOR_TEST);
 		return;
 	}
 	glEnable(GL_SCISSOR_TEST);
-	glScissor(static_cast<GLint>(std::floor(clip->x)), static_cast<GLint>(std::floor(clip->y)),
-	          static_cast<GLsizei>(std::max(0.0f, std::ceil(clip->width))),
-	          static_cast<GLsizei>(std::max(0.0f, std::ceil(clip->height))));
+	glScissor(static_cast<GLint>(std::floor(limit->x)), static_cast<GLint>(std::floor(limit->y)),
+	          static_cast<GLsizei>(std::max(0.0f, std::ceil(limit->width))),
+	          static_cast<GLsizei>(std::max(0.0f, std::ceil(limit->height))));
 }
 
 void Renderer2D::ForgetFont(const Font& font) {
-	Flush();
+	if (inPass) Submit(); // the recorded draws still read its page
 	fontPages.erase(&font);
 }
 

@@ -4,6 +4,11 @@
 // as few calls as the textures allow (the sprite atlas, one glyph page per font, raw textures), in
 // submission order, so later draws cover earlier ones. Call Begin, draw, End once per canvas pass after
 // the 3D frame. Needs a current GL 3.3 core context for Init and drawing.
+//
+// The draws of a pass are recorded and sent at End, after the glyphs the pass baked are uploaded once:
+// changing a glyph page between draws that read it would make the GPU finish those draws first, one
+// wait per new string on a screen's first frame. (Should a page fill up and start over during a
+// pass, which it warns of, the pass's earlier text reads the new page for that frame.)
 
 #include <glm/vec2.hpp>
 #include <memory>
@@ -57,7 +62,7 @@ public:
 	float DrawText(const Font& font, std::string_view utf8, glm::vec2 baseline, float size, RgbaF color);
 
 	// Limits later draws to a screen rect (scroll views, masks); nullopt removes the limit.
-	void SetClip(std::optional<RectF> clip);
+	void SetClip(std::optional<RectF> limit);
 
 	// Frees a font's glyph page (call before destroying a font that was drawn).
 	void ForgetFont(const Font& font);
@@ -73,7 +78,9 @@ private:
 	void UseTexture(unsigned texture);
 	void Emit(glm::vec2 position, glm::vec2 uv, RgbaF color);
 	void Quad(RectF rect, glm::vec4 uv, RgbaF color);
-	void Flush();
+	void Flush();  // closes the batch being collected
+	void Submit(); // uploads changed glyph pages, then draws the recorded batches
+	void ApplyClip(const std::optional<RectF>& clip);
 	FontPage& PageFor(const Font& font);
 	void SyncPage(FontPage& page);
 
@@ -83,7 +90,15 @@ private:
 	unsigned vao = 0, vertexBuffer = 0, atlasTexture = 0;
 	unsigned currentTexture = 0;
 	glm::ivec2 screen{0};
-	std::vector<Vertex> vertices;
+	struct Batch {
+		unsigned texture;
+		size_t first, count;
+		std::optional<RectF> clip;
+	};
+	std::vector<Vertex> vertices; // the pass's so far
+	std::vector<Batch> batches;
+	size_t batchStart = 0; // first vertex of the batch being collected
+	std::optional<RectF> clip;
 	SpriteAtlas atlas;
 	std::unordered_map<const Font*, std::unique_ptr<FontPage>> fontPages;
 	Render2DStats stats;

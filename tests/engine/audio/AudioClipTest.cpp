@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/ClipRecipes.h"
 #include "tests/support/TestRuntime.h"
 
@@ -25,6 +26,19 @@ TEST(AudioClipTest, EveryRecipeSoundsWithoutClipping) {
 	EXPECT_EQ(ClipRecipes::Names().size(), 16u);
 	EXPECT_FLOAT_EQ(AudioClip::Get("mower")->Length(), 1.0f);
 	EXPECT_FLOAT_EQ(AudioClip::Get("music")->Length(), 4.0f);
+	EXPECT_EQ(rt.Log().Lines().size(), 0u);
+}
+
+// The recipes are synthesized on a worker: a clip content adds the moment the library is made, while
+// that is still running, is what every later lookup finds, and the recipes arrive beside it.
+TEST(AudioClipTest, AClipAddedWhileTheRecipesAreMadeReplacesItsRecipe) {
+	TestRuntime rt;
+	AudioClipLibrary& library = rt.Get().Get<AudioClipLibrary>();
+	auto own = std::make_shared<AudioClip>("buy", std::vector<int16_t>(10, 100));
+	library.Add(own);
+	EXPECT_EQ(AudioClip::Get("buy"), own);
+	EXPECT_FALSE(AudioClip::Get("pickup")->IsEmpty());
+	EXPECT_TRUE(library.Has("cash1"));
 	EXPECT_EQ(rt.Log().Lines().size(), 0u);
 }
 

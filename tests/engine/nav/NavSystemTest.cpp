@@ -63,6 +63,30 @@ TEST(NavSystemTest, BakesMarkedBoxesInTheirWorldPose) {
 	EXPECT_EQ(NavMesh::GetAreaFromName("Jump"), NavArea::Jump);
 }
 
+// The bake runs while the scene comes up, and the agents the scene enables meanwhile are placed as
+// if it had finished at once: where they stood when enabled, or named in an error by the end of the
+// first frame even when nothing asks the mesh anything; and an agent that moved before the bake was
+// done still starts where it was enabled.
+TEST(NavSystemTest, AgentsEnabledAsTheSceneComesUpArePlacedOnItsMesh) {
+	TestRuntime rt;
+	rt.Build([](SceneBuildContext& ctx) {
+		Level(ctx);
+		ctx.CreateObject("Guest", {3, 0, 4}).AddComponent<NavAgent>();
+		ctx.CreateObject("Stray", {60, 0, 60}).AddComponent<NavAgent>();
+	});
+	Transform& guest = rt.Get().FindObjectByName("Guest")->GetTransform();
+	guest.SetPosition({-6, 0, -6});
+	rt.RunFrames(1);
+	EXPECT_EQ(rt.Log().CountContaining("NavAgent on 'Stray' has no navigation mesh"), 1);
+	ExpectLog(LogLevel::Error, "NavAgent on 'Stray' has no navigation mesh");
+	ExpectLog(LogLevel::Error, "NavSurface on 'Bare' has no BoxCollider");
+	NavAgent& agent = *guest.GetObject().GetComponent<NavAgent>();
+	EXPECT_TRUE(agent.IsOnNavMesh());
+	EXPECT_LT((guest.Position() - Vec3{3, 0, 4}).Magnitude(), 0.05f);
+	EXPECT_TRUE(agent.SetDestination({-5, 0, -5}));
+	EXPECT_FALSE(rt.Get().FindObjectByName("Stray")->GetComponent<NavAgent>()->IsOnNavMesh());
+}
+
 TEST(NavSystemTest, ALevelWithoutSurfacesHasNoMeshAndAgentsRefuse) {
 	TestRuntime rt;
 	rt.Build(Level);

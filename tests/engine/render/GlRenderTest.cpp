@@ -158,6 +158,42 @@ TEST_F(GlRenderTest, UiDrawsQuadsFillsAndReadableText) {
 	EXPECT_EQ(ui.LastStats().drawCalls, 2); // sprite atlas, then the glyph page
 }
 
+// A pass's draws reach the GPU at its end, after the glyphs it baked: a string drawn before a later
+// one baked new glyphs into the same page still reads, the later draw of two covers the earlier, and
+// a clip set mid-pass limits only the draws between it and its removal.
+TEST_F(GlRenderTest, APassKeepsItsOrderItsClipsAndEveryGlyphItBaked) {
+	Renderer2D ui;
+	ASSERT_TRUE(ui.Init());
+	Font font;
+	ASSERT_TRUE(font.LoadDefault());
+	renderer.DrawFrame(RenderCamera{}, {}, size);
+	auto lit = [&](int x0, int x1, int y0, int y1) {
+		int count = 0;
+		for (int x = x0; x < x1; ++x)
+			for (int y = y0; y < y1; ++y)
+				count += At(x, y).r > 128;
+		return count;
+	};
+	ui.Begin(size);
+	const float first = ui.DrawText(font, "ii", {20, 150}, 40, {1, 1, 1, 1});
+	ui.DrawRect({200, 10, 40, 40}, {0, 1, 0, 1});
+	const float second = ui.DrawText(font, "WW", {20, 60}, 40, {1, 1, 1, 1});
+	ui.DrawRect({200, 10, 40, 40}, {1, 0, 0, 1});
+	ui.SetClip(RectF{0, 0, 100, Height});
+	ui.DrawRect({60, 200, 100, 20}, {0, 0, 1, 1});
+	ui.SetClip(std::nullopt);
+	ui.DrawRect({260, 200, 20, 20}, {0, 0, 1, 1});
+	ui.End();
+	EXPECT_GT(lit(20, static_cast<int>(first), 150, 175), 40);
+	EXPECT_GT(lit(20, static_cast<int>(second), 60, 85), 200);
+	EXPECT_GT(At(220, 30).r, 200);
+	EXPECT_LT(At(220, 30).g, 10);
+	EXPECT_GT(At(80, 210).b, 200);
+	EXPECT_LT(At(120, 210).b, 10);
+	EXPECT_GT(At(270, 210).b, 200);
+	EXPECT_EQ(ui.LastStats().drawCalls, 6);
+}
+
 TEST_F(GlRenderTest, ScreenshotWritesAPngOfTheDrawableSize) {
 	renderer.clearColor = {0.2f, 0.4f, 0.6f, 1};
 	renderer.DrawFrame(RenderCamera{}, {}, size);

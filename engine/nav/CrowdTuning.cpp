@@ -43,8 +43,12 @@ dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, boo
 	p.collisionQueryRange = params.radius * 8.0f;
 	p.pathOptimizationRange = params.radius * 30.0f;
 	p.separationWeight = SeparationAtZero + (SeparationAtMax - SeparationAtZero) * t;
-	p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-	                DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+	p.updateFlags =
+	    DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+	// An agent with no speed (in a queue, at its seat, told to stand) would only sample a velocity
+	// of zero: its avoidance is skipped, as the dearest part of a crowd's update. Walkers still
+	// steer round it, and overlaps still push it aside.
+	if (p.maxSpeed > 0) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
 	p.obstacleAvoidanceType = static_cast<unsigned char>(priority * AvoidanceBands / (MaxPriority + 1));
 	p.queryFilterType = static_cast<unsigned char>(filterIndex);
 	p.userData = nullptr;

@@ -22,7 +22,8 @@ static constexpr float MinStoppingDistance = 0.05f; // metres; a nearer stop wou
 // Installs the avoidance bands into `crowd` (indices 0..AvoidanceBands-1).
 void ConfigureAvoidance(dtCrowd& crowd);
 
-// DetourCrowd's parameters for `params` using query filter `filterIndex`; a stopped agent gets no speed.
+// DetourCrowd's parameters for `params` using query filter `filterIndex`; a stopped agent gets no speed,
+// and an agent without speed no obstacle avoidance (it would only ever pick standing still).
 dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, bool stopped);
 
 } // namespace Engine::Nav::CrowdTuning

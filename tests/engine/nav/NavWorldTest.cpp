@@ -7,6 +7,7 @@
 #include <DetourCrowd.h>
 #include <glm/geometric.hpp>
 
+#include "engine/nav/CrowdTuning.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/util/Log.h"
@@ -439,6 +440,32 @@ TEST_F(NavWorldTest, WalkersSqueezePastTheHeadOfAQueueOfStandingGuests) {
 		EXPECT_LT(glm::distance(*world.Position(walkers[i]), goals[i]), 0.6f) << "walker " << i;
 	for (size_t i = 0; i < queue.size(); ++i)
 		EXPECT_LT(glm::distance(*world.Position(queue[i]), points[i]), 0.3f) << "queued " << i;
+}
+
+// The avoidance settings the crowd uses for the agent: its priority's band, plus AvoidanceBands
+// while it is crowded.
+int AvoidanceType(const NavWorld& world, AgentId id) {
+	dtCrowd& crowd = const_cast<dtCrowd&>(*world.Crowd()); // as in Avoids
+	return crowd.getAgent(static_cast<int>(id.slot))->params.obstacleAvoidanceType;
+}
+
+// In a ring of neighbours an agent samples its avoidance unrefined; a setter called meanwhile
+// keeps that, and once out of the ring it samples in full again.
+TEST_F(NavWorldTest, CrowdedAgentsSampleLessUntilTheyAreOutOfTheCrowd) {
+	const AgentId centre = Add({-6, 0, -6}, {.avoidancePriority = 10});
+	ASSERT_TRUE(world.SetDestination(centre, {-6, 0, 6}));
+	for (int i = 0; i < 6; ++i) {
+		const float a = static_cast<float>(i) * 1.047f;
+		Add({-6 + 1.2f * std::cos(a), 0, -6 + 1.2f * std::sin(a)});
+	}
+	world.Update(Step);
+	world.Update(Step);
+	EXPECT_EQ(AvoidanceType(world, centre), CrowdTuning::AvoidanceBands);
+	ASSERT_TRUE(world.SetAvoidancePriority(centre, 90));
+	EXPECT_EQ(AvoidanceType(world, centre), 3 + CrowdTuning::AvoidanceBands);
+	ASSERT_TRUE(world.Warp(centre, {-6, 0, 6}));
+	world.Update(Step);
+	EXPECT_EQ(AvoidanceType(world, centre), 3);
 }
 
 } // namespace

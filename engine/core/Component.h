@@ -10,9 +10,11 @@
 //   OnDestroy    at the end of the frame of Destroy (handles read null at once); linked timers,
 //                invokes, routines and tweens are already gone
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Messages.h"
@@ -94,11 +96,32 @@ public:
 	};
 	template <class T> static constexpr unsigned char FrameHooksOf();
 
+	// `c` as a T (a component type or an interface), null when it is not one. Finds ask this of
+	// every component they pass, most of them not what is looked for, and a failed dynamic_cast
+	// walks the whole class tree comparing type names; so the answer is worked out once per
+	// concrete type and kept, and later asks of that type cost an index.
+	template <class T> static T* As(Component& c);
+	template <class T> static const T* As(const Component& c) { return As<T>(const_cast<Component&>(c)); }
+
 private:
 	friend class Runtime;
 	friend class SceneObject;
 	friend class ComponentHooks;
+	// A number for each concrete component type, handed out as types are first added; 0 is a type
+	// never added through AddComponent, which As answers by dynamic_cast each time.
+	template <class T> static uint32_t ConcreteTypeOf() {
+		static const uint32_t type = ++concreteTypes;
+		return type;
+	}
+	static inline uint32_t concreteTypes = 0;
+	enum class IsA : signed char { Unknown, No, Yes };
+	template <class T> static std::vector<IsA>& KnownAnswers() {
+		static std::vector<IsA> answers; // by concrete type
+		return answers;
+	}
+
 	SceneObject* owner = nullptr; // outlives its components
+	uint32_t concreteType = 0;
 	unsigned char frameHooks = AllFrameHooks;
 	bool enabled = true;
 	bool awoken = false;
@@ -122,6 +145,23 @@ template <class T> constexpr unsigned char Component::FrameHooksOf() {
 		if constexpr (std::is_same_v<decltype(&T::LateUpdate), Hook>)
 			hooks = static_cast<unsigned char>(hooks & ~LateUpdateHook);
 	return hooks;
+}
+
+template <class T> T* Component::As(Component& c) {
+	if constexpr (std::is_base_of_v<T, Component>) {
+		return &c; // every component is one
+	} else {
+		if (c.concreteType == 0) return dynamic_cast<T*>(&c);
+		std::vector<IsA>& known = KnownAnswers<T>();
+		if (c.concreteType >= known.size()) known.resize(c.concreteType + 1, IsA::Unknown);
+		IsA& answer = known[c.concreteType];
+		if (answer == IsA::Unknown) answer = dynamic_cast<T*>(&c) ? IsA::Yes : IsA::No;
+		if (answer == IsA::No) return nullptr;
+		if constexpr (std::is_base_of_v<Component, T>)
+			return static_cast<T*>(&c);
+		else
+			return dynamic_cast<T*>(&c); // an interface beside Component: the cross-cast finds its place
+	}
 }
 
 // Lets engine modules (physics, UI, navigation) call the protected hooks.

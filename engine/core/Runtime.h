@@ -152,17 +152,18 @@ public:
 	// Finds: active scene roots in sibling order, pre-order, then kept roots; derived types count.
 	template <class T> T* FindFirstObjectOfType() {
 		T* found = nullptr;
-		VisitObjects(false, [&](SceneObject& o) {
-			if (!found) found = o.GetComponent<T>();
+		WalkObjects(false, [&](SceneObject& o) {
+			found = o.GetComponent<T>();
 			return found == nullptr;
 		});
 		return found;
 	}
 	template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 		std::vector<T*> out;
-		VisitObjects(includeInactive, [&](SceneObject& o) {
-			for (T* c : o.GetComponents<T>())
-				out.push_back(c);
+		WalkObjects(includeInactive, [&](SceneObject& o) {
+			for (const auto& c : o.Components())
+				if (c->IsAlive())
+					if (T* t = Component::As<T>(*c)) out.push_back(t);
 			return true;
 		});
 		return out;
@@ -229,6 +230,21 @@ public:
 	void MoveToScene(SceneObject& root, Scene& scene);
 
 private:
+	// VisitObjects for the finds, whose visitors only read: each object's children are walked
+	// where they are instead of copied first, and the visitor is called without a std::function.
+	template <class F> void WalkObjects(bool includeInactive, F&& visit) {
+		for (Scene* scene : {activeScene.get(), keptScene.get()})
+			for (SceneObject* root : scene->RootObjects())
+				if (!WalkTree(*root, includeInactive, visit)) return;
+	}
+	template <class F> static bool WalkTree(SceneObject& o, bool includeInactive, F& visit) {
+		if (!o.IsAlive() || (!includeInactive && !o.ActiveSelf())) return true;
+		if (!visit(o)) return false;
+		for (Transform* child : o.GetTransform().Children())
+			if (!WalkTree(child->GetObject(), includeInactive, visit)) return false;
+		return true;
+	}
+
 	struct Invoke {
 		Handle<Component> owner;
 		std::string method;

@@ -55,6 +55,7 @@ public:
 		auto owned = std::make_unique<T>(std::forward<A>(args)...);
 		T& ref = *owned;
 		ref.frameHooks = Component::FrameHooksOf<T>();
+		ref.concreteType = Component::ConcreteTypeOf<T>();
 		Attach(std::move(owned));
 		return ref;
 	}
@@ -62,14 +63,14 @@ public:
 	template <class T> T* GetComponent() const {
 		for (const auto& c : components)
 			if (c->IsAlive())
-				if (auto* t = dynamic_cast<T*>(c.get())) return t;
+				if (auto* t = Component::As<T>(*c)) return t;
 		return nullptr;
 	}
 	template <class T> std::vector<T*> GetComponents() const {
 		std::vector<T*> out;
 		for (const auto& c : components)
 			if (c->IsAlive())
-				if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+				if (auto* t = Component::As<T>(*c)) out.push_back(t);
 		return out;
 	}
 	// Self first, then descendants in pre-order; inactive objects only when asked.

@@ -29,10 +29,14 @@ void ConfigureAvoidance(dtCrowd& crowd) {
 		p.adaptiveRings = 2;
 		p.adaptiveDepth = 2;
 		crowd.setObstacleAvoidanceParams(band, &p);
+		// In a crowd the pattern is not refined a second time: half the samples, each already
+		// dearer by every neighbour, so a guest's cost stays near what it is in the open.
+		p.adaptiveDepth = 1;
+		crowd.setObstacleAvoidanceParams(band + AvoidanceBands, &p);
 	}
 }
 
-dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, bool stopped) {
+dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, bool stopped, bool crowded) {
 	const int priority = ClampedPriority(params.avoidancePriority);
 	const float t = static_cast<float>(priority) / static_cast<float>(MaxPriority);
 	dtCrowdAgentParams p{};
@@ -43,9 +47,14 @@ dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, boo
 	p.collisionQueryRange = params.radius * 8.0f;
 	p.pathOptimizationRange = params.radius * 30.0f;
 	p.separationWeight = SeparationAtZero + (SeparationAtMax - SeparationAtZero) * t;
-	p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-	                DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-	p.obstacleAvoidanceType = static_cast<unsigned char>(priority * AvoidanceBands / (MaxPriority + 1));
+	p.updateFlags =
+	    DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+	// An agent with no speed (in a queue, at its seat, told to stand) would only sample a velocity
+	// of zero: its avoidance is skipped, as the dearest part of a crowd's update. Walkers still
+	// steer round it, and overlaps still push it aside.
+	if (p.maxSpeed > 0) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+	p.obstacleAvoidanceType = static_cast<unsigned char>(priority * AvoidanceBands / (MaxPriority + 1) +
+	                                                     (crowded ? AvoidanceBands : 0));
 	p.queryFilterType = static_cast<unsigned char>(filterIndex);
 	p.userData = nullptr;
 	return p;

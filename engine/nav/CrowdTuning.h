@@ -16,13 +16,20 @@
 namespace Engine::Nav::CrowdTuning {
 
 static constexpr int AvoidanceBands = 4; // priorities 0-24, 25-49, 50-74, 75-99
+// An agent with at least this many neighbours in reach is crowded (and stops being so at two
+// fewer): it samples its avoidance velocities once, not refined, since each sample costs a check
+// against every neighbour.
+static constexpr int CrowdedNeighbours = 4;
 static constexpr int MaxPriority = 99;
 static constexpr float MinStoppingDistance = 0.05f; // metres; a nearer stop would never be reached
 
-// Installs the avoidance bands into `crowd` (indices 0..AvoidanceBands-1).
+// Installs the avoidance bands into `crowd` (indices 0..AvoidanceBands-1, then their crowded
+// variants).
 void ConfigureAvoidance(dtCrowd& crowd);
 
-// DetourCrowd's parameters for `params` using query filter `filterIndex`; a stopped agent gets no speed.
-dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, bool stopped);
+// DetourCrowd's parameters for `params` using query filter `filterIndex`; a stopped agent gets no speed,
+// and an agent without speed no obstacle avoidance (it would only ever pick standing still).
+dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, bool stopped,
+                                 bool crowded = false);
 
 } // namespace Engine::Nav::CrowdTuning

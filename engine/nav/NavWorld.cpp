@@ -327,7 +327,8 @@ bool NavWorld::SetAvoidancePriority(AgentId id, int priority) {
 }
 
 void NavWorld::ApplyParams(const Agent& agent) {
-	const dtCrowdAgentParams p = CrowdTuning::ToCrowdParams(agent.params, agent.filter, agent.stopped);
+	const dtCrowdAgentParams p =
+	    CrowdTuning::ToCrowdParams(agent.params, agent.filter, agent.stopped, agent.crowded);
 	crowd->updateAgentParameters(SlotOf(agent), &p);
 }
 
@@ -349,8 +350,19 @@ void NavWorld::Update(float deltaTime) {
 	SubmitRequests();
 	if (!(deltaTime > 0)) return;
 	crowd->update(deltaTime, nullptr);
-	for (int slot : live)
+	for (int slot : live) {
 		FollowPath(agents[static_cast<size_t>(slot)]);
+		NoteNeighbours(agents[static_cast<size_t>(slot)]);
+	}
+}
+
+void NavWorld::NoteNeighbours(Agent& agent) {
+	const int neighbours = crowd->getAgent(SlotOf(agent))->nneis;
+	const bool crowded = agent.crowded ? neighbours > CrowdTuning::CrowdedNeighbours - 2
+	                                   : neighbours >= CrowdTuning::CrowdedNeighbours;
+	if (crowded == agent.crowded) return;
+	agent.crowded = crowded;
+	ApplyParams(agent);
 }
 
 void NavWorld::SubmitRequests() {

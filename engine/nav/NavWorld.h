@@ -109,6 +109,7 @@ private:
 		int filter = 0;        // crowd query filter of the area mask
 		PathState path = PathState::None;
 		bool stopped = false; // within the stopping distance: held at no speed
+		bool crowded = false; // many neighbours: cheaper avoidance (see CrowdTuning)
 	};
 	struct DetourDeleter {
 		void operator()(dtNavMesh* p) const;
@@ -123,6 +124,7 @@ private:
 	                                 unsigned int* ref) const;
 	void ApplyParams(const Agent& agent);
 	void SetStopped(Agent& agent, bool stopped);
+	void NoteNeighbours(Agent& agent);
 	void SubmitRequests();
 	void FollowPath(Agent& agent);
 	// The agent's path as corner points, start first; empty without a corridor.

@@ -17,7 +17,7 @@ Bounds Collider::WorldBounds() const {
 Rigidbody* Collider::AttachedRigidbody() const {
 	for (const Transform* t = &GetTransform(); t; t = t->Parent())
 		for (const auto& c : t->GetObject().Components())
-			if (auto* body = dynamic_cast<Rigidbody*>(c.get()); body && body->IsAlive() && body->Enabled())
+			if (auto* body = Component::As<Rigidbody>(*c); body && body->IsAlive() && body->Enabled())
 				return body;
 	return nullptr;
 }

@@ -1,8 +1,5 @@
 #include "engine/ui/LayoutRebuilder.h"
 
-#include <typeinfo>
-#include <unordered_map>
-
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -15,30 +12,12 @@ namespace Engine::Ui {
 namespace {
 
 // The parts of a node the pass works with, found in one walk over its components (a pass visits
-// every shown element each frame, and each failed cast costs).
+// every shown element each frame).
 struct Parts {
 	Canvas* canvas = nullptr;
 	RectTransform* rect = nullptr;
 	bool controlled = false; // a layout controller sits here
 };
-
-// What a component's dynamic type is to the pass, worked out by casts once per type: most
-// components (images, texts, buttons) are none of the three, and a failed cast is the costly kind.
-enum Kind : unsigned char { Other, IsRect, IsCanvas, IsController };
-
-Kind KindOf(Component& c) {
-	static std::unordered_map<const std::type_info*, Kind> kinds;
-	auto [known, fresh] = kinds.try_emplace(&typeid(c), Other);
-	if (fresh) {
-		if (dynamic_cast<RectTransform*>(&c))
-			known->second = IsRect;
-		else if (dynamic_cast<Canvas*>(&c))
-			known->second = IsCanvas;
-		else if (dynamic_cast<LayoutController*>(&c))
-			known->second = IsController;
-	}
-	return known->second;
-}
 
 Parts PartsOf(const SceneObject& object) {
 	Parts parts;
@@ -46,19 +25,12 @@ Parts PartsOf(const SceneObject& object) {
 	for (const auto& c : object.Components()) {
 		Component* raw = c.get();
 		if (raw == transform || !raw->IsAlive()) continue;
-		switch (KindOf(*raw)) {
-		case IsRect:
-			if (!parts.rect) parts.rect = static_cast<RectTransform*>(raw);
-			break;
-		case IsCanvas:
-			if (!parts.canvas) parts.canvas = static_cast<Canvas*>(raw);
-			break;
-		case IsController:
+		if (auto* rect = Component::As<RectTransform>(*raw))
+			parts.rect = parts.rect ? parts.rect : rect;
+		else if (auto* canvas = Component::As<Canvas>(*raw))
+			parts.canvas = parts.canvas ? parts.canvas : canvas;
+		else if (Component::As<LayoutController>(*raw))
 			parts.controlled = true;
-			break;
-		case Other:
-			break;
-		}
 	}
 	return parts;
 }
@@ -151,7 +123,7 @@ bool LayoutRebuilder::LayoutNode(Transform& node, size_t index, const Rect& pare
 	if (parts.controlled)
 		for (const auto& c : object.Components())
 			if (c->IsAlive())
-				if (auto* controller = dynamic_cast<LayoutController*>(c.get())) controller->ControlLayout();
+				if (auto* controller = Component::As<LayoutController>(*c)) controller->ControlLayout();
 	// After the controllers, which may have resized this node.
 	Rect own;
 	if (rootCanvas)

@@ -30,7 +30,7 @@ template <class Pred> bool HasHandler(const SceneObject& o, Pred kinds) {
 	                               Type::PointerClick, Type::Drag,        Type::BeginDrag,   Type::EndDrag};
 	for (const auto& c : o.Components()) {
 		if (!c->IsAlive() || !c->IsActiveAndEnabled()) continue;
-		if (const auto* h = dynamic_cast<const PointerHandler*>(c.get()))
+		if (const auto* h = Component::As<PointerHandler>(*c))
 			for (Type t : All)
 				if (kinds(t) && h->HandlesPointer(t)) return true;
 	}
@@ -53,11 +53,11 @@ void Deliver(SceneObject* target, Type type, PointerEventData data) {
 	std::vector<Handle<Component>> handlers;
 	for (const auto& c : target->Components())
 		if (c->IsAlive() && c->IsActiveAndEnabled())
-			if (const auto* h = dynamic_cast<const PointerHandler*>(c.get()); h && h->HandlesPointer(type))
+			if (const auto* h = Component::As<PointerHandler>(*c); h && h->HandlesPointer(type))
 				handlers.push_back(Handle<Component>(c.get()));
 	for (const auto& handle : handlers)
 		if (Component* c = handle.Get())
-			if (c->IsActiveAndEnabled()) dynamic_cast<PointerHandler*>(c)->OnPointerEvent(type, data);
+			if (c->IsActiveAndEnabled()) Component::As<PointerHandler>(*c)->OnPointerEvent(type, data);
 }
 
 } // namespace

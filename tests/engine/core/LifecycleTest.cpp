@@ -199,4 +199,52 @@ TEST_F(LifecycleTest, FrameHooksReachOverridesThroughBasesAndFollowTheHierarchyA
 	EXPECT_EQ(late.late, 2);
 }
 
+// An interface some components carry beside Component: a found one sits at another address than
+// its component, so a find must hand out the interface's own pointer.
+class Greeter {
+public:
+	virtual ~Greeter() = default;
+	virtual int Greeting() const = 0;
+	int volume = 0;
+};
+class Host : public Component, public Greeter {
+public:
+	int Greeting() const override { return 1; }
+};
+class LateHost : public Host {
+public:
+	int Greeting() const override { return 2; }
+};
+
+// Finds keep what each concrete type is and is not; every later ask of the same types, a type
+// first added after them, and a component destroyed since must still be answered as a cast would.
+TEST_F(LifecycleTest, FindsAnswerEveryAskAsACastWouldAfterKeepingTheirAnswers) {
+	rt.Build([](SceneBuildContext&) {});
+	auto& a = rt.Create("A");
+	auto& b = rt.Create("B");
+	Probe& probe = a.AddComponent<Probe>();
+	a.AddComponent<Idle>();
+	Host& host = a.AddComponent<Host>();
+	Derived& derived = b.AddComponent<Derived>();
+	b.AddComponent<OnlyLate>();
+	for (int ask = 0; ask < 2; ++ask) {
+		EXPECT_EQ(a.GetComponent<Greeter>(), static_cast<Greeter*>(&host));
+		EXPECT_EQ(a.GetComponent<Probe>(), &probe);
+		EXPECT_EQ(b.GetComponent<Probe>(), &derived);
+		EXPECT_EQ(b.GetComponent<Greeter>(), nullptr);
+		EXPECT_EQ(b.GetComponent<Host>(), nullptr);
+		EXPECT_EQ(a.GetComponent<Transform>(), &a.GetTransform());
+		EXPECT_EQ(a.GetComponents<Component>().size(), 4u); // the Transform too
+		EXPECT_EQ(rt.Get().FindObjectsOfType<Greeter>().size(), 1u);
+	}
+	LateHost& late = b.AddComponent<LateHost>();
+	EXPECT_EQ(b.GetComponent<Greeter>(), static_cast<Greeter*>(&late));
+	EXPECT_EQ(b.GetComponent<Greeter>()->Greeting(), 2);
+	EXPECT_EQ(b.GetComponent<Host>(), &late);
+	EXPECT_EQ(rt.Get().FindObjectsOfType<Greeter>().size(), 2u);
+	rt.Get().Destroy(host);
+	EXPECT_EQ(a.GetComponent<Greeter>(), nullptr);
+	EXPECT_EQ(rt.Get().FindObjectsOfType<Host>().size(), 1u);
+}
+
 } // namespace

@@ -4,8 +4,10 @@
 #include <limits>
 #include <vector>
 
+#include <DetourCrowd.h>
 #include <glm/geometric.hpp>
 
+#include "engine/nav/CrowdTuning.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/util/Log.h"
@@ -45,6 +47,20 @@ protected:
 		for (int i = 0; i < 50 && world.PathPending(id); ++i)
 			world.Update(Step);
 		return !world.PathPending(id);
+	}
+
+	// Steps `frames` times; the nearest any two of `agents` came on the floor's plane.
+	float ClosestOverFrames(const std::vector<AgentId>& agents, int frames) {
+		float closest = std::numeric_limits<float>::max();
+		for (int frame = 0; frame < frames; ++frame) {
+			world.Update(Step);
+			for (size_t i = 0; i < agents.size(); ++i)
+				for (size_t j = i + 1; j < agents.size(); ++j) {
+					const glm::vec3 a = *world.Position(agents[i]), b = *world.Position(agents[j]);
+					closest = std::min(closest, glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)));
+				}
+		}
+		return closest;
 	}
 
 	Engine::LogCapture log;
@@ -301,18 +317,155 @@ TEST_F(NavWorldTest, TwoRowsOfGuestsSwapEndsThroughEachOtherWithoutOverlapping) 
 	}
 	for (size_t i = 0; i < agents.size(); ++i)
 		ASSERT_TRUE(world.SetDestination(agents[i], goals[i]));
-	float closest = std::numeric_limits<float>::max();
-	for (int frame = 0; frame < 1500; ++frame) {
-		world.Update(Step);
-		for (size_t i = 0; i < agents.size(); ++i)
-			for (size_t j = i + 1; j < agents.size(); ++j) {
-				const glm::vec3 a = *world.Position(agents[i]), b = *world.Position(agents[j]);
-				closest = std::min(closest, glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)));
-			}
-	}
-	EXPECT_GT(closest, 2 * Radius * 0.8f);
+	EXPECT_GT(ClosestOverFrames(agents, 1500), 2 * Radius * 0.8f);
 	for (size_t i = 0; i < agents.size(); ++i)
 		EXPECT_LT(glm::distance(*world.Position(agents[i]), goals[i]), 0.6f) << "agent " << i;
+}
+
+// Whether the crowd samples avoidance velocities for the agent (it skips agents without speed).
+bool Avoids(const NavWorld& world, AgentId id) {
+	// DetourCrowd's agent getter is not const, though it only reads.
+	dtCrowd& crowd = const_cast<dtCrowd&>(*world.Crowd());
+	return (crowd.getAgent(static_cast<int>(id.slot))->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) != 0;
+}
+
+// Every way an agent comes to stand or walks on again: what the crowd does for it after the
+// call (and the frames it needs) is what its speed now says.
+struct StandOrWalk {
+	const char* name;
+	void (*stand)(NavWorld&, AgentId);
+	void (*walkOn)(NavWorld&, AgentId);
+	bool goesSomewhere; // walking on leaves it a path to walk
+};
+
+const StandOrWalk StandsAndWalks[] = {
+    {"ArrivesThenIsSentOn",
+     [](NavWorld& w, AgentId id) {
+	     w.SetDestination(id, {-8, 0, -4});
+     },
+     [](NavWorld& w, AgentId id) {
+	     w.SetDestination(id, {-8, 0, 8});
+     },
+     true},
+    {"SpeedZeroThenBack",
+     [](NavWorld& w, AgentId id) {
+	     w.SetDestination(id, {-8, 0, 8});
+	     w.SetSpeed(id, 0.0f);
+     },
+     [](NavWorld& w, AgentId id) { w.SetSpeed(id, 3.5f); }, true},
+    {"ParamsWithoutSpeedThenWith",
+     [](NavWorld& w, AgentId id) {
+	     w.SetDestination(id, {-8, 0, 8});
+	     w.SetParams(id, {.speed = 0.0f, .avoidancePriority = 10});
+     },
+     [](NavWorld& w, AgentId id) { w.SetParams(id, {.speed = 3.5f, .avoidancePriority = 10}); }, true},
+    {"ArrivesThenPathIsDropped",
+     [](NavWorld& w, AgentId id) {
+	     w.SetDestination(id, {-8, 0, -4});
+     },
+     [](NavWorld& w, AgentId id) { w.ResetPath(id); }, false},
+    {"ArrivesThenIsWarped",
+     [](NavWorld& w, AgentId id) {
+	     w.SetDestination(id, {-8, 0, -4});
+     },
+     [](NavWorld& w, AgentId id) {
+	     w.Warp(id, {-6, 0, 6});
+     },
+     false},
+    {"StoppingDistanceReachedThenShortened",
+     [](NavWorld& w, AgentId id) {
+	     w.SetStoppingDistance(id, 4.0f);
+	     w.SetDestination(id, {-8, 0, 0});
+     },
+     [](NavWorld& w, AgentId id) { w.SetStoppingDistance(id, 0.0f); }, true},
+};
+
+class StandOrWalkTest : public NavWorldTest, public testing::WithParamInterface<StandOrWalk> {};
+
+TEST_P(StandOrWalkTest, AvoidanceFollowsWhetherTheAgentHasSpeed) {
+	const StandOrWalk& c = GetParam();
+	const AgentId id = Add({-8, 0, -6});
+	ASSERT_TRUE(Avoids(world, id));
+	c.stand(world, id);
+	for (int i = 0; i < 200; ++i)
+		world.Update(Step);
+	EXPECT_FALSE(Avoids(world, id)) << "standing";
+	const glm::vec3 stood = *world.Position(id);
+	c.walkOn(world, id);
+	bool avoided = false;
+	for (int i = 0; i < 50 && !avoided; ++i) {
+		world.Update(Step);
+		avoided = Avoids(world, id);
+	}
+	EXPECT_TRUE(avoided) << "walking on";
+	if (c.goesSomewhere) {
+		for (int i = 0; i < 50; ++i)
+			world.Update(Step);
+		EXPECT_GT(glm::distance(*world.Position(id), stood), 0.5f) << "it walks";
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(StandsAndWalks, StandOrWalkTest, testing::ValuesIn(StandsAndWalks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A queue as the site makes one: guests standing at their points close together, and walkers
+// crossing both ways just past its head, the nearest brushing it. The walkers squeeze by and
+// arrive; no body sinks into another by more than a fifth; the queue, nudged, stands again where
+// it was.
+TEST_F(NavWorldTest, WalkersSqueezePastTheHeadOfAQueueOfStandingGuests) {
+	constexpr float Radius = 0.35f;
+	const AgentParams guest{.speed = 4.0f, .radius = Radius};
+	std::vector<AgentId> queue, walkers;
+	std::vector<glm::vec3> points, goals;
+	for (int i = 0; i < 6; ++i) {
+		points.push_back({-5, 0, -9.5f + 0.8f * static_cast<float>(i)});
+		queue.push_back(Add(points.back(), guest));
+		ASSERT_TRUE(world.SetDestination(queue.back(), points.back()));
+	}
+	for (int i = 0; i < 100; ++i)
+		world.Update(Step);
+	for (AgentId id : queue)
+		ASSERT_FALSE(Avoids(world, id)) << "the queue stands";
+	for (int i = 0; i < 6; ++i) {
+		const float z = -5.2f + 0.4f * static_cast<float>(i);
+		const float from = i % 2 == 0 ? -8.0f : -2.0f;
+		walkers.push_back(Add({from, 0, z}, guest));
+		goals.push_back({-10.0f - from, 0, z});
+		ASSERT_TRUE(world.SetDestination(walkers.back(), goals.back()));
+	}
+	std::vector<AgentId> all = queue;
+	all.insert(all.end(), walkers.begin(), walkers.end());
+	EXPECT_GT(ClosestOverFrames(all, 1000), 2 * Radius * 0.8f);
+	for (size_t i = 0; i < walkers.size(); ++i)
+		EXPECT_LT(glm::distance(*world.Position(walkers[i]), goals[i]), 0.6f) << "walker " << i;
+	for (size_t i = 0; i < queue.size(); ++i)
+		EXPECT_LT(glm::distance(*world.Position(queue[i]), points[i]), 0.3f) << "queued " << i;
+}
+
+// The avoidance settings the crowd uses for the agent: its priority's band, plus AvoidanceBands
+// while it is crowded.
+int AvoidanceType(const NavWorld& world, AgentId id) {
+	dtCrowd& crowd = const_cast<dtCrowd&>(*world.Crowd()); // as in Avoids
+	return crowd.getAgent(static_cast<int>(id.slot))->params.obstacleAvoidanceType;
+}
+
+// In a ring of neighbours an agent samples its avoidance unrefined; a setter called meanwhile
+// keeps that, and once out of the ring it samples in full again.
+TEST_F(NavWorldTest, CrowdedAgentsSampleLessUntilTheyAreOutOfTheCrowd) {
+	const AgentId centre = Add({-6, 0, -6}, {.avoidancePriority = 10});
+	ASSERT_TRUE(world.SetDestination(centre, {-6, 0, 6}));
+	for (int i = 0; i < 6; ++i) {
+		const float a = static_cast<float>(i) * 1.047f;
+		Add({-6 + 1.2f * std::cos(a), 0, -6 + 1.2f * std::sin(a)});
+	}
+	world.Update(Step);
+	world.Update(Step);
+	EXPECT_EQ(AvoidanceType(world, centre), CrowdTuning::AvoidanceBands);
+	ASSERT_TRUE(world.SetAvoidancePriority(centre, 90));
+	EXPECT_EQ(AvoidanceType(world, centre), 3 + CrowdTuning::AvoidanceBands);
+	ASSERT_TRUE(world.Warp(centre, {-6, 0, 6}));
+	world.Update(Step);
+	EXPECT_EQ(AvoidanceType(world, centre), 3);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/guests/CleanAreaManager.h"
 #include "game/guests/CleanableObject.h"
+#include "game/guests/CleanableSaver.h"
 #include "game/guests/Customer.h"
 #include "game/guests/DeskTrigger.h"
 #include "game/guests/FSMManager.h"
@@ -111,8 +112,11 @@ void Trailer(SceneBuildContext& ctx, int number, Vec3 at) {
 	                                          {0.9f, 0.9f, 0.95f, 1}, true);
 	BuildBedSheet(trailer, bed, {-1.5f, 0.5f, 3.8f}, {1.3f, 1.5f});
 	BuildBedPillow(trailer, bed, {-1.5f, 0.58f, 4.72f});
-	BuildRoomCleanable(ctx, trailer, "Rug", {1.5f, 0.02f, 3}, {1.5f, 0.04f, 1.2f}, {0.6f, 0.3f, 0.3f, 1},
-	                   true);
+	CleanableObject& rug = BuildRoomCleanable(ctx, trailer, "Rug", {1.5f, 0.02f, 3}, {1.5f, 0.04f, 1.2f},
+	                                          {0.6f, 0.3f, 0.3f, 1}, true);
+	// A trailer a guest left dirty is still dirty after a relaunch: closed to guests until cleaned.
+	for (CleanableObject* dirt : {&bed, &rug})
+		dirt->GetObject().AddComponent<CleanableSaver>().cleanableObject = HandleOf(*dirt);
 	SceneObject& censor = Prop(trailer, "CensorPivot", {0, 1.2f, 4}, {5, 2.4f, 0.1f}, PrimitiveType::Cube,
 	                           {0.3f, 0.3f, 0.35f, 1});
 	censor.SetActive(false);

@@ -1,9 +1,10 @@
 #pragma once
-// Keeps over a relaunch whether a bath, a toilet or a table place was left dirty, so the player
-// comes back to the same mess. On the object of the CleanableObject it keeps (named by the scene);
-// the record is "1" while dirty, "0" while clean. A kept dirt marks the object dirty on load and is
-// laid again at the saver's Awake, so the facilities see it from their first frame: stains and
-// cleaning zone shown, the place closed until cleaned. Any other record is ignored with a line.
+// Keeps over a relaunch whether a bath, a toilet, a table place or a trailer's bed or rug was left
+// dirty, so the player comes back to the same mess. On the object of the CleanableObject it keeps
+// (named by the scene); the record is "1" while dirty, "0" while clean. A kept dirt marks the object
+// dirty on load and is laid again at the saver's Awake, so the facilities see it from their first
+// frame: stains and cleaning zone shown, the place closed until cleaned. Any other record is ignored
+// with a line.
 
 #include <string>
 #include <string_view>

@@ -18,7 +18,9 @@
 #include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/Room.h"
+#include "game/guests/RoomManager.h"
 #include "game/guests/Toilet.h"
+#include "game/presentation/Rig/TransformController.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSO.h"
 #include "game/progression/MiniTaskSystem/MiniTaskSystem.h"
 #include "game/progression/MiniTaskSystem/MiniTaskUI.h"
@@ -267,6 +269,76 @@ TEST(LevelOneDirtTest, PlacesLeftDirtyAreDirtyAgainUntilCleaned) {
 	ExpectDirty(left, false);
 	EXPECT_TRUE(left.chair.IsAvailable());
 	EXPECT_TRUE(left.bath.towelCollider->Enabled());
+	ExpectNoUnexpectedLines(game);
+}
+
+// What a guest leaves dirty in the first trailer: the bed and the rug.
+struct DirtyTrailer {
+	Room& room;
+	CleanableObject& bed;
+	CleanableObject& rug;
+	explicit DirtyTrailer(Launch& game)
+	    : room(*game.Find("Trailer_1")->GetComponent<Room>()),
+	      bed(*room.GetTransform().Find("Bed")->GetObject().GetComponent<CleanableObject>()),
+	      rug(*room.GetTransform().Find("Rug")->GetObject().GetComponent<CleanableObject>()) {}
+	std::vector<CleanableObject*> Dirt() const { return {&bed, &rug}; }
+};
+
+void ExpectTrailerDirty(const DirtyTrailer& left, bool dirty) {
+	EXPECT_EQ(left.room.IsCleaned(), !dirty);
+	EXPECT_EQ(left.room.IsAvailable(), !dirty);
+	for (const CleanableObject* dirt : left.Dirt()) {
+		SCOPED_TRACE(dirt->GetObject().Name());
+		EXPECT_EQ(dirt->IsCleaned(), !dirty);
+		EXPECT_EQ(
+		    left.room.GetTransform().Find(dirt->GetObject().Name() + "Stains")->GetObject().ActiveSelf(),
+		    dirty);
+		const bool zoneShown = dirt->cleanObjectTrigger->GetTransform().LocalScale() != Vec3::Zero();
+		EXPECT_EQ(zoneShown, dirty);
+	}
+	// The pillow lies where the guest shoved it until the bed is made.
+	const auto& pillow =
+	    *left.room.GetTransform().Find("Pillow")->GetObject().GetComponent<TransformController>();
+	EXPECT_EQ(Distance(pillow.GetTransform().LocalPosition(), pillow.unSettledLocalPosition) < 0.01f, dirty);
+}
+
+// A trailer a guest left dirty is dirty again after a relaunch: closed to guests, its bed and rug
+// stained with their zones shown. Cleaned by standing in the zones it takes guests again, and stays
+// clean over the next relaunch.
+TEST(LevelOneDirtTest, ATrailerLeftDirtyTakesNoGuestUntilCleaned) {
+	TempDataDir data;
+	ASSERT_FALSE(data.Path().empty());
+	{
+		Launch game(data.Path());
+		SaveData::SetIsTutorialFinished(true);
+		SaveData::SetInt(PurchaseManager::IndexKey, 7);
+		DirtyTrailer left(OpenedThroughTheFoodTruck(game));
+		left.room.UnCleanAllObjects(); // as a guest moving out does
+		game.Run(0.5f);
+		ExpectTrailerDirty(left, true);
+		ExpectNoUnexpectedLines(game);
+	}
+	{
+		Launch game(data.Path());
+		DirtyTrailer left(OpenedThroughTheFoodTruck(game));
+		ExpectTrailerDirty(left, true);
+		int roomAvailable = 0;
+		RoomManager::Instance().OnRoomAvailable.AddListener([&] { ++roomAvailable; });
+		for (CleanableObject* dirt : left.Dirt()) {
+			SCOPED_TRACE(dirt->GetObject().Name());
+			const Vec3 zone = dirt->cleanObjectTrigger->GetTransform().Position();
+			game.Teleport({zone.x, 0, zone.z});
+			EXPECT_TRUE(game.RunUntil([&] { return dirt->IsCleaned(); }, 3.0f));
+		}
+		game.Teleport({0, 0, -14});
+		game.Run(0.5f);
+		EXPECT_GE(roomAvailable, 1);
+		ExpectTrailerDirty(left, false);
+		ExpectNoUnexpectedLines(game);
+	}
+	Launch game(data.Path());
+	DirtyTrailer left(OpenedThroughTheFoodTruck(game));
+	ExpectTrailerDirty(left, false);
 	ExpectNoUnexpectedLines(game);
 }
 

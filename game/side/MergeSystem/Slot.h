@@ -18,7 +18,7 @@ namespace TamrokGame::SlotSystem {
 
 class Placeable;
 class Mergeable;
-struct SlotSpawnSetting;
+class SlotSpawnSetting;
 
 class Slot : public Engine::Component {
 public:

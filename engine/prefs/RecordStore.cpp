@@ -8,9 +8,9 @@ std::optional<std::string> RecordStore::Get(std::string_view key) const {
 	return it->second;
 }
 
-bool RecordStore::Holds(std::string_view key, std::string_view text) const {
+const std::string* RecordStore::Find(std::string_view key) const {
 	auto it = records.find(key);
-	return it != records.end() && it->second == text;
+	return it == records.end() ? nullptr : &it->second;
 }
 
 void RecordStore::WriteAll(const Batch& batch) {
@@ -26,11 +26,13 @@ void RecordStore::Delete(std::string_view key) {
 	if (it == records.end()) return;
 	std::string owned = it->first;
 	records.erase(it);
+	++deletions;
 	PersistDelete(owned);
 }
 
 void RecordStore::DeleteAll() {
 	records.clear();
+	++deletions;
 	PersistClear();
 }
 

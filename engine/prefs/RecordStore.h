@@ -3,6 +3,7 @@
 // the same database. Writes go in batches, one transaction each, so a scene's records land
 // together or not at all. Reads come from an in-memory copy loaded at open.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,9 +19,11 @@ public:
 
 	std::optional<std::string> Get(std::string_view key) const;
 	bool Has(std::string_view key) const { return records.find(key) != records.end(); }
-	// True when the record of `key` is exactly `text` (a write would change nothing).
-	bool Holds(std::string_view key, std::string_view text) const;
 	size_t Count() const { return records.size(); }
+	// The text kept for `key`, or null. The pointer stays valid, following later writes of the key,
+	// until a record is deleted: Deletions() tells a caller keeping it when to look again.
+	const std::string* Find(std::string_view key) const;
+	uint64_t Deletions() const { return deletions; }
 
 	// Writes every record of `batch` in one transaction; keys not in it keep their old text.
 	void WriteAll(const Batch& batch);
@@ -41,6 +44,7 @@ protected:
 private:
 	std::map<std::string, std::string, std::less<>> records;
 	int transactionCount = 0;
+	uint64_t deletions = 0;
 };
 
 } // namespace Engine

@@ -139,26 +139,51 @@ void SaveSystem::FrameEnd() {
 }
 
 // Only records whose text changed are written, so a frame that changed nothing costs no write and
-// the end-of-frame pass can run every frame.
+// the end-of-frame pass can run every frame. Keys are worked out again only when something could
+// have moved them, and with them which ones two saveables share; only those pay for the check.
 void SaveSystem::Save(Scene& scene) {
 	RecordStore& records = Records();
+	bool keysMoved = false;
+	for (Known& k : known)
+		if (&k.component->GetObject().GetScene() == &scene) KeyOf(k, scene, keysMoved);
+	if (keysMoved) MarkSharedKeys(scene);
 	RecordStore::Batch batch;
 	std::set<std::string_view> seen;
 	for (Known& k : known) {
 		if (&k.component->GetObject().GetScene() != &scene) continue;
-		const std::string& key = KeyOf(k, scene);
+		const std::string& key = k.key;
 		if (key.empty() || !k.saveable->OnSaveCondition()) continue; // made at run time
 		// Once per key: the pass runs every frame.
-		if (!seen.insert(key).second && sharedKeysReported.insert(key).second)
+		if (k.sharesKey && !seen.insert(key).second && sharedKeysReported.insert(key).second)
 			Log::Warning(
 			    fmt::format("SaveSystem: two saveables share the record key {}; the later wins", key));
 		std::string text = k.saveable->OnSave();
-		if (records.Holds(key, text))
+		const std::string* stored = StoredText(k, records);
+		if (stored && *stored == text)
 			batch.erase(key);
 		else
 			batch.insert_or_assign(key, std::move(text));
 	}
 	records.WriteAll(batch);
+}
+
+void SaveSystem::MarkSharedKeys(const Scene& scene) {
+	std::unordered_map<std::string_view, Known*> first;
+	for (Known& k : known) {
+		if (&k.component->GetObject().GetScene() != &scene) continue;
+		k.sharesKey = false;
+		if (k.key.empty()) continue;
+		auto [it, added] = first.emplace(k.key, &k);
+		if (!added) k.sharesKey = it->second->sharesKey = true;
+	}
+}
+
+const std::string* SaveSystem::StoredText(Known& k, const RecordStore& records) {
+	if (!k.stored || k.storedDeletions != records.Deletions()) {
+		k.stored = records.Find(k.key);
+		k.storedDeletions = records.Deletions();
+	}
+	return k.stored;
 }
 
 void SaveSystem::Load(Scene& scene) {
@@ -193,9 +218,11 @@ std::vector<SaveSystem::Entry> SaveSystem::Collect(Scene& scene, std::string_vie
 	return out;
 }
 
-const std::string& SaveSystem::KeyOf(Known& k, const Scene& scene) {
+const std::string& SaveSystem::KeyOf(Known& k, const Scene& scene, bool& moved) {
 	const SceneObject& o = k.component->GetObject();
 	if (k.keyStamp != keyStamp || k.keyScene != &scene || k.keySaveId != o.SaveId()) {
+		moved = true;
+		k.stored = nullptr;
 		std::string id = IdIn(o, SceneNameOf(scene));
 		k.key = id.empty() ? id : KeyFor(id, *k.component);
 		k.keyScene = &scene;

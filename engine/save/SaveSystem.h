@@ -35,6 +35,7 @@
 namespace Engine {
 
 class ISaveable;
+class RecordStore;
 
 class SaveSystem : public RuntimeSystem {
 public:
@@ -72,11 +73,19 @@ private:
 		const Scene* keyScene = nullptr;
 		std::string keySaveId;
 		uint64_t keyStamp = 0;
+		// Another saveable of the scene had the same key when the keys last moved.
+		bool sharesKey = false;
+		// Where the store keeps this key's text, so the frame's compare needs no lookup; looked up
+		// again after the key moves or the store deletes anything.
+		const std::string* stored = nullptr;
+		uint64_t storedDeletions = 0;
 	};
 
 	void Save(Scene& scene);
 	void Track(Component& component, ISaveable& saveable);
-	const std::string& KeyOf(Known& known, const Scene& scene);
+	const std::string& KeyOf(Known& known, const Scene& scene, bool& moved);
+	void MarkSharedKeys(const Scene& scene);
+	const std::string* StoredText(Known& known, const RecordStore& records);
 	void Load(Scene& scene);
 	std::vector<Entry> Collect(Scene& scene, std::string_view sceneName);
 	std::string IdIn(const SceneObject& object, std::string_view sceneName);

@@ -1,15 +1,16 @@
 #include "game/progression/MiniTaskSystem/MiniTaskSystemSave.h"
 
+#include <fmt/compile.h>
+
 #include "engine/data/Json.h"
 
+// Written by hand, exactly as the JSON writer would give it: the save pass asks for this record
+// every frame, and building a JSON object for five numbers cost more than the rest of the pass.
 std::string MiniTaskSystemSave::Write() const {
-	Engine::Json::Record r = Engine::Json::Record::object();
-	r["index"] = index;
-	r["repeatableIndex"] = repeatableIndex;
-	r["repeatableLoop"] = repeatableLoop;
-	r["swappedWithRepeatable"] = swappedWithRepeatable;
-	r["activeCount"] = activeCount;
-	return Engine::Json::Write(r);
+	return fmt::format(
+	    FMT_COMPILE(
+	        R"({{"index":{},"repeatableIndex":{},"repeatableLoop":{},"swappedWithRepeatable":{},"activeCount":{}}})"),
+	    index, repeatableIndex, repeatableLoop, swappedWithRepeatable, activeCount);
 }
 
 std::optional<MiniTaskSystemSave> MiniTaskSystemSave::Parse(std::string_view text) {

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fmt/format.h>
+#include <fmt/compile.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/util/Log.h"
 
 // Written by hand: the save pass asks every area for its record each frame, and this is exactly
-// what the JSON writer would give for the two fields.
+// what the JSON writer would give for the two fields. The pattern is parsed at compile time, so a
+// frame's records cost only their digits.
 std::string PriceRecord(bool isPurchased, int price) {
-	return fmt::format(R"({{"isPurchased":{},"price":{}}})", isPurchased, price);
+	return fmt::format(FMT_COMPILE(R"({{"isPurchased":{},"price":{}}})"), isPurchased, price);
 }
 
 std::optional<int> ReadPriceRecord(const std::string& data, int startingPrice, std::string_view owner) {

@@ -157,6 +157,60 @@ TEST_F(SaveSystemTest, AChangeIsWrittenAtTheEndOfItsFrameAndAQuietFrameWritesNot
 	EXPECT_EQ(Records().TransactionCount(), transactions + 1);
 }
 
+// The pass compares against the store's text without looking the key up each frame; whatever the
+// store or the key goes through, an unchanged record must still end the frame on its key, and be
+// rewritten only when the store lost it.
+struct StoreEvent {
+	const char* name;
+	void (*apply)(Counter& tray);
+	const char* key; // where the record must be after the next frame
+	bool rewritten;
+};
+
+const StoreEvent StoreEvents[] = {
+    {"Nothing", [](Counter&) {}, "Level1/Tray/Wayside.Counter", false},
+    {"DeleteAll", [](Counter&) { SaveSystem::DeleteAll(); }, "Level1/Tray/Wayside.Counter", true},
+    {"DeleteThisKey", [](Counter&) { Records().Delete("Level1/Tray/Wayside.Counter"); },
+     "Level1/Tray/Wayside.Counter", true},
+    {"DeleteAnotherKey",
+     [](Counter&) {
+	     Records().WriteAll({{"Level0/Gone/Wayside.Counter", "1"}});
+	     Records().Delete("Level0/Gone/Wayside.Counter");
+     },
+     "Level1/Tray/Wayside.Counter", false},
+    {"WrittenByOthers",
+     [](Counter&) {
+	     Records().WriteAll({{"Level1/Tray/Wayside.Counter", "9"}});
+     },
+     "Level1/Tray/Wayside.Counter", true},
+    {"SaveIdSet", [](Counter& tray) { tray.Object().SetSaveId("tray"); }, "tray/Wayside.Counter", true},
+};
+
+class SaveStoreEventTest : public testing::TestWithParam<StoreEvent> {};
+
+TEST_P(SaveStoreEventTest, AnUnchangedRecordEndsTheFrameOnItsKey) {
+	TestRuntime rt;
+	rt.Get().Get<SaveSystem>();
+	rt.Build(
+	    [](SceneBuildContext& ctx) {
+		    ctx.CreateObject("Tray").AddComponent<Counter>().count = 4;
+		    ctx.CreateObject("Shelf").AddComponent<Counter>();
+	    },
+	    "Level1");
+	rt.RunFrames(2);
+	const int transactions = Records().TransactionCount();
+	GetParam().apply(*FindFirstObjectOfType<Counter>());
+	const int own = Records().TransactionCount() - transactions; // a write the event made itself
+	rt.RunFrames(1);
+	EXPECT_EQ(SaveSystem::GetRecord(GetParam().key), "4");
+	EXPECT_EQ(Records().TransactionCount(), transactions + own + (GetParam().rewritten ? 1 : 0));
+	rt.RunFrames(2); // and nothing again after
+	EXPECT_EQ(Records().TransactionCount(), transactions + own + (GetParam().rewritten ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, SaveStoreEventTest, testing::ValuesIn(StoreEvents),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SaveSystemTest, TwoSaveablesOnOneKeyWarnOnceAndTheLaterWins) {
 	rt.Build(
 	    [](SceneBuildContext& ctx) {
@@ -181,6 +235,7 @@ struct Trigger {
 };
 
 const Trigger Triggers[] = {
+    {"FrameEnd", [](TestRuntime& rt) { rt.RunFrames(1); }},
     {"SaveAll", [](TestRuntime&) { SaveSystem::SaveAll(); }},
     {"Pause", [](TestRuntime& rt) { rt.Get().ApplicationPause(true); }},
     {"SceneUnload", [](TestRuntime& rt) { rt.Build([](SceneBuildContext&) {}, "Level2"); }},

@@ -276,25 +276,13 @@ void BuildWorkroom(SceneBuildContext& ctx) {
 
 // --- the sell counter: laid items leave on the wagon and come back as notes ---------------------
 
-LayoutGroup3D& Pile(SceneObject& parent, std::string name, Vec3 local, Vec3 element) {
-	SceneObject& o = Child(parent, std::move(name), local);
-	auto& pile = o.AddComponent<LayoutGroup3D>();
-	pile.Style = LayoutStyle::Euclidean;
-	pile.LayoutAxis = LayoutAxis3D::X;
-	pile.GridConstraintCount = 3;
-	pile.SecondaryLayoutAxis = LayoutAxis3D::Z;
-	pile.SecondaryConstraintCount = 4;
-	pile.ElementDimensions = element;
-	return pile;
-}
-
 void BuildSellCounter(SceneBuildContext& ctx) {
 	SceneObject& counter = BuildZone(ctx, "SellCounter", SellCounterAt, SellGold);
 	Prop(counter, "Table", {0, 0.45f, 1.8f}, {2.4f, 0.9f, 1.2f}, PrimitiveType::Cube,
 	     {0.55f, 0.4f, 0.28f, 1});
 	auto& sell = counter.AddComponent<SellArea>();
 	sell.capacity = 12;
-	sell.layoutGroup = HandleOf(Pile(counter, "SellPile", {-0.5f, 0.95f, 1.4f}, {0.45f, 0.15f, 0.35f}));
+	sell.layoutGroup = HandleOf(BuildGrid(counter, "SellPile", {-0.5f, 0.95f, 1.4f}, {0.45f, 0.15f, 0.35f}));
 	SceneObject& wagon = Prop(counter, "Wagon", {4, 0.5f, 1.8f}, {1.6f, 1.0f, 1.0f}, PrimitiveType::Cube,
 	                          {0.3f, 0.45f, 0.8f, 1});
 	SceneObject& away = Child(counter, "WagonAway", {12, 0.5f, 1.8f});
@@ -306,7 +294,7 @@ void BuildSellCounter(SceneBuildContext& ctx) {
 	trigger.wagonSource = HandleOf(home.GetTransform());
 	trigger.wagonTarget = HandleOf(away.GetTransform());
 	trigger.cashTemplate = NotePrefab(10);
-	trigger.cashLayout = HandleOf(Pile(counter, "CashPile", {-2.4f, 0.05f, 0}, {0.55f, 0.07f, 0.33f}));
+	trigger.cashLayout = HandleOf(BuildGrid(counter, "CashPile", {-2.4f, 0.05f, 0}, {0.55f, 0.07f, 0.33f}));
 	Sign(ctx, counter, "Sell", {0, 2.2f, 2.6f}, SellGold);
 }
 

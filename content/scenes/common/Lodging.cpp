@@ -2,6 +2,7 @@
 
 #include "content/graphs/Graphs.h"
 #include "content/scenes/common/Stage.h"
+#include "content/scenes/common/Stations.h"
 #include "content/scenes/common/WorldUi.h"
 #include "engine/core/SceneObject.h"
 #include "engine/graph/GraphLibrary.h"
@@ -46,16 +47,7 @@ SceneObject& Stains(SceneObject& trailer, const std::string& name, Vec3 top, Vec
 // The desk's banknotes: a 3 × 4 grid lying on the counter (three along the counter, four deep),
 // further notes stacking in layers on top.
 TamrokGame::LayoutSystem::LayoutGroup3D& DeskPile(SceneObject& desk) {
-	using namespace TamrokGame::LayoutSystem;
-	SceneObject& pileObject = Child(desk, "DeskPile", {0.85f, 1.02f, -1.6f});
-	auto& pile = pileObject.AddComponent<LayoutGroup3D>();
-	pile.Style = LayoutStyle::Euclidean;
-	pile.LayoutAxis = LayoutAxis3D::X;
-	pile.GridConstraintCount = 3;
-	pile.SecondaryLayoutAxis = LayoutAxis3D::Z;
-	pile.SecondaryConstraintCount = 4;
-	pile.ElementDimensions = {0.55f, 0.07f, 0.33f};
-	return pile;
+	return BuildGrid(desk, "DeskPile", {0.85f, 1.02f, -1.6f}, {0.55f, 0.07f, 0.33f});
 }
 
 } // namespace

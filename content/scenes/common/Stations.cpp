@@ -4,6 +4,7 @@
 
 #include "content/scenes/common/Effects.h"
 #include "content/scenes/common/Guidance.h"
+#include "content/scenes/common/Stage.h"
 #include "content/scenes/common/StoreLooks.h"
 #include "content/scenes/common/UiBuild.h"
 #include "content/scenes/common/WorldUi.h"
@@ -194,15 +195,20 @@ LayoutGroup3D& BuildMoneyTable(SceneBuildContext& ctx, SceneObject& pile, int co
 	table.GetTransform().SetLocalScale({grid.x + 0.25f, tableHeight, grid.z + 0.2f});
 	AddPrimitive(table, PrimitiveType::Cube, {0.55f, 0.4f, 0.25f, 1});
 	// The first note's centre: the grid spans the table top around the pile's middle.
-	SceneObject& slots = ctx.CreateObject(
-	    "Notes", {(note.x - grid.x) / 2, tableHeight + 0.02f, (note.z - grid.z) / 2}, &pile.GetTransform());
-	auto& layout = slots.AddComponent<LayoutGroup3D>();
+	return BuildGrid(pile, "Notes", {(note.x - grid.x) / 2, tableHeight + 0.02f, (note.z - grid.z) / 2}, note,
+	                 columns, rows);
+}
+
+LayoutGroup3D& BuildGrid(SceneObject& parent, std::string name, Vec3 local, Vec3 element, int columns,
+                         int rows) {
+	SceneObject& o = Child(parent, std::move(name), local);
+	auto& layout = o.AddComponent<LayoutGroup3D>();
 	layout.Style = LayoutStyle::Euclidean;
 	layout.LayoutAxis = LayoutAxis3D::X;
 	layout.GridConstraintCount = columns;
 	layout.SecondaryLayoutAxis = LayoutAxis3D::Z;
 	layout.SecondaryConstraintCount = rows;
-	layout.ElementDimensions = note;
+	layout.ElementDimensions = element;
 	return layout;
 }
 

@@ -36,6 +36,11 @@ Engine::SceneObject& BuildZone(Engine::SceneBuildContext& ctx, std::string name,
 template <class T = Tray>
 T& BuildTray(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at, int capacity,
              std::vector<const ResourceSO*> filters, Engine::Transform* parent = nullptr);
+// A flat grid under `parent`: `columns` along X, `rows` along Z, each cell `element`, further
+// items stacking in layers. Where notes or goods are laid out on a counter.
+TamrokGame::LayoutSystem::LayoutGroup3D& BuildGrid(Engine::SceneObject& parent, std::string name,
+                                                   Engine::Vec3 local, Engine::Vec3 element, int columns = 3,
+                                                   int rows = 4);
 // A money pile: a low table under `pile` sized to a `columns` × `rows` grid of notes on its top,
 // further notes stacking in layers. Returns the notes' layout (the pile's child "Notes").
 TamrokGame::LayoutSystem::LayoutGroup3D& BuildMoneyTable(Engine::SceneBuildContext& ctx,

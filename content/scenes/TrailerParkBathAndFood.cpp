@@ -66,7 +66,6 @@ constexpr Vec3 FoodPileAt{-4.3f, 0, 10};
 constexpr Color TowelWhite{0.95f, 0.95f, 0.97f, 1};
 constexpr Color TileBlue{0.55f, 0.75f, 0.85f, 1};
 constexpr Color WallCream{0.85f, 0.85f, 0.8f, 1};
-constexpr Color CleanYellow{0.98f, 0.8f, 0.25f, 1};
 constexpr Color CounterRed{0.9f, 0.35f, 0.3f, 1};
 constexpr float NoteValue = 5.0f;
 
@@ -116,15 +115,9 @@ CleanableObject& DirtyPlace(SceneBuildContext& ctx, SceneObject& parent, std::st
 	cleanable.UnCleaning.AddPersistent(stain.GetHandle(), &SceneObject::SetActive, true);
 	cleanable.CleaningCompleted.AddPersistent(stain.GetHandle(), &SceneObject::SetActive, false);
 	SceneObject& zoneObject = Child(parent, name + "Zone", zoneLocal);
-	TriggerBox(zoneObject, {1.4f, 0.2f, 1.2f});
-	auto& zone = zoneObject.AddComponent<CleanObjectTrigger>();
-	zone.cleanableObject = HandleOf(cleanable);
-	zone.isPlayerMobActive = true;
-	zone.interactionCanvas =
-	    HandleOf(BuildFloorMarker(ctx, zoneObject.GetTransform(), {}, 1.2f, CleanYellow).GetTransform());
-	zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 0.1f, -0.8f},
-	                                    {1.2f, 0.22f}, CleanYellow));
-	cleanable.cleanObjectTrigger = HandleOf(zone);
+	// Here the marker swells a little past its size while the zone shows.
+	BuildCleanZone(ctx, zoneObject, cleanable, {1.4f, 0.2f, 1.2f}, 1.2f, {0, 0.1f, -0.8f}, {1.2f, 0.22f})
+	    .interactionCanvasScale = {1.25f, 1.25f, 1.25f};
 	place.AddComponent<CleanableSaver>().cleanableObject = HandleOf(cleanable);
 	return cleanable;
 }

@@ -14,7 +14,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/framework/AudioRandomizer.h"
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
-#include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/CleanableSaver.h"
 #include "game/guests/FacilitySupplySaver.h"
@@ -47,7 +46,6 @@ constexpr float ToiletX[] = {-1.5f, 1.5f};
 constexpr Color TileWhite{0.88f, 0.9f, 0.92f, 1};
 constexpr Color WallBlue{0.55f, 0.7f, 0.85f, 1};
 constexpr Color PaperWhite{0.97f, 0.97f, 1.0f, 1};
-constexpr Color CleanYellow{0.98f, 0.8f, 0.25f, 1};
 
 const ResourceSO* Kind(std::string_view id) {
 	return Assets<ResourceSO>::Find(id);
@@ -96,16 +94,7 @@ CleanableObject& ToiletDirt(SceneBuildContext& ctx, SceneObject& room, SceneObje
 	dirt.UnCleaning.AddPersistent(stains.GetHandle(), &SceneObject::SetActive, true);
 	dirt.CleaningCompleted.AddPersistent(stains.GetHandle(), &SceneObject::SetActive, false);
 	SceneObject& zoneObject = Child(ctx, room, name + "CleanZone", {x, 0, -0.6f});
-	TriggerBox(zoneObject, {1.4f, 0.2f, 1.0f});
-	auto& zone = zoneObject.AddComponent<CleanObjectTrigger>();
-	zone.cleanableObject = HandleOf(dirt);
-	zone.isPlayerMobActive = true;
-	zone.interactionCanvas =
-	    HandleOf(BuildFloorMarker(ctx, zoneObject.GetTransform(), {}, 1.0f, CleanYellow).GetTransform());
-	zone.interactionCanvasScale = Vec3::One();
-	zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 0.1f, -0.8f},
-	                                    {1.0f, 0.2f}, CleanYellow));
-	dirt.cleanObjectTrigger = HandleOf(zone);
+	BuildCleanZone(ctx, zoneObject, dirt, {1.4f, 0.2f, 1.0f}, 1.0f, {0, 0.1f, -0.8f}, {1.0f, 0.2f});
 	bowl.AddComponent<CleanableSaver>().cleanableObject = HandleOf(dirt);
 	return dirt;
 }

@@ -70,7 +70,6 @@ constexpr Vec3 PadAt{1, 0, -2.5f};
 
 constexpr Color AreaGreen{0.3f, 0.85f, 0.4f, 1};
 constexpr Color DeskBlue{0.35f, 0.7f, 1.0f, 1};
-constexpr Color CleanYellow{0.98f, 0.8f, 0.25f, 1};
 constexpr Color PumpRed{0.85f, 0.25f, 0.2f, 1};
 constexpr Color CircleWhite{1, 1, 1, 0.6f};
 constexpr int DeskPrice = 40;
@@ -274,21 +273,11 @@ void SpotsAndPad(SceneBuildContext& ctx, TutorialLot& lot) {
 		SceneObject& spot = ctx.CreateObject("DirtSpot_" + std::to_string(++n), at);
 		Prop(spot, "Dirt", {0, 0.02f, 0}, {1.1f, 0.02f, 0.9f}, PrimitiveType::Cylinder,
 		     {0.42f, 0.3f, 0.15f, 1});
-		auto& box = spot.AddComponent<BoxCollider>();
-		box.isTrigger = true;
-		box.size = {1.6f, 0.2f, 1.6f};
 		auto& cleanable = spot.AddComponent<CleanableObject>();
 		cleanable.isCleaned = false;
-		auto& zone = spot.AddComponent<CleanObjectTrigger>();
-		zone.cleanableObject = HandleOf(cleanable);
-		zone.isPlayerMobActive = true;
-		zone.isScaleAnim = true;
-		zone.interactionCanvas =
-		    HandleOf(BuildFloorMarker(ctx, spot.GetTransform(), {}, 1.4f, CleanYellow).GetTransform());
-		zone.interactionCanvasScale = Vec3::One();
-		zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", spot.GetTransform(), {0, 0.1f, -1.0f},
-		                                    {1.2f, 0.22f}, CleanYellow));
-		cleanable.cleanObjectTrigger = HandleOf(zone);
+		// A spot already dirty: its zone shows from the start.
+		BuildCleanZone(ctx, spot, cleanable, {1.6f, 0.2f, 1.6f}, 1.4f, {0, 0.1f, -1.0f}, {1.2f, 0.22f})
+		    .isScaleAnim = true;
 		cleanable.CleaningCompleted.AddPersistentCall(HandleOf(cleanable), &CleanableObject::OnCleanTutorial);
 		cleanable.CleaningCompleted.AddPersistent(spot.GetHandle(), &SceneObject::SetActive, false);
 		lot.dirtSpots.push_back(&cleanable);

@@ -13,7 +13,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
-#include "game/guests/CleanObjectTrigger.h"
 #include "game/guests/CleanableObject.h"
 #include "game/guests/Customer.h"
 #include "game/guests/DeskTrigger.h"
@@ -28,7 +27,6 @@ using Engine::Graph::GraphLibrary;
 
 namespace {
 
-constexpr Color CleanYellow{0.98f, 0.8f, 0.25f, 1};
 constexpr Color DeskBlue{0.35f, 0.7f, 1.0f, 1};
 
 // Brown stains on top of a bed or rug, shown while it is dirty so a dirty trailer looks it.
@@ -114,18 +112,7 @@ CleanableObject& BuildRoomCleanable(SceneBuildContext& ctx, SceneObject& trailer
 	}
 
 	SceneObject& zoneObject = Child(trailer, name + "Zone", local + Vec3{0, 0, -1.6f});
-	auto& box = zoneObject.AddComponent<BoxCollider>();
-	box.isTrigger = true;
-	box.size = {1.6f, 0.2f, 1.2f};
-	auto& zone = zoneObject.AddComponent<CleanObjectTrigger>();
-	zone.cleanableObject = HandleOf(cleanable);
-	zone.isPlayerMobActive = true;
-	zone.interactionCanvas =
-	    HandleOf(BuildFloorMarker(ctx, zoneObject.GetTransform(), {}, 1.2f, CleanYellow).GetTransform());
-	zone.interactionCanvasScale = Vec3::One();
-	zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), {0, 0.1f, -0.9f},
-	                                    {1.2f, 0.22f}, CleanYellow));
-	cleanable.cleanObjectTrigger = HandleOf(zone);
+	BuildCleanZone(ctx, zoneObject, cleanable, {1.6f, 0.2f, 1.2f}, 1.2f, {0, 0.1f, -0.9f}, {1.2f, 0.22f});
 	return cleanable;
 }
 

@@ -20,6 +20,8 @@
 #include "game/framework/LayoutSystem/Layout3D.h"
 #include "game/framework/LayoutSystem/LayoutGroup3D.h"
 #include "game/framework/UpgradeSystem/Upgrade.h"
+#include "game/guests/CleanObjectTrigger.h"
+#include "game/guests/CleanableObject.h"
 #include "game/presentation/Motion/LookAtCamera.h"
 #include "game/progression/SkillSpeedUpgrade.h"
 #include "game/progression/StackCapacityUpgrade.h"
@@ -51,6 +53,8 @@ using TamrokGame::LayoutSystem::LayoutStyle;
 using TamrokGame::UpgradeSystem::Upgrade;
 
 namespace {
+
+constexpr Color CleanYellow{0.98f, 0.8f, 0.25f, 1};
 
 // The bag's HUD, bottom left: "total / capacity" over one count pop-up per item kind, each named
 // after its kind so the renderer finds it.
@@ -197,6 +201,22 @@ LayoutGroup3D& BuildMoneyTable(SceneBuildContext& ctx, SceneObject& pile, int co
 	// The first note's centre: the grid spans the table top around the pile's middle.
 	return BuildGrid(pile, "Notes", {(note.x - grid.x) / 2, tableHeight + 0.02f, (note.z - grid.z) / 2}, note,
 	                 columns, rows);
+}
+
+CleanObjectTrigger& BuildCleanZone(SceneBuildContext& ctx, SceneObject& zoneObject,
+                                   CleanableObject& cleanable, Vec3 box, float marker, Vec3 barAt, Vec2 bar) {
+	auto& shape = zoneObject.AddComponent<BoxCollider>();
+	shape.isTrigger = true;
+	shape.size = box;
+	auto& zone = zoneObject.AddComponent<CleanObjectTrigger>();
+	zone.cleanableObject = HandleOf(cleanable);
+	zone.isPlayerMobActive = true;
+	zone.interactionCanvas =
+	    HandleOf(BuildFloorMarker(ctx, zoneObject.GetTransform(), {}, marker, CleanYellow).GetTransform());
+	zone.interactionCanvasScale = Vec3::One();
+	zone.image = HandleOf(BuildWorldBar(ctx, "CleanBar", zoneObject.GetTransform(), barAt, bar, CleanYellow));
+	cleanable.cleanObjectTrigger = HandleOf(zone);
+	return zone;
 }
 
 LayoutGroup3D& BuildGrid(SceneObject& parent, std::string name, Vec3 local, Vec3 element, int columns,

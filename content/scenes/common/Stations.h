@@ -9,6 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 
+class CleanableObject;
+class CleanObjectTrigger;
 class LaundryMachine;
 class Machine;
 class Player;
@@ -41,6 +43,11 @@ T& BuildTray(Engine::SceneBuildContext& ctx, std::string name, Engine::Vec3 at, 
 TamrokGame::LayoutSystem::LayoutGroup3D& BuildGrid(Engine::SceneObject& parent, std::string name,
                                                    Engine::Vec3 local, Engine::Vec3 element, int columns = 3,
                                                    int rows = 4);
+// The hold-to-clean zone of `cleanable` on `zoneObject`: a trigger box of `box`, a yellow floor
+// marker `marker` wide and the cleaning bar (`bar` wide and high) at `barAt`. The zone starts hidden.
+CleanObjectTrigger& BuildCleanZone(Engine::SceneBuildContext& ctx, Engine::SceneObject& zoneObject,
+                                   CleanableObject& cleanable, Engine::Vec3 box, float marker,
+                                   Engine::Vec3 barAt, Engine::Vec2 bar);
 // A money pile: a low table under `pile` sized to a `columns` × `rows` grid of notes on its top,
 // further notes stacking in layers. Returns the notes' layout (the pile's child "Notes").
 TamrokGame::LayoutSystem::LayoutGroup3D& BuildMoneyTable(Engine::SceneBuildContext& ctx,

@@ -42,6 +42,7 @@ void Runtime::Destroy(SceneObject& object, float delay) {
 	// Out of the parent's children at once; the parent hears of it in the destroy phase.
 	object.transform->DetachFromParent();
 	object.transform->parent = nullptr;
+	object.transform->WorldChanged();
 	if (parent) destroyedParents.push_back(Handle<Transform>(parent));
 }
 

@@ -28,6 +28,7 @@ SceneObject& Runtime::CreateObject(std::string name, Transform* parent) {
 	--suspendActivation;
 	if (parent) {
 		object.transform->parent = parent;
+		object.transform->WorldChanged();
 		parent->children.push_back(object.transform);
 	} else {
 		scene.AddRoot(object);

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -9,29 +10,99 @@
 
 namespace Engine {
 
+namespace {
+
+// Writes the value and reports whether that changed it, bit for bit: a transform written with
+// what it already holds (an agent standing still, a parked car) keeps its cached world values.
+template <class T> bool Store(T& field, const T& value) {
+	if (std::memcmp(&field, &value, sizeof(T)) == 0) return false;
+	field = value;
+	return true;
+}
+
+} // namespace
+
+// --- cached world values -----------------------------------------------------------------------
+// Each value is computed as it always was, from the parent's value of the same kind, so a cached
+// read gives the very bits a fresh walk up the chain would. Every value a child caches clears a
+// stale bit of its parent on the way, roots included: that is what keeps "a fully stale transform
+// has a fully stale subtree" true, so WorldChanged may stop at a fully stale one.
+
+void Transform::WorldChanged() {
+	if (stale == StaleAll) return; // its subtree is stale already
+	stale = StaleAll;
+	++worldVersion;
+	for (Transform* c : children)
+		c->WorldChanged();
+}
+
+uint64_t Transform::WorldVersion() const {
+	// Reading the count counts as a read, so the next write moves it on; the ancestors join in to
+	// keep a stale transform's subtree stale.
+	for (const Transform* t = this; t && t->stale == StaleAll; t = t->parent)
+		t->stale &= ~StaleVersion;
+	return worldVersion;
+}
+
+const glm::mat4& Transform::WorldMatrix() const {
+	if (stale & StaleMatrix) {
+		glm::mat4 local = TRS(localPosition, localRotation, localScale);
+		worldMatrix = parent ? parent->WorldMatrix() * local : local;
+		stale &= ~StaleMatrix;
+	}
+	return worldMatrix;
+}
+
 glm::mat4 Transform::LocalToWorldMatrix() const {
-	glm::mat4 local = TRS(localPosition, localRotation, localScale);
-	return parent ? parent->LocalToWorldMatrix() * local : local;
+	return WorldMatrix();
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const {
-	return glm::inverse(LocalToWorldMatrix());
+	if (stale & StaleInverse) {
+		inverseMatrix = glm::inverse(WorldMatrix());
+		stale &= ~StaleInverse;
+	}
+	return inverseMatrix;
 }
 
 Vec3 Transform::Position() const {
-	return parent ? parent->TransformPoint(localPosition) : localPosition;
+	if (stale & StalePosition) {
+		worldPosition = parent ? parent->TransformPoint(localPosition) : localPosition;
+		stale &= ~StalePosition;
+	}
+	return worldPosition;
 }
 
 void Transform::SetPosition(Vec3 world) {
-	localPosition = parent ? parent->InverseTransformPoint(world) : world;
+	if (Store(localPosition, parent ? parent->InverseTransformPoint(world) : world)) WorldChanged();
+}
+
+void Transform::SetLocalPosition(Vec3 local) {
+	if (Store(localPosition, local)) WorldChanged();
 }
 
 Quat Transform::Rotation() const {
-	return parent ? parent->Rotation() * localRotation : localRotation;
+	if (stale & StaleRotation) {
+		worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
+		stale &= ~StaleRotation;
+	}
+	return worldRotation;
 }
 
 void Transform::SetRotation(Quat world) {
-	localRotation = Normalize(parent ? parent->Rotation().Inverse() * world : world);
+	if (Store(localRotation, Normalize(parent ? parent->Rotation().Inverse() * world : world))) WorldChanged();
+}
+
+void Transform::SetLocalRotation(Quat local) {
+	if (Store(localRotation, Normalize(local))) WorldChanged();
+}
+
+void Transform::SetLocalEulerAngles(Vec3 degrees) {
+	if (Store(localRotation, Quat::Euler(degrees))) WorldChanged();
+}
+
+void Transform::SetLocalScale(Vec3 scale) {
+	if (Store(localScale, scale)) WorldChanged();
 }
 
 void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
@@ -40,11 +111,15 @@ void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
 }
 
 Vec3 Transform::LossyScale() const {
-	return parent ? Scale(parent->LossyScale(), localScale) : localScale;
+	if (stale & StaleScale) {
+		lossyScale = parent ? Scale(parent->LossyScale(), localScale) : localScale;
+		stale &= ~StaleScale;
+	}
+	return lossyScale;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-	glm::vec4 p = LocalToWorldMatrix() * glm::vec4(local.x, local.y, local.z, 1.0f);
+	glm::vec4 p = WorldMatrix() * glm::vec4(local.x, local.y, local.z, 1.0f);
 	return {p.x, p.y, p.z};
 }
 
@@ -54,7 +129,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 }
 
 Vec3 Transform::TransformVector(Vec3 local) const {
-	glm::vec4 p = LocalToWorldMatrix() * glm::vec4(local.x, local.y, local.z, 0.0f);
+	glm::vec4 p = WorldMatrix() * glm::vec4(local.x, local.y, local.z, 0.0f);
 	return {p.x, p.y, p.z};
 }
 
@@ -84,6 +159,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 	Transform* oldParent = parent;
 	DetachFromParent();
 	parent = newParent;
+	WorldChanged();
 	SceneObject::HierarchyChanged();
 	Scene& newScene = newParent ? newParent->GetObject().GetScene() : GetObject().GetScene();
 	if (newParent) {
@@ -98,6 +174,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 		Vec3 parentScale = newParent ? newParent->LossyScale() : Vec3::One();
 		auto div = [](float a, float b) { return std::fabs(b) > 1e-8f ? a / b : a; };
 		localScale = {div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)};
+		WorldChanged();
 	}
 	if (oldParent) oldParent->NotifyChildrenChanged();
 	if (newParent) newParent->NotifyChildrenChanged();
@@ -163,7 +240,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::Rotate(Vec3 euler, Space space) {
 	Quat q = Quat::Euler(euler);
 	if (space == Space::Self)
-		localRotation = Normalize(localRotation * q);
+		SetLocalRotation(localRotation * q);
 	else
 		SetRotation(q * Rotation());
 }
@@ -171,7 +248,7 @@ void Transform::Rotate(Vec3 euler, Space space) {
 void Transform::Rotate(Vec3 axis, float degrees, Space space) {
 	Quat q = Quat::AngleAxis(degrees, axis);
 	if (space == Space::Self)
-		localRotation = Normalize(localRotation * q);
+		SetLocalRotation(localRotation * q);
 	else
 		SetRotation(q * Rotation());
 }

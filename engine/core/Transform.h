@@ -1,8 +1,10 @@
 #pragma once
 // Position, rotation and scale of a SceneObject in its parent's space, and the object tree. Every
-// object has exactly one, its first component. World values are derived from the parent chain on
-// each read; Euler angles are degrees (Z, then X, then Y) and read back in [0, 360).
+// object has exactly one, its first component. World values are derived from the parent chain and
+// kept until this transform or an ancestor is written (or reparented), so reading a still object
+// costs nothing; Euler angles are degrees (Z, then X, then Y) and read back in [0, 360).
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,17 +19,17 @@ public:
 	Vec3 Position() const;
 	void SetPosition(Vec3 world);
 	Vec3 LocalPosition() const { return localPosition; }
-	void SetLocalPosition(Vec3 local) { localPosition = local; }
+	void SetLocalPosition(Vec3 local);
 	Quat Rotation() const;
 	void SetRotation(Quat world);
 	Quat LocalRotation() const { return localRotation; }
-	void SetLocalRotation(Quat local) { localRotation = Normalize(local); }
+	void SetLocalRotation(Quat local);
 	Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
 	void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
 	Vec3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
-	void SetLocalEulerAngles(Vec3 degrees) { localRotation = Quat::Euler(degrees); }
+	void SetLocalEulerAngles(Vec3 degrees);
 	Vec3 LocalScale() const { return localScale; }
-	void SetLocalScale(Vec3 scale) { localScale = scale; }
+	void SetLocalScale(Vec3 scale);
 	Vec3 LossyScale() const; // product of scales up the chain (rotation shear ignored)
 	void SetPositionAndRotation(Vec3 position, Quat rotation);
 
@@ -68,17 +70,43 @@ public:
 	glm::mat4 LocalToWorldMatrix() const;
 	glm::mat4 WorldToLocalMatrix() const;
 
+	// A count that moves on whenever the world pose may have changed since it was last read: a
+	// write to this transform or an ancestor, or a new parent. Equal counts mean the world matrix,
+	// position, rotation and scale read the same as then, so a cache built from them still holds.
+	uint64_t WorldVersion() const;
+
 private:
 	friend class SceneObject;
 	friend class Runtime;
 	void DetachFromParent();
 	void NotifyChildrenChanged();
+	// Marks the world values of this transform and its subtree stale after a write.
+	void WorldChanged();
+	const glm::mat4& WorldMatrix() const;
+
+	// Which cached world values need recomputing. A fully stale transform has a fully stale
+	// subtree, so marking stops where it meets one and a burst of writes costs one walk.
+	enum Stale : uint8_t {
+		StaleMatrix = 1,
+		StaleInverse = 2,
+		StalePosition = 4,
+		StaleRotation = 8,
+		StaleScale = 16,
+		StaleVersion = 32, // WorldVersion not read since the last write
+		StaleAll = 63,
+	};
 
 	Vec3 localPosition;
 	Quat localRotation;
 	Vec3 localScale = Vec3::One();
 	Transform* parent = nullptr;
 	std::vector<Transform*> children;
+
+	mutable glm::mat4 worldMatrix{1.0f}, inverseMatrix{1.0f};
+	mutable Quat worldRotation;
+	mutable Vec3 worldPosition, lossyScale;
+	mutable uint64_t worldVersion = 0;
+	mutable uint8_t stale = StaleAll;
 };
 
 } // namespace Engine

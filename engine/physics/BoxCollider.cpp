@@ -13,4 +13,8 @@ bool BoxCollider::BuildShape(WorldShape& out) const {
 	return true;
 }
 
+Collider::ShapeInputs BoxCollider::Inputs() const {
+	return ShapeInputs::Of(center, size);
+}
+
 } // namespace Engine

@@ -11,6 +11,7 @@ public:
 	Vec3 size = Vec3::One(); // local metres; negative axes count as positive
 
 protected:
+	ShapeInputs Inputs() const override;
 	bool BuildShape(WorldShape& out) const override;
 };
 

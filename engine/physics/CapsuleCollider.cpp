@@ -23,4 +23,8 @@ bool CapsuleCollider::BuildShape(WorldShape& out) const {
 	return true;
 }
 
+Collider::ShapeInputs CapsuleCollider::Inputs() const {
+	return ShapeInputs::Of(center, radius, height, direction);
+}
+
 } // namespace Engine

@@ -14,6 +14,7 @@ public:
 	int direction = 1;   // local axis: 0 x, 1 y, 2 z
 
 protected:
+	ShapeInputs Inputs() const override;
 	bool BuildShape(WorldShape& out) const override;
 };
 

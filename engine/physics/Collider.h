@@ -3,6 +3,10 @@
 // while active and enabled: they join the runtime's PhysicsSystem in OnEnable and leave it in
 // OnDisable or at the moment they are destroyed, dropping their overlaps without Exit events.
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -26,6 +30,25 @@ public:
 	bool BuildWorldShape(WorldShape& out) const;
 
 protected:
+	// Everything the kind-specific part of the world shape is built from, bit for bit: with the
+	// same inputs and an unchanged world transform, a shape built earlier still holds.
+	struct ShapeInputs {
+		std::array<uint32_t, 8> values{}; // the collider's parameters as stored
+		const void* source = nullptr;     // what the shape points into (a mesh collider's hull)
+		uint64_t revision = 0;            // how often that source was rebuilt
+		bool operator==(const ShapeInputs&) const = default;
+
+		// The fields' bytes one after another (floats, ints and Vec3s, which hold no padding).
+		template <class... Field> static ShapeInputs Of(const Field&... fields) {
+			static_assert((sizeof(Field) + ...) <= sizeof(values));
+			ShapeInputs inputs;
+			auto* at = reinterpret_cast<unsigned char*>(inputs.values.data());
+			((std::memcpy(at, &fields, sizeof(Field)), at += sizeof(Field)), ...);
+			return inputs;
+		}
+	};
+	virtual ShapeInputs Inputs() const = 0;
+
 	void OnEnable() override;
 	void OnDisable() override;
 	void OnDestroy() override;

@@ -7,7 +7,10 @@ namespace Engine {
 const ConvexHull& MeshCollider::Hull() const {
 	const ConvexMesh* mesh = sharedMesh.get();
 	if (!mesh) {
-		if (builtFrom) hull = ConvexHull{};
+		if (builtFrom) {
+			hull = ConvexHull{};
+			++hullRevision;
+		}
 		builtFrom.reset();
 		return hull;
 	}
@@ -17,6 +20,7 @@ const ConvexHull& MeshCollider::Hull() const {
 		builtFrom = sharedMesh;
 		builtVertexCount = mesh->vertices.size();
 		builtThickness = planarThickness;
+		++hullRevision;
 	}
 	return hull;
 }
@@ -27,6 +31,13 @@ bool MeshCollider::BuildShape(WorldShape& out) const {
 	out.kind = ShapeKind::Hull;
 	out.hull = &h;
 	return true;
+}
+
+Collider::ShapeInputs MeshCollider::Inputs() const {
+	ShapeInputs inputs;
+	inputs.source = &Hull();
+	inputs.revision = hullRevision;
+	return inputs;
 }
 
 } // namespace Engine

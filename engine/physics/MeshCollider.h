@@ -24,6 +24,7 @@ public:
 	const ConvexHull& Hull() const; // the current hull (empty without a mesh)
 
 protected:
+	ShapeInputs Inputs() const override;
 	bool BuildShape(WorldShape& out) const override;
 
 private:
@@ -31,6 +32,7 @@ private:
 	mutable std::shared_ptr<const ConvexMesh> builtFrom; // held, so a new mesh never reuses its address
 	mutable size_t builtVertexCount = 0;
 	mutable float builtThickness = 0;
+	mutable uint64_t hullRevision = 0; // moves on each time the hull is rebuilt
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 // The query half of PhysicsSystem: ray casts, sphere overlaps and layer names. Queries place each
-// candidate collider from its transform as it stands now, so a callback that just moved something
-// sees the move.
+// candidate collider from its transform as it stands now (re-placing only those whose transform or
+// parameters changed since they were last placed), so a callback that just moved something sees
+// the move.
 #include <algorithm>
 #include <cmath>
 
@@ -28,10 +29,11 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(Vec3 origin, Vec3 direction, f
 	const float length = direction.Magnitude();
 	if (length < 1e-12f || !(maxDistance >= 0)) return out;
 	direction /= length;
-	WorldShape shape;
-	for (Collider* c : colliders) {
-		if (!Counts(*c, layerMask, triggers) || !c->BuildWorldShape(shape)) continue;
-		if (!RayBounds(shape.bounds, origin, direction, maxDistance)) continue;
+	for (size_t i = 0; i < colliders.size(); ++i) {
+		Collider* c = colliders[i];
+		if (!Counts(*c, layerMask, triggers)) continue;
+		const WorldShape& shape = CurrentShape(i);
+		if (shape.degenerate || !RayBounds(shape.bounds, origin, direction, maxDistance)) continue;
 		if (auto hit = RayShape(shape, origin, direction, maxDistance))
 			out.push_back({origin + direction * hit->distance, hit->normal, hit->distance, c});
 	}
@@ -46,11 +48,12 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(Vec3 origin, Vec3 direction, fl
 	if (length < 1e-12f || !(maxDistance >= 0)) return std::nullopt;
 	direction /= length;
 	std::optional<RaycastHit> best;
-	WorldShape shape;
-	for (Collider* c : colliders) {
+	for (size_t i = 0; i < colliders.size(); ++i) {
+		Collider* c = colliders[i];
 		const float reach = best ? best->distance : maxDistance;
-		if (!Counts(*c, layerMask, triggers) || !c->BuildWorldShape(shape)) continue;
-		if (!RayBounds(shape.bounds, origin, direction, reach)) continue;
+		if (!Counts(*c, layerMask, triggers)) continue;
+		const WorldShape& shape = CurrentShape(i);
+		if (shape.degenerate || !RayBounds(shape.bounds, origin, direction, reach)) continue;
 		auto hit = RayShape(shape, origin, direction, reach);
 		if (hit && (!best || hit->distance < best->distance))
 			best = RaycastHit{origin + direction * hit->distance, hit->normal, hit->distance, c};
@@ -66,10 +69,11 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vec3 center, float radius, u
 	probe.p0 = probe.p1 = center;
 	probe.radius = std::fabs(radius);
 	probe.FinishBounds();
-	WorldShape shape;
-	for (Collider* c : colliders) {
-		if (!Counts(*c, layerMask, triggers) || !c->BuildWorldShape(shape)) continue;
-		if (shape.bounds.Intersects(probe.bounds) && solver.Overlap(probe, shape)) out.push_back(c);
+	for (size_t i = 0; i < colliders.size(); ++i) {
+		Collider* c = colliders[i];
+		if (!Counts(*c, layerMask, triggers)) continue;
+		const WorldShape& shape = CurrentShape(i);
+		if (!shape.degenerate && shape.bounds.Intersects(probe.bounds) && solver.Overlap(probe, shape)) out.push_back(c);
 	}
 	return out;
 }

@@ -18,13 +18,26 @@ template <class T> bool ByCreation(const T* a, const T* b) {
 	return a->CreationId() < b->CreationId();
 }
 
+// Where item goes in a list sorted by creation.
+template <class T> size_t SortedPlace(const std::vector<T*>& list, const T* item) {
+	return static_cast<size_t>(std::lower_bound(list.begin(), list.end(), item, ByCreation<T>) - list.begin());
+}
+
 template <class T> void InsertSorted(std::vector<T*>& list, T* item) {
-	list.insert(std::lower_bound(list.begin(), list.end(), item, ByCreation<T>), item);
+	list.insert(list.begin() + static_cast<std::ptrdiff_t>(SortedPlace(list, item)), item);
 }
 
 template <class T> void EraseSorted(std::vector<T*>& list, T* item) {
-	auto it = std::lower_bound(list.begin(), list.end(), item, ByCreation<T>);
-	if (it != list.end() && *it == item) list.erase(it);
+	const size_t at = SortedPlace(list, item);
+	if (at < list.size() && list[at] == item) list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+template <class T> void InsertAt(std::vector<T>& list, size_t at, T value = {}) {
+	list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(value));
+}
+
+template <class T> void EraseAt(std::vector<T>& list, size_t at) {
+	list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 float InverseMass(const Rigidbody& body) {
@@ -66,14 +79,22 @@ PhysicsSystem::PhysicsSystem() {
 void PhysicsSystem::AddCollider(Collider& collider) {
 	if (collider.registered || !collider.IsAlive()) return;
 	collider.registered = true;
-	InsertSorted(colliders, &collider);
+	const size_t at = SortedPlace(colliders, &collider);
+	InsertAt(colliders, at, &collider);
+	InsertAt(shapes, at);
+	InsertAt(shapeKeys, at);
 	broadPhase.Invalidate();
 }
 
 void PhysicsSystem::RemoveCollider(Collider& collider) {
 	if (!collider.registered) return;
 	collider.registered = false;
-	EraseSorted(colliders, &collider);
+	const size_t at = SortedPlace(colliders, &collider);
+	if (at < colliders.size() && colliders[at] == &collider) {
+		EraseAt(colliders, at);
+		EraseAt(shapes, at);
+		EraseAt(shapeKeys, at);
+	}
 	DropPairs(overlaps, collider);
 	DropPairs(contacts, collider);
 	broadPhase.Invalidate();
@@ -158,14 +179,13 @@ void PhysicsSystem::IntegrateBodies(float step) {
 
 void PhysicsSystem::BuildShapes() {
 	const size_t n = colliders.size();
-	shapes.resize(n);
 	bodyOf.resize(n);
 	nextInBody.assign(n, -1);
 	firstOfBody.assign(bodies.size(), -1);
 	for (size_t k = 0; k < bodies.size(); ++k)
 		bodies[k]->stepIndex = static_cast<int>(k);
 	for (size_t i = n; i-- > 0;) {
-		colliders[i]->BuildWorldShape(shapes[i]);
+		CurrentShape(i);
 		const int body = ResolveBody(*colliders[i]);
 		bodyOf[i] = body;
 		if (body >= 0) {
@@ -173,6 +193,16 @@ void PhysicsSystem::BuildShapes() {
 			firstOfBody[static_cast<size_t>(body)] = static_cast<int>(i);
 		}
 	}
+}
+
+const WorldShape& PhysicsSystem::CurrentShape(size_t index) {
+	const Collider& collider = *colliders[index];
+	const ShapeKey key{collider.GetTransform().WorldVersion(), collider.Inputs(), true};
+	if (!(key == shapeKeys[index])) {
+		collider.BuildWorldShape(shapes[index]);
+		shapeKeys[index] = key;
+	}
+	return shapes[index];
 }
 
 int PhysicsSystem::ResolveBody(const Collider& collider) const {

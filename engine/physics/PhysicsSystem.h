@@ -5,7 +5,9 @@
 // Each fixed step, after every FixedUpdate:
 //   1 bodies        dynamic bodies integrate (gravity, forces, drag, constraints), then joints
 //                   pull their anchors together (JointIterations passes)
-//   2 shapes        every collider is placed from its current transform, scale included
+//   2 shapes        every collider is placed from its current transform, scale included (a
+//                   collider whose world transform and parameters are as they were keeps the shape
+//                   it had)
 //   3 push-out      dynamic bodies leave solid colliders along the minimum translation
 //                   (up to PushOutPasses passes), losing the velocity into them
 //   4 overlaps      pairs with a trigger and a body on at least one side, by GJK
@@ -24,13 +26,13 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/BroadPhase.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/ConvexSolver.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WorldShape.h"
 
 namespace Engine {
 
-class Collider;
 class Joint;
 class Rigidbody;
 
@@ -97,6 +99,7 @@ private:
 	// hierarchy (a character's ragdoll parts start inside its own capsule).
 	bool Joined(int bodyA, int bodyB) const;
 	void BuildShapes();
+	const WorldShape& CurrentShape(size_t index); // the collider's shape, rebuilt if it went stale
 	int ResolveBody(const Collider& collider) const;
 	void CollectCandidates();
 	bool PushOut(bool recordContacts);
@@ -117,8 +120,18 @@ private:
 	std::vector<Joint*> joints;
 	std::unordered_map<const Transform*, Rigidbody*> bodyByTransform;
 
-	// Per-step working state, indexed like `colliders`; kept to reuse its memory.
+	// Each collider's world shape and what it was built from, indexed like `colliders`; kept
+	// between steps so a still collider is not placed again.
+	struct ShapeKey {
+		uint64_t transform = 0; // the transform's WorldVersion
+		Collider::ShapeInputs inputs;
+		bool built = false;
+		bool operator==(const ShapeKey&) const = default;
+	};
 	std::vector<WorldShape> shapes;
+	std::vector<ShapeKey> shapeKeys;
+
+	// Per-step working state, indexed like `colliders`; kept to reuse its memory.
 	std::vector<int> bodyOf;      // index into bodies, -1 for static
 	std::vector<int> nextInBody;  // next collider of the same body, -1 at the end
 	std::vector<int> firstOfBody; // per body

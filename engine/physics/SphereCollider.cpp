@@ -17,4 +17,8 @@ bool SphereCollider::BuildShape(WorldShape& out) const {
 	return true;
 }
 
+Collider::ShapeInputs SphereCollider::Inputs() const {
+	return ShapeInputs::Of(center, radius);
+}
+
 } // namespace Engine

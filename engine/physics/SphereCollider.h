@@ -11,6 +11,7 @@ public:
 	float radius = 0.5f; // local metres, >= 0
 
 protected:
+	ShapeInputs Inputs() const override;
 	bool BuildShape(WorldShape& out) const override;
 };
 

@@ -11,9 +11,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeRay.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/WorldShape.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/TestRuntime.h"
 
@@ -263,5 +266,191 @@ TEST(TriggerEventsTest, RunTimeFlatConeContainsStandingCapsules) {
 	f.Step();
 	EXPECT_EQ(journal, expected);
 }
+
+// --- changes seen on the very next step ---------------------------------------------------------
+
+// An axis-aligned cube mesh of the given half size around the local origin.
+std::vector<Vec3> CubeVertices(float half) {
+	std::vector<Vec3> corners;
+	for (float x : {-half, half})
+		for (float y : {-half, half})
+			for (float z : {-half, half})
+				corners.push_back({x, y, z});
+	return corners;
+}
+
+// A still pair 0.1 m apart along x, so each collider's shape has been placed before: the zone, a
+// static 2 m trigger box at the origin under a parent and a grandparent, and a kinematic visitor
+// whose 1 m sphere spans x 1.1 to 2.1. A change brings them together before step 4 and another
+// parts them before step 6.
+struct ChangeScene {
+	ChangeScene() {
+		grandparent = &f.rt.Create("Grandparent");
+		parent = &f.rt.Create("Parent");
+		parent->GetTransform().SetParent(&grandparent->GetTransform(), false);
+		zone = &f.rt.Create("Zone");
+		zone->GetTransform().SetParent(&parent->GetTransform(), false);
+		box = &zone->AddComponent<BoxCollider>();
+		box->size = {2, 2, 2};
+		box->isTrigger = true;
+		zone->AddComponent<TriggerLog>();
+		elsewhere = &f.rt.Create("Elsewhere", {0.2f, 0, 0});
+		visitor = &f.rt.Create("Visitor", {1.6f, 0, 0});
+		body = &visitor->AddComponent<Rigidbody>();
+		body->isKinematic = true;
+		sphere = &visitor->AddComponent<SphereCollider>();
+	}
+	// The visitor's sphere gives way to another collider.
+	template <class C> C& Instead() {
+		sphere->SetEnabled(false);
+		return visitor->AddComponent<C>();
+	}
+	TriggerFixture f;
+	SceneObject *grandparent, *parent, *zone, *elsewhere, *visitor;
+	BoxCollider* box;
+	SphereCollider* sphere;
+	Rigidbody* body;
+	std::shared_ptr<ConvexMesh> mesh = std::make_shared<ConvexMesh>(ConvexMesh{CubeVertices(0.5f), {}});
+};
+
+struct Change {
+	const char* name;
+	std::function<void(ChangeScene&)> setup; // before the first step; may be empty
+	std::function<void(ChangeScene&)> bringTogether, partAgain;
+};
+
+Transform& T(SceneObject* o) {
+	return o->GetTransform();
+}
+
+const Change Changes[] = {
+    {"BoxSize", {}, [](ChangeScene& s) { s.box->size = {2.4f, 2, 2}; },
+     [](ChangeScene& s) { s.box->size = {2, 2, 2}; }},
+    {"BoxCenter", {}, [](ChangeScene& s) { s.box->center = {0.2f, 0, 0}; },
+     [](ChangeScene& s) { s.box->center = {}; }},
+    {"ZoneScale", {}, [](ChangeScene& s) { T(s.zone).SetLocalScale({1.2f, 1, 1}); },
+     [](ChangeScene& s) { T(s.zone).SetLocalScale(Vec3::One()); }},
+    {"ZoneTurned", {}, [](ChangeScene& s) { T(s.zone).Rotate({0, 45, 0}); },
+     [](ChangeScene& s) { T(s.zone).SetLocalRotation(Quat::Identity()); }},
+    {"ParentMoved", {}, [](ChangeScene& s) { T(s.parent).SetPosition({0.2f, 0, 0}); },
+     [](ChangeScene& s) { T(s.parent).SetPosition({}); }},
+    {"GrandparentMoved", {}, [](ChangeScene& s) { T(s.grandparent).Translate({0.2f, 0, 0}); },
+     [](ChangeScene& s) { T(s.grandparent).SetLocalPosition({}); }},
+    {"GrandparentScaled", {}, [](ChangeScene& s) { T(s.grandparent).SetLocalScale({1.2f, 1.2f, 1.2f}); },
+     [](ChangeScene& s) { T(s.grandparent).SetLocalScale(Vec3::One()); }},
+    {"ZoneReparented", {}, [](ChangeScene& s) { T(s.zone).SetParent(&T(s.elsewhere), false); },
+     [](ChangeScene& s) { T(s.zone).SetParent(&T(s.parent), false); }},
+    {"SphereRadius", {}, [](ChangeScene& s) { s.sphere->radius = 0.7f; },
+     [](ChangeScene& s) { s.sphere->radius = 0.5f; }},
+    {"SphereCenter", {}, [](ChangeScene& s) { s.sphere->center = {-0.2f, 0, 0}; },
+     [](ChangeScene& s) { s.sphere->center = {}; }},
+    {"BodyMovePosition", {}, [](ChangeScene& s) { s.body->MovePosition({1.4f, 0, 0}); },
+     [](ChangeScene& s) { s.body->MovePosition({1.6f, 0, 0}); }},
+    {"BodyMoveRotation", [](ChangeScene& s) { s.sphere->center = {0.3f, 0, 0}; }, // reaches 1.4 m
+     [](ChangeScene& s) { s.body->MoveRotation(Quat::Euler(0, 180, 0)); },
+     [](ChangeScene& s) { s.body->MoveRotation(Quat::Identity()); }},
+    {"CapsuleHeight",
+     [](ChangeScene& s) {
+	     auto& c = s.Instead<CapsuleCollider>();
+	     c.direction = 0;
+	     c.height = 1;
+     },
+     [](ChangeScene& s) { s.visitor->GetComponent<CapsuleCollider>()->height = 1.4f; },
+     [](ChangeScene& s) { s.visitor->GetComponent<CapsuleCollider>()->height = 1; }},
+    {"CapsuleDirection",
+     [](ChangeScene& s) {
+	     auto& c = s.Instead<CapsuleCollider>();
+	     c.radius = 0.3f; // 1.3 m across x while upright
+	     c.height = 1.4f;
+     },
+     [](ChangeScene& s) { s.visitor->GetComponent<CapsuleCollider>()->direction = 0; },
+     [](ChangeScene& s) { s.visitor->GetComponent<CapsuleCollider>()->direction = 1; }},
+    {"CapsuleRadius", [](ChangeScene& s) { s.Instead<CapsuleCollider>().height = 1; },
+     [](ChangeScene& s) { s.visitor->GetComponent<CapsuleCollider>()->radius = 0.7f; },
+     [](ChangeScene& s) { s.visitor->GetComponent<CapsuleCollider>()->radius = 0.5f; }},
+    {"MeshSwapped", [](ChangeScene& s) { s.Instead<MeshCollider>().sharedMesh = s.mesh; },
+     [](ChangeScene& s) {
+	     s.visitor->GetComponent<MeshCollider>()->sharedMesh =
+	         std::make_shared<ConvexMesh>(ConvexMesh{CubeVertices(0.7f), {}});
+     },
+     [](ChangeScene& s) { s.visitor->GetComponent<MeshCollider>()->sharedMesh = s.mesh; }},
+    {"MeshEditedInPlace", [](ChangeScene& s) { s.Instead<MeshCollider>().sharedMesh = s.mesh; },
+     [](ChangeScene& s) {
+	     s.mesh->vertices = CubeVertices(0.7f);
+	     s.visitor->GetComponent<MeshCollider>()->MarkMeshChanged();
+     },
+     [](ChangeScene& s) {
+	     s.mesh->vertices = CubeVertices(0.5f);
+	     s.visitor->GetComponent<MeshCollider>()->MarkMeshChanged();
+     }},
+    {"MeshThickness", // a square flat across x, 1 m thick
+     [](ChangeScene& s) {
+	     auto& c = s.Instead<MeshCollider>();
+	     c.planarThickness = 1;
+	     c.sharedMesh = std::make_shared<ConvexMesh>(
+	         ConvexMesh{{{0, -0.5f, -0.5f}, {0, -0.5f, 0.5f}, {0, 0.5f, -0.5f}, {0, 0.5f, 0.5f}}, {}});
+     },
+     [](ChangeScene& s) { s.visitor->GetComponent<MeshCollider>()->planarThickness = 1.4f; },
+     [](ChangeScene& s) { s.visitor->GetComponent<MeshCollider>()->planarThickness = 1; }},
+    {"MovedWhileDisabled", {},
+     [](ChangeScene& s) {
+	     s.sphere->SetEnabled(false);
+	     T(s.visitor).SetPosition({1.4f, 0, 0});
+	     s.sphere->SetEnabled(true);
+     },
+     [](ChangeScene& s) { T(s.visitor).SetPosition({1.6f, 0, 0}); }},
+    {"ZoneBecomesTrigger",
+     [](ChangeScene& s) {
+	     T(s.visitor).SetPosition({1.4f, 0, 0});
+	     s.box->isTrigger = false;
+     },
+     [](ChangeScene& s) { s.box->isTrigger = true; }, [](ChangeScene& s) { s.box->isTrigger = false; }},
+    {"VisitorGainsItsBody", // static against static never meets
+     [](ChangeScene& s) {
+	     T(s.visitor).SetPosition({1.4f, 0, 0});
+	     s.body->SetEnabled(false);
+     },
+     [](ChangeScene& s) { s.body->SetEnabled(true); }, [](ChangeScene& s) { s.body->SetEnabled(false); }},
+};
+
+// A ray along x through both: each enabled collider is hit where its freshly placed shape is.
+void ExpectRaysMeetFreshShapes(ChangeScene& s) {
+	const Vec3 from{-5, 0, 0}, along = Vec3::Right();
+	const auto hits = Physics::RaycastAll(from, along, 20);
+	std::vector<const Collider*> colliders{s.box};
+	for (const auto& c : s.visitor->Components())
+		if (auto* collider = Component::As<Collider>(*c)) colliders.push_back(collider);
+	for (const Collider* c : colliders) {
+		WorldShape fresh;
+		std::optional<ShapeHit> expected;
+		if (c->Enabled() && c->BuildWorldShape(fresh)) expected = RayShape(fresh, from, along, 20);
+		auto hit = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == c; });
+		ASSERT_EQ(hit != hits.end(), expected.has_value()) << c->Object().Name();
+		if (expected) {
+			EXPECT_EQ(hit->distance, expected->distance) << c->Object().Name();
+		}
+	}
+}
+
+class TriggerChangeTest : public testing::TestWithParam<Change> {};
+
+TEST_P(TriggerChangeTest, NextStepAndNextQuerySeeTheChange) {
+	const Change& change = GetParam();
+	ChangeScene s;
+	if (change.setup) change.setup(s);
+	s.f.Step(3);
+	ASSERT_EQ(journal, std::vector<std::string>{}) << "the pair starts apart";
+	change.bringTogether(s);
+	ExpectRaysMeetFreshShapes(s);
+	s.f.Step(2);
+	change.partAgain(s);
+	ExpectRaysMeetFreshShapes(s);
+	s.f.Step(2);
+	EXPECT_EQ(journal,
+	          (std::vector<std::string>{"4:Zone.Enter(Visitor)", "5:Zone.Stay(Visitor)", "6:Zone.Exit(Visitor)"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, TriggerChangeTest, testing::ValuesIn(Changes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -83,6 +83,7 @@ void PhysicsSystem::AddCollider(Collider& collider) {
 	InsertAt(colliders, at, &collider);
 	InsertAt(shapes, at);
 	InsertAt(shapeKeys, at);
+	overlapsKept = false;
 	broadPhase.Invalidate();
 }
 
@@ -95,6 +96,7 @@ void PhysicsSystem::RemoveCollider(Collider& collider) {
 		EraseAt(shapes, at);
 		EraseAt(shapeKeys, at);
 	}
+	overlapsKept = false;
 	DropPairs(overlaps, collider);
 	DropPairs(contacts, collider);
 	broadPhase.Invalidate();
@@ -103,6 +105,7 @@ void PhysicsSystem::RemoveCollider(Collider& collider) {
 void PhysicsSystem::AddBody(Rigidbody& body) {
 	if (body.registered || !body.IsAlive()) return;
 	body.registered = true;
+	overlapsKept = false;
 	InsertSorted(bodies, &body);
 	bodyByTransform.emplace(&body.GetTransform(), &body);
 }
@@ -110,6 +113,7 @@ void PhysicsSystem::AddBody(Rigidbody& body) {
 void PhysicsSystem::RemoveBody(Rigidbody& body) {
 	if (!body.registered) return;
 	body.registered = false;
+	overlapsKept = false;
 	EraseSorted(bodies, &body);
 	const Transform* t = &body.GetTransform();
 	auto it = bodyByTransform.find(t);
@@ -180,12 +184,18 @@ void PhysicsSystem::IntegrateBodies(float step) {
 void PhysicsSystem::BuildShapes() {
 	const size_t n = colliders.size();
 	bodyOf.resize(n);
+	changedSinceOverlaps.resize(n, 1);
+	wasTrigger.resize(n, 0);
 	nextInBody.assign(n, -1);
 	firstOfBody.assign(bodies.size(), -1);
 	for (size_t k = 0; k < bodies.size(); ++k)
 		bodies[k]->stepIndex = static_cast<int>(k);
 	for (size_t i = n; i-- > 0;) {
 		CurrentShape(i);
+		if (wasTrigger[i] != colliders[i]->isTrigger) {
+			wasTrigger[i] = colliders[i]->isTrigger;
+			changedSinceOverlaps[i] = 1;
+		}
 		const int body = ResolveBody(*colliders[i]);
 		bodyOf[i] = body;
 		if (body >= 0) {
@@ -201,6 +211,7 @@ const WorldShape& PhysicsSystem::CurrentShape(size_t index) {
 	if (!(key == shapeKeys[index])) {
 		collider.BuildWorldShape(shapes[index]);
 		shapeKeys[index] = key;
+		if (index < changedSinceOverlaps.size()) changedSinceOverlaps[index] = 1;
 	}
 	return shapes[index];
 }
@@ -264,8 +275,10 @@ bool PhysicsSystem::MoveBody(int index, Vec3 delta) {
 	if (delta.SqrMagnitude() < PushTolerance * PushTolerance) return false;
 	Transform& t = body.GetTransform();
 	t.SetPosition(t.Position() + delta);
-	for (int c = firstOfBody[static_cast<size_t>(index)]; c >= 0; c = nextInBody[static_cast<size_t>(c)])
+	for (int c = firstOfBody[static_cast<size_t>(index)]; c >= 0; c = nextInBody[static_cast<size_t>(c)]) {
 		shapes[static_cast<size_t>(c)].Translate(delta);
+		changedSinceOverlaps[static_cast<size_t>(c)] = 1;
+	}
 	return true;
 }
 
@@ -278,9 +291,19 @@ void PhysicsSystem::RemoveApproach(int index, Vec3 intoOther) {
 void PhysicsSystem::FindOverlaps() {
 	nextOverlaps.clear();
 	for (auto [i, j] : triggerCandidates)
-		if (solver.Overlap(shapes[static_cast<size_t>(i)], shapes[static_cast<size_t>(j)]))
-			nextOverlaps.push_back(MakePair(i, j, true, {}));
+		if (Overlapping(i, j)) nextOverlaps.push_back(MakePair(i, j, true, {}));
 	std::sort(nextOverlaps.begin(), nextOverlaps.end());
+	std::fill(changedSinceOverlaps.begin(), changedSinceOverlaps.end(), 0);
+	overlapsKept = true;
+}
+
+// A trigger standing where it stood beside a still visitor has the answer it had: with the same
+// shapes, flags and bodies the pair was a candidate at the last test too, met in the same order.
+bool PhysicsSystem::Overlapping(int i, int j) {
+	const auto ui = static_cast<size_t>(i), uj = static_cast<size_t>(j);
+	if (overlapsKept && !changedSinceOverlaps[ui] && !changedSinceOverlaps[uj])
+		return std::binary_search(overlaps.begin(), overlaps.end(), MakePair(i, j, true, {}));
+	return solver.Overlap(shapes[ui], shapes[uj]);
 }
 
 PhysicsSystem::Pair PhysicsSystem::MakePair(int i, int j, bool triggerFirst, Vec3 normal) const {

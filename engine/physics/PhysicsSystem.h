@@ -10,7 +10,8 @@
 //                   it had)
 //   3 push-out      dynamic bodies leave solid colliders along the minimum translation
 //                   (up to PushOutPasses passes), losing the velocity into them
-//   4 overlaps      pairs with a trigger and a body on at least one side, by GJK
+//   4 overlaps      pairs with a trigger and a body on at least one side, by GJK; a pair whose
+//                   two shapes are as they were at the last step's test keeps its answer
 //   5 events        trigger Exits, then Enters, then Stays, each sorted by (trigger collider,
 //                   other collider) creation order; then collision Exits and Enters
 // Both sides' objects (and an attached body's object, if different) receive each event on every
@@ -106,6 +107,7 @@ private:
 	bool MoveBody(int body, Vec3 delta);
 	void RemoveApproach(int body, Vec3 intoOther);
 	void FindOverlaps();
+	bool Overlapping(int i, int j);
 	static void Diff(const std::vector<Pair>& before, const std::vector<Pair>& after,
 	                 std::vector<Event>& exits, std::vector<Event>* enters, std::vector<Event>* stays);
 	void DispatchTriggers(float step);
@@ -138,6 +140,11 @@ private:
 	std::vector<std::pair<int, int>> triggerCandidates, solidCandidates;
 	BroadPhase broadPhase;
 	ConvexSolver solver;
+
+	// Colliders whose shape, trigger flag or body may differ from the last overlap test, indexed
+	// like `colliders`; meaningless (every pair is tested) after the registry changed.
+	std::vector<char> changedSinceOverlaps, wasTrigger;
+	bool overlapsKept = false;
 
 	std::vector<Pair> overlaps, nextOverlaps; // sorted
 	std::vector<Pair> contacts, nextContacts; // sorted

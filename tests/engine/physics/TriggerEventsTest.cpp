@@ -323,6 +323,11 @@ Transform& T(SceneObject* o) {
 	return o->GetTransform();
 }
 
+void NearMiss(ChangeScene& s) {
+	T(s.zone).SetLocalEulerAngles({0, 45, 0});
+	T(s.visitor).SetPosition({1.2f, 0, 1.2f});
+}
+
 const Change Changes[] = {
     {"BoxSize", {}, [](ChangeScene& s) { s.box->size = {2.4f, 2, 2}; },
      [](ChangeScene& s) { s.box->size = {2, 2, 2}; }},
@@ -405,6 +410,14 @@ const Change Changes[] = {
 	     s.box->isTrigger = false;
      },
      [](ChangeScene& s) { s.box->isTrigger = true; }, [](ChangeScene& s) { s.box->isTrigger = false; }},
+    // Near misses: the zone turned 45° and the visitor off its corner, boxes overlapping but shapes
+    // 0.2 m apart, so the pair is tested (and found apart) every step before the change.
+    {"NearMissSphereGrows", NearMiss, [](ChangeScene& s) { s.sphere->radius = 0.8f; },
+     [](ChangeScene& s) { s.sphere->radius = 0.5f; }},
+    {"NearMissVisitorSteps", NearMiss, [](ChangeScene& s) { s.body->MovePosition({1, 0, 1}); },
+     [](ChangeScene& s) { s.body->MovePosition({1.2f, 0, 1.2f}); }},
+    {"NearMissZoneTurnsBack", NearMiss, [](ChangeScene& s) { T(s.zone).SetLocalRotation(Quat::Identity()); },
+     [](ChangeScene& s) { T(s.zone).SetLocalEulerAngles({0, 45, 0}); }},
     {"VisitorGainsItsBody", // static against static never meets
      [](ChangeScene& s) {
 	     T(s.visitor).SetPosition({1.4f, 0, 0});

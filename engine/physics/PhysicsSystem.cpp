@@ -275,8 +275,11 @@ bool PhysicsSystem::MoveBody(int index, Vec3 delta) {
 	if (delta.SqrMagnitude() < PushTolerance * PushTolerance) return false;
 	Transform& t = body.GetTransform();
 	t.SetPosition(t.Position() + delta);
+	// The pushed shapes serve the rest of this step; the next one places them afresh even when the
+	// move was too small to change the transform's floats.
 	for (int c = firstOfBody[static_cast<size_t>(index)]; c >= 0; c = nextInBody[static_cast<size_t>(c)]) {
 		shapes[static_cast<size_t>(c)].Translate(delta);
+		shapeKeys[static_cast<size_t>(c)].built = false;
 		changedSinceOverlaps[static_cast<size_t>(c)] = 1;
 	}
 	return true;

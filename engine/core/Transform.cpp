@@ -90,7 +90,8 @@ Quat Transform::Rotation() const {
 }
 
 void Transform::SetRotation(Quat world) {
-	if (Store(localRotation, Normalize(parent ? parent->Rotation().Inverse() * world : world))) WorldChanged();
+	if (Store(localRotation, Normalize(parent ? parent->Rotation().Inverse() * world : world)))
+		WorldChanged();
 }
 
 void Transform::SetLocalRotation(Quat local) {

@@ -73,7 +73,8 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vec3 center, float radius, u
 		Collider* c = colliders[i];
 		if (!Counts(*c, layerMask, triggers)) continue;
 		const WorldShape& shape = CurrentShape(i);
-		if (!shape.degenerate && shape.bounds.Intersects(probe.bounds) && solver.Overlap(probe, shape)) out.push_back(c);
+		if (!shape.degenerate && shape.bounds.Intersects(probe.bounds) && solver.Overlap(probe, shape))
+			out.push_back(c);
 	}
 	return out;
 }

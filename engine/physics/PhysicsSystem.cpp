@@ -20,7 +20,8 @@ template <class T> bool ByCreation(const T* a, const T* b) {
 
 // Where item goes in a list sorted by creation.
 template <class T> size_t SortedPlace(const std::vector<T*>& list, const T* item) {
-	return static_cast<size_t>(std::lower_bound(list.begin(), list.end(), item, ByCreation<T>) - list.begin());
+	return static_cast<size_t>(std::lower_bound(list.begin(), list.end(), item, ByCreation<T>) -
+	                           list.begin());
 }
 
 template <class T> void InsertSorted(std::vector<T*>& list, T* item) {

@@ -169,47 +169,47 @@ struct Writer {
 };
 
 const Writer Writers[] = {
-    {"SetPosition", [](Transform& t, Tree&) { t.SetPosition({4, -1, 2}); }},
-    {"SetLocalPosition", [](Transform& t, Tree&) { t.SetLocalPosition({0.25f, 3, -1}); }},
+    {"SetPosition", [](Transform& t, Tree&) { t.SetPosition(Vec3(4, -1, 2)); }},
+    {"SetLocalPosition", [](Transform& t, Tree&) { t.SetLocalPosition(Vec3(0.25f, 3, -1)); }},
     {"SetRotation", [](Transform& t, Tree&) { t.SetRotation(Quat::Euler(5, 80, -20)); }},
     {"SetLocalRotation", [](Transform& t, Tree&) { t.SetLocalRotation(Quat::Euler(40, 0, 0)); }},
-    {"SetEulerAngles", [](Transform& t, Tree&) { t.SetEulerAngles({0, 120, 0}); }},
-    {"SetLocalEulerAngles", [](Transform& t, Tree&) { t.SetLocalEulerAngles({15, 15, 15}); }},
-    {"SetLocalScale", [](Transform& t, Tree&) { t.SetLocalScale({1, 2, 0.5f}); }},
+    {"SetEulerAngles", [](Transform& t, Tree&) { t.SetEulerAngles(Vec3(0, 120, 0)); }},
+    {"SetLocalEulerAngles", [](Transform& t, Tree&) { t.SetLocalEulerAngles(Vec3(15, 15, 15)); }},
+    {"SetLocalScale", [](Transform& t, Tree&) { t.SetLocalScale(Vec3(1, 2, 0.5f)); }},
     {"SetPositionAndRotation",
-     [](Transform& t, Tree&) { t.SetPositionAndRotation({-2, 0, 1}, Quat::Euler(0, 200, 0)); }},
-    {"SetForward", [](Transform& t, Tree&) { t.SetForward({1, 0.5f, -1}); }},
-    {"SetUp", [](Transform& t, Tree&) { t.SetUp({0.3f, 1, 0.2f}); }},
-    {"RotateEulerSelf", [](Transform& t, Tree&) { t.Rotate({0, 33, 0}); }},
-    {"RotateEulerWorld", [](Transform& t, Tree&) { t.Rotate({12, 0, 0}, Space::World); }},
-    {"RotateAxisSelf", [](Transform& t, Tree&) { t.Rotate({1, 1, 0}, 25); }},
-    {"RotateAxisWorld", [](Transform& t, Tree&) { t.Rotate({0, 0, 1}, -40, Space::World); }},
-    {"RotateAround", [](Transform& t, Tree&) { t.RotateAround({5, 0, 5}, Vec3::Up(), 90); }},
-    {"LookAtPoint", [](Transform& t, Tree&) { t.LookAt(Vec3{9, 4, -6}); }},
+     [](Transform& t, Tree&) { t.SetPositionAndRotation(Vec3(-2, 0, 1), Quat::Euler(0, 200, 0)); }},
+    {"SetForward", [](Transform& t, Tree&) { t.SetForward(Vec3(1, 0.5f, -1)); }},
+    {"SetUp", [](Transform& t, Tree&) { t.SetUp(Vec3(0.3f, 1, 0.2f)); }},
+    {"RotateEulerSelf", [](Transform& t, Tree&) { t.Rotate(Vec3(0, 33, 0)); }},
+    {"RotateEulerWorld", [](Transform& t, Tree&) { t.Rotate(Vec3(12, 0, 0), Space::World); }},
+    {"RotateAxisSelf", [](Transform& t, Tree&) { t.Rotate(Vec3(1, 1, 0), 25); }},
+    {"RotateAxisWorld", [](Transform& t, Tree&) { t.Rotate(Vec3(0, 0, 1), -40, Space::World); }},
+    {"RotateAround", [](Transform& t, Tree&) { t.RotateAround(Vec3(5, 0, 5), Vec3::Up(), 90); }},
+    {"LookAtPoint", [](Transform& t, Tree&) { t.LookAt(Vec3(9, 4, -6)); }},
     {"LookAtTransform", [](Transform& t, Tree& tree) { t.LookAt(*tree.other); }},
-    {"TranslateSelf", [](Transform& t, Tree&) { t.Translate({0, 0, 2}); }},
-    {"TranslateWorld", [](Transform& t, Tree&) { t.Translate({1, 0, 0}, Space::World); }},
+    {"TranslateSelf", [](Transform& t, Tree&) { t.Translate(Vec3(0, 0, 2)); }},
+    {"TranslateWorld", [](Transform& t, Tree&) { t.Translate(Vec3(1, 0, 0), Space::World); }},
     {"SetParentKeepingLocal", [](Transform& t, Tree& tree) { t.SetParent(tree.other, false); }},
     // Reparenting that keeps the world pose shows its worth when the new parent moves next.
     {"SetParentKeepingWorldThenNewParentMoves",
      [](Transform& t, Tree& tree) {
 	     t.SetParent(tree.other, true);
-	     tree.other->Translate({0, 1, 0});
+	     tree.other->Translate(Vec3(0, 1, 0));
      }},
     {"DetachKeepingLocal", [](Transform& t, Tree&) { t.SetParent(nullptr, false); }, true, true},
     {"DetachKeepingWorldThenOldParentMoves",
      [](Transform& t, Tree&) {
 	     Transform* old = t.Parent();
 	     t.SetParent(nullptr, true);
-	     if (old) old->Translate({0, 1, 0});
+	     if (old) old->Translate(Vec3(0, 1, 0));
      },
      false, true},
     {"WritesUpAndDownTheChain",
      [](Transform& t, Tree& tree) {
-	     t.Translate({0, 1, 0});
-	     tree.chain.back()->Rotate({0, 10, 0});
-	     if (t.Parent()) t.Parent()->SetLocalScale({1, 1, 2});
-	     t.Rotate({0, 0, 20});
+	     t.Translate(Vec3(0, 1, 0));
+	     tree.chain.back()->Rotate(Vec3(0, 10, 0));
+	     if (t.Parent()) t.Parent()->SetLocalScale(Vec3(1, 1, 2));
+	     t.Rotate(Vec3(0, 0, 20));
      }},
 };
 
@@ -287,8 +287,8 @@ TEST(TransformTest, WorldVersionStaysWhileNothingAboveIsWritten) {
 	Tree tree = MakeTree(rt);
 	const Transform& leaf = *tree.chain.back();
 	const uint64_t version = leaf.WorldVersion();
-	tree.other->Translate({1, 0, 0});                     // another tree
-	tree.chain[3]->GetObject().SetName("D renamed");      // not a pose
+	tree.other->Translate({1, 0, 0});                // another tree
+	tree.chain[3]->GetObject().SetName("D renamed"); // not a pose
 	(void)tree.chain[0]->Position();
 	tree.chain[2]->SetSiblingIndex(0);
 	EXPECT_EQ(leaf.WorldVersion(), version);

@@ -329,29 +329,51 @@ void NearMiss(ChangeScene& s) {
 }
 
 const Change Changes[] = {
-    {"BoxSize", {}, [](ChangeScene& s) { s.box->size = {2.4f, 2, 2}; },
-     [](ChangeScene& s) { s.box->size = {2, 2, 2}; }},
-    {"BoxCenter", {}, [](ChangeScene& s) { s.box->center = {0.2f, 0, 0}; },
+    {"BoxSize",
+     {},
+     [](ChangeScene& s) { s.box->size = Vec3(2.4f, 2, 2); },
+     [](ChangeScene& s) { s.box->size = Vec3(2, 2, 2); }},
+    {"BoxCenter",
+     {},
+     [](ChangeScene& s) { s.box->center = Vec3(0.2f, 0, 0); },
      [](ChangeScene& s) { s.box->center = {}; }},
-    {"ZoneScale", {}, [](ChangeScene& s) { T(s.zone).SetLocalScale({1.2f, 1, 1}); },
+    {"ZoneScale",
+     {},
+     [](ChangeScene& s) { T(s.zone).SetLocalScale(Vec3(1.2f, 1, 1)); },
      [](ChangeScene& s) { T(s.zone).SetLocalScale(Vec3::One()); }},
-    {"ZoneTurned", {}, [](ChangeScene& s) { T(s.zone).Rotate({0, 45, 0}); },
+    {"ZoneTurned",
+     {},
+     [](ChangeScene& s) { T(s.zone).Rotate(Vec3(0, 45, 0)); },
      [](ChangeScene& s) { T(s.zone).SetLocalRotation(Quat::Identity()); }},
-    {"ParentMoved", {}, [](ChangeScene& s) { T(s.parent).SetPosition({0.2f, 0, 0}); },
-     [](ChangeScene& s) { T(s.parent).SetPosition({}); }},
-    {"GrandparentMoved", {}, [](ChangeScene& s) { T(s.grandparent).Translate({0.2f, 0, 0}); },
-     [](ChangeScene& s) { T(s.grandparent).SetLocalPosition({}); }},
-    {"GrandparentScaled", {}, [](ChangeScene& s) { T(s.grandparent).SetLocalScale({1.2f, 1.2f, 1.2f}); },
+    {"ParentMoved",
+     {},
+     [](ChangeScene& s) { T(s.parent).SetPosition(Vec3(0.2f, 0, 0)); },
+     [](ChangeScene& s) { T(s.parent).SetPosition(Vec3()); }},
+    {"GrandparentMoved",
+     {},
+     [](ChangeScene& s) { T(s.grandparent).Translate(Vec3(0.2f, 0, 0)); },
+     [](ChangeScene& s) { T(s.grandparent).SetLocalPosition(Vec3()); }},
+    {"GrandparentScaled",
+     {},
+     [](ChangeScene& s) { T(s.grandparent).SetLocalScale(Vec3(1.2f, 1.2f, 1.2f)); },
      [](ChangeScene& s) { T(s.grandparent).SetLocalScale(Vec3::One()); }},
-    {"ZoneReparented", {}, [](ChangeScene& s) { T(s.zone).SetParent(&T(s.elsewhere), false); },
+    {"ZoneReparented",
+     {},
+     [](ChangeScene& s) { T(s.zone).SetParent(&T(s.elsewhere), false); },
      [](ChangeScene& s) { T(s.zone).SetParent(&T(s.parent), false); }},
-    {"SphereRadius", {}, [](ChangeScene& s) { s.sphere->radius = 0.7f; },
+    {"SphereRadius",
+     {},
+     [](ChangeScene& s) { s.sphere->radius = 0.7f; },
      [](ChangeScene& s) { s.sphere->radius = 0.5f; }},
-    {"SphereCenter", {}, [](ChangeScene& s) { s.sphere->center = {-0.2f, 0, 0}; },
+    {"SphereCenter",
+     {},
+     [](ChangeScene& s) { s.sphere->center = Vec3(-0.2f, 0, 0); },
      [](ChangeScene& s) { s.sphere->center = {}; }},
-    {"BodyMovePosition", {}, [](ChangeScene& s) { s.body->MovePosition({1.4f, 0, 0}); },
-     [](ChangeScene& s) { s.body->MovePosition({1.6f, 0, 0}); }},
-    {"BodyMoveRotation", [](ChangeScene& s) { s.sphere->center = {0.3f, 0, 0}; }, // reaches 1.4 m
+    {"BodyMovePosition",
+     {},
+     [](ChangeScene& s) { s.body->MovePosition(Vec3(1.4f, 0, 0)); },
+     [](ChangeScene& s) { s.body->MovePosition(Vec3(1.6f, 0, 0)); }},
+    {"BodyMoveRotation", [](ChangeScene& s) { s.sphere->center = Vec3(0.3f, 0, 0); }, // reaches 1.4 m
      [](ChangeScene& s) { s.body->MoveRotation(Quat::Euler(0, 180, 0)); },
      [](ChangeScene& s) { s.body->MoveRotation(Quat::Identity()); }},
     {"CapsuleHeight",
@@ -397,16 +419,17 @@ const Change Changes[] = {
      },
      [](ChangeScene& s) { s.visitor->GetComponent<MeshCollider>()->planarThickness = 1.4f; },
      [](ChangeScene& s) { s.visitor->GetComponent<MeshCollider>()->planarThickness = 1; }},
-    {"MovedWhileDisabled", {},
+    {"MovedWhileDisabled",
+     {},
      [](ChangeScene& s) {
 	     s.sphere->SetEnabled(false);
-	     T(s.visitor).SetPosition({1.4f, 0, 0});
+	     T(s.visitor).SetPosition(Vec3(1.4f, 0, 0));
 	     s.sphere->SetEnabled(true);
      },
-     [](ChangeScene& s) { T(s.visitor).SetPosition({1.6f, 0, 0}); }},
+     [](ChangeScene& s) { T(s.visitor).SetPosition(Vec3(1.6f, 0, 0)); }},
     {"ZoneBecomesTrigger",
      [](ChangeScene& s) {
-	     T(s.visitor).SetPosition({1.4f, 0, 0});
+	     T(s.visitor).SetPosition(Vec3(1.4f, 0, 0));
 	     s.box->isTrigger = false;
      },
      [](ChangeScene& s) { s.box->isTrigger = true; }, [](ChangeScene& s) { s.box->isTrigger = false; }},
@@ -414,13 +437,13 @@ const Change Changes[] = {
     // 0.2 m apart, so the pair is tested (and found apart) every step before the change.
     {"NearMissSphereGrows", NearMiss, [](ChangeScene& s) { s.sphere->radius = 0.8f; },
      [](ChangeScene& s) { s.sphere->radius = 0.5f; }},
-    {"NearMissVisitorSteps", NearMiss, [](ChangeScene& s) { s.body->MovePosition({1, 0, 1}); },
-     [](ChangeScene& s) { s.body->MovePosition({1.2f, 0, 1.2f}); }},
+    {"NearMissVisitorSteps", NearMiss, [](ChangeScene& s) { s.body->MovePosition(Vec3(1, 0, 1)); },
+     [](ChangeScene& s) { s.body->MovePosition(Vec3(1.2f, 0, 1.2f)); }},
     {"NearMissZoneTurnsBack", NearMiss, [](ChangeScene& s) { T(s.zone).SetLocalRotation(Quat::Identity()); },
-     [](ChangeScene& s) { T(s.zone).SetLocalEulerAngles({0, 45, 0}); }},
+     [](ChangeScene& s) { T(s.zone).SetLocalEulerAngles(Vec3(0, 45, 0)); }},
     {"VisitorGainsItsBody", // static against static never meets
      [](ChangeScene& s) {
-	     T(s.visitor).SetPosition({1.4f, 0, 0});
+	     T(s.visitor).SetPosition(Vec3(1.4f, 0, 0));
 	     s.body->SetEnabled(false);
      },
      [](ChangeScene& s) { s.body->SetEnabled(true); }, [](ChangeScene& s) { s.body->SetEnabled(false); }},
@@ -437,7 +460,8 @@ void ExpectRaysMeetFreshShapes(ChangeScene& s) {
 		WorldShape fresh;
 		std::optional<ShapeHit> expected;
 		if (c->Enabled() && c->BuildWorldShape(fresh)) expected = RayShape(fresh, from, along, 20);
-		auto hit = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == c; });
+		auto hit =
+		    std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == c; });
 		ASSERT_EQ(hit != hits.end(), expected.has_value()) << c->Object().Name();
 		if (expected) {
 			EXPECT_EQ(hit->distance, expected->distance) << c->Object().Name();
@@ -459,8 +483,8 @@ TEST_P(TriggerChangeTest, NextStepAndNextQuerySeeTheChange) {
 	change.partAgain(s);
 	ExpectRaysMeetFreshShapes(s);
 	s.f.Step(2);
-	EXPECT_EQ(journal,
-	          (std::vector<std::string>{"4:Zone.Enter(Visitor)", "5:Zone.Stay(Visitor)", "6:Zone.Exit(Visitor)"}));
+	EXPECT_EQ(journal, (std::vector<std::string>{"4:Zone.Enter(Visitor)", "5:Zone.Stay(Visitor)",
+	                                             "6:Zone.Exit(Visitor)"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, TriggerChangeTest, testing::ValuesIn(Changes),

@@ -34,13 +34,22 @@ void BroadPhase::Sort(const std::vector<WorldShape>& shapes) {
 	}
 }
 
-void BroadPhase::Prune(const std::vector<WorldShape>& shapes, std::vector<int>& active, float minX) {
-	for (size_t k = 0; k < active.size();) {
-		const WorldShape& s = shapes[static_cast<size_t>(active[k])];
-		if (s.bounds.center.x + s.bounds.extents.x < minX) { // minX already holds the margin
-			active[k] = active.back();
-			active.pop_back();
+void BroadPhase::Join(Active& active, int index, float maxX) {
+	active.list.push_back(index);
+	if (maxX < active.lowestMaxX) active.lowestMaxX = maxX;
+}
+
+void BroadPhase::Prune(const std::vector<WorldShape>& shapes, Active& active, float minX) {
+	if (!(active.lowestMaxX < minX)) return; // no box in the list ends before minX
+	std::vector<int>& list = active.list;
+	active.lowestMaxX = std::numeric_limits<float>::infinity();
+	for (size_t k = 0; k < list.size();) {
+		const float maxX = MaxX(shapes[static_cast<size_t>(list[k])]);
+		if (maxX < minX) { // minX already holds the margin
+			list[k] = list.back();
+			list.pop_back();
 		} else {
+			if (maxX < active.lowestMaxX) active.lowestMaxX = maxX;
 			++k;
 		}
 	}

@@ -8,12 +8,14 @@
 // (NoteChange), so a resting pointer is hit-tested again.
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/ui/Rect.h"
 
 namespace Engine {
+class SceneObject;
 class Transform;
-}
+} // namespace Engine
 
 namespace Engine::Ui {
 
@@ -23,13 +25,28 @@ class RectTransform;
 class LayoutRebuilder {
 public:
 	static void ForceRebuildLayoutImmediate(RectTransform& root);
-	// Lays out a whole canvas tree (the UiSystem's per-frame pass).
+	// Lays out a whole canvas tree.
 	static void RebuildCanvas(Canvas& canvas);
+	// The UiSystem's per-frame pass: every root canvas given, as UiHitTester::SortedCanvases lists them.
+	static void RebuildRootCanvases(const std::vector<Canvas*>& roots);
 
 private:
+	// What the pass needs of a node's components.
+	struct Parts {
+		RectTransform* rect = nullptr;
+		bool controlled = false; // a layout controller sits here
+	};
+	static Parts PartsOf(const SceneObject& object);
+	// The parts of `parent`'s `index`th child, from the parent's note while the child's components
+	// are unchanged.
+	static Parts NotedParts(RectTransform& parent, std::size_t index, const Transform& child);
 	// Lays out `node` (the `index`th child of its parent, whose rect is `parentRect`, below a canvas
 	// when `underCanvas`) and below; true when anything changed.
-	static bool LayoutNode(Transform& node, std::size_t index, const Rect& parentRect, bool underCanvas);
+	static bool LayoutNode(Transform& node, const Parts& parts, std::size_t index, const Rect& parentRect,
+	                       bool underCanvas);
+	// Folds a Transform move into anchoredPosition, then writes the pivot's place; true when
+	// anything the pointer cares about changed since the last pass.
+	static bool PlaceElement(Transform& node, RectTransform& rect, std::size_t index, const Rect& parentRect);
 	static Rect ParentRectOf(const Transform& node);
 	static void Report(bool changed);
 };

@@ -14,7 +14,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -63,16 +65,33 @@ private:
 	// The rect of an element that is not a root canvas, in its parent's rect.
 	Rect ChildRect(const Rect& parent) const;
 	Vec3 writtenLocal; // what the last layout wrote into the Transform
+	Rect laidIn;       // the parent's rect it was placed in
+	Vec2 laidAt;       // and the anchoredPosition it was placed at
 	bool written = false;
 	// What else the last layout saw, so it can tell the UiSystem whether anything that moves,
 	// sizes, shows or reorders an element changed since (see UiSystem::NoteChange).
-	Vec2 seenAnchorMin, seenAnchorMax, seenPivot, seenSizeDelta;
-	Quat seenRotation;
-	Vec3 seenScale;
-	const Transform* seenParent = nullptr;
-	std::size_t seenIndex = 0;
-	bool seenActive = false;
+	struct Seen {
+		Vec2 anchorMin, anchorMax, pivot, sizeDelta;
+		Quat rotation;
+		Vec3 scale;
+		const Transform* parent = nullptr;
+		std::size_t index = 0;
+		bool active = false;
+		bool operator==(const Seen&) const = default;
+	};
+	Seen seen;
 	bool seenAsCanvas = false; // laid out as a root canvas at least once
+	// The layout pass's note of each child, so a pass need not search the children's components:
+	// its rect and whether a layout controller sits on it, as of the child's component list then
+	// (its length and its newest component; a removal shortens it, an addition renews the newest).
+	struct ChildNote {
+		const Transform* child = nullptr;
+		RectTransform* rect = nullptr;
+		std::size_t components = 0;
+		uint64_t newest = 0;
+		bool controlled = false;
+	};
+	std::vector<ChildNote> childNotes;
 };
 
 // The rect of any UI object: its RectTransform's, or the canvas rect for a root overlay canvas

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <cstring>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -113,10 +115,10 @@ bool LayoutRebuilder::LayoutNode(Transform& node, const Parts& parts, size_t ind
 		}
 		if (rect) {
 			// A world-space canvas's own size is its sizeDelta; an overlay's pivot places it.
-			changed = changed || !rect->seenAsCanvas || rect->seen.sizeDelta != rect->sizeDelta ||
-			          rect->seen.pivot != rect->pivot;
-			rect->seen.sizeDelta = rect->sizeDelta;
-			rect->seen.pivot = rect->pivot;
+			changed = changed || !rect->seenAsCanvas || rect->laid.sizeDelta != rect->sizeDelta ||
+			          rect->laid.pivot != rect->pivot;
+			rect->laid.sizeDelta = rect->sizeDelta;
+			rect->laid.pivot = rect->pivot;
 			rect->seenAsCanvas = true;
 		}
 	} else if (rect) {
@@ -144,27 +146,35 @@ bool LayoutRebuilder::LayoutNode(Transform& node, const Parts& parts, size_t ind
 }
 
 bool LayoutRebuilder::PlaceElement(Transform& node, RectTransform& rect, size_t index, const Rect& parentRect) {
-	const Vec3 current = node.LocalPosition();
+	const Transform* parent = node.Parent();
+	const bool active = node.GetObject().ActiveSelf();
+	RectTransform::Laid now{rect.anchorMin,    rect.anchorMax,       rect.pivot,        rect.anchoredPosition,
+	                        rect.sizeDelta,    node.LocalPosition(), node.LocalRotation(), node.LocalScale(),
+	                        parentRect};
+	// Most elements rest: with every input as the last pass left it, it would write what is there.
+	if (rect.written && std::memcmp(&now, &rect.laid, sizeof now) == 0 && parent == rect.laidParent &&
+	    index == rect.laidIndex && active == rect.laidActive)
+		return false;
+	const Vec3 current = now.local;
+	const RectTransform::Laid& before = rect.laid;
+	if (rect.written && (current.x != before.local.x || current.y != before.local.y))
+		rect.anchoredPosition += Vec2{current.x - before.local.x, current.y - before.local.y};
+	const Vec2 pivot = rect.LocalPivotPositionIn(parentRect);
+	now.local = {pivot.x, pivot.y, current.z};
+	now.anchoredPosition = rect.anchoredPosition;
+	node.SetLocalPosition(now.local);
 	// The rect's size follows from these and the parent's rect, which the parent's own check
 	// covers; its screen place from the written position and the Transform's own rotation and scale.
-	const RectTransform::Seen now{rect.anchorMin,   rect.anchorMax,       rect.pivot,
-	                              rect.sizeDelta,   node.LocalRotation(), node.LocalScale(),
-	                              node.Parent(),    index,                node.GetObject().ActiveSelf()};
-	// Most elements rest: with every input as the last pass left it, it would write what is there.
-	if (rect.written && current == rect.writtenLocal && parentRect == rect.laidIn &&
-	    rect.anchoredPosition == rect.laidAt && rect.seen == now)
-		return false;
-	if (rect.written && (current.x != rect.writtenLocal.x || current.y != rect.writtenLocal.y))
-		rect.anchoredPosition += Vec2{current.x - rect.writtenLocal.x, current.y - rect.writtenLocal.y};
-	const Vec2 pivot = rect.LocalPivotPositionIn(parentRect);
-	const Vec3 local{pivot.x, pivot.y, current.z};
-	node.SetLocalPosition(local);
-	const bool changed = !rect.written || local != rect.writtenLocal || !(rect.seen == now);
-	rect.writtenLocal = local;
+	const bool changed = !rect.written || now.local != before.local || now.anchorMin != before.anchorMin ||
+	                     now.anchorMax != before.anchorMax || now.pivot != before.pivot ||
+	                     now.sizeDelta != before.sizeDelta || now.rotation != before.rotation ||
+	                     now.scale != before.scale || parent != rect.laidParent || index != rect.laidIndex ||
+	                     active != rect.laidActive;
+	rect.laid = now;
+	rect.laidParent = parent;
+	rect.laidIndex = index;
+	rect.laidActive = active;
 	rect.written = true;
-	rect.laidIn = parentRect;
-	rect.laidAt = rect.anchoredPosition;
-	rect.seen = now;
 	return changed;
 }
 

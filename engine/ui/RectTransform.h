@@ -64,22 +64,22 @@ private:
 	friend class LayoutRebuilder;
 	// The rect of an element that is not a root canvas, in its parent's rect.
 	Rect ChildRect(const Rect& parent) const;
-	Vec3 writtenLocal; // what the last layout wrote into the Transform
-	Rect laidIn;       // the parent's rect it was placed in
-	Vec2 laidAt;       // and the anchoredPosition it was placed at
-	bool written = false;
-	// What else the last layout saw, so it can tell the UiSystem whether anything that moves,
-	// sizes, shows or reorders an element changed since (see UiSystem::NoteChange).
-	struct Seen {
-		Vec2 anchorMin, anchorMax, pivot, sizeDelta;
+	// The element as the last layout left it: its fields, what it wrote into the Transform, the
+	// Transform's rotation and scale and the parent's rect it was placed in. A pass compares these
+	// bytewise to pass over a resting element; exactly, to tell the UiSystem whether anything that
+	// moves, sizes, shows or reorders it changed (see UiSystem::NoteChange).
+	struct Laid {
+		Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+		Vec3 local;
 		Quat rotation;
 		Vec3 scale;
-		const Transform* parent = nullptr;
-		std::size_t index = 0;
-		bool active = false;
-		bool operator==(const Seen&) const = default;
+		Rect parentRect;
 	};
-	Seen seen;
+	Laid laid;
+	const Transform* laidParent = nullptr;
+	std::size_t laidIndex = 0;
+	bool laidActive = false;
+	bool written = false;
 	bool seenAsCanvas = false; // laid out as a root canvas at least once
 	// The layout pass's note of each child, so a pass need not search the children's components:
 	// its rect and whether a layout controller sits on it, as of the child's component list then

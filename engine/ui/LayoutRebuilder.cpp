@@ -27,11 +27,12 @@ bool HasController(const SceneObject& object) {
 	return First<LayoutController>(object) != nullptr;
 }
 
-// A root canvas's own rect (what RectOf answers for it): the screen in canvas units on an overlay,
-// the RectTransform's sizeDelta on a world-space canvas.
-Rect RootCanvasRect(const Canvas& canvas, const RectTransform* rect) {
+// A root canvas's own rect (what RectOf answers for it): the screen in canvas units on an overlay
+// (Canvas::Size, from the scale the pass already worked out), the RectTransform's sizeDelta on a
+// world-space canvas.
+Rect RootCanvasRect(const Canvas& canvas, const RectTransform* rect, Vec2 screen, float scale) {
 	if (!canvas.IsOverlay() && !rect) return {};
-	const Vec2 size = canvas.IsOverlay() ? canvas.Size() : rect->sizeDelta;
+	const Vec2 size = canvas.IsOverlay() ? screen / scale : rect->sizeDelta;
 	const Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
 	return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
@@ -98,14 +99,16 @@ bool LayoutRebuilder::LayoutNode(Transform& node, const Parts& parts, size_t ind
 	RectTransform* const rect = parts.rect;
 	// Below a canvas a nested canvas lays out as any element; only a root canvas places itself.
 	Canvas* const canvas = underCanvas ? nullptr : First<Canvas>(object);
+	Vec2 screen;
+	float s = 1.0f;
 	if (canvas) {
 		if (canvas->IsOverlay()) {
 			// The canvas covers the screen; its scale turns canvas units into pixels.
 			const Runtime& rt = Runtime::Current();
+			screen = {static_cast<float>(rt.ScreenWidth()), static_cast<float>(rt.ScreenHeight())};
 			const Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
-			const Vec3 position{pivot.x * static_cast<float>(rt.ScreenWidth()),
-			                    pivot.y * static_cast<float>(rt.ScreenHeight()), 0};
-			const float s = canvas->ScaleFactor();
+			const Vec3 position{pivot.x * screen.x, pivot.y * screen.y, 0};
+			s = canvas->ScaleFactor();
 			const Vec3 scale{s, s, 1};
 			changed = node.Position() != position || node.LocalScale() != scale ||
 			          node.Rotation() != Quat::Identity();
@@ -131,7 +134,7 @@ bool LayoutRebuilder::LayoutNode(Transform& node, const Parts& parts, size_t ind
 	// After the controllers, which may have resized this node.
 	Rect own;
 	if (canvas)
-		own = RootCanvasRect(*canvas, rect);
+		own = RootCanvasRect(*canvas, rect, screen, s);
 	else if (rect)
 		own = rect->ChildRect(parentRect);
 	// By index and reading the list afresh: nothing here should change it, but a controller could.

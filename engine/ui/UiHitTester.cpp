@@ -29,8 +29,9 @@ std::vector<Canvas*> UiHitTester::SortedCanvases() const {
 	std::vector<Canvas*> out;
 	for (const Handle<Canvas>& h : canvases)
 		if (Canvas* c = h.Get(); c && c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
-	// Ties keep creation order, so a canvas made later draws on top, as a later sibling does.
-	std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+	// Ties go by creation order, so a canvas made later draws on top, as a later sibling does. That
+	// makes the order total, so a plain sort (no scratch buffer) gives the one answer.
+	std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
 		if (a->IsOverlay() != b->IsOverlay()) return !a->IsOverlay();
 		if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
 		return a->CreationId() < b->CreationId();

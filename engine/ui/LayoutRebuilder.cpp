@@ -75,20 +75,23 @@ void LayoutRebuilder::Report(bool changed) {
 }
 
 LayoutRebuilder::Parts LayoutRebuilder::PartsOf(const SceneObject& object) {
-	return {First<RectTransform>(object), HasController(object)};
+	RectTransform* rect = First<RectTransform>(object);
+	if (!rect) return {nullptr, HasController(object)};
+	return Noted(rect->ownNote, object.GetTransform());
 }
 
 LayoutRebuilder::Parts LayoutRebuilder::NotedParts(RectTransform& parent, std::size_t index, const Transform& child) {
 	if (parent.childNotes.size() <= index) parent.childNotes.resize(index + 1);
-	RectTransform::ChildNote& note = parent.childNotes[index];
-	const SceneObject& object = child.GetObject();
+	return Noted(parent.childNotes[index], child);
+}
+
+LayoutRebuilder::Parts LayoutRebuilder::Noted(RectTransform::PartsNote& note, const Transform& node) {
+	const SceneObject& object = node.GetObject();
 	const auto& components = object.Components();
 	const uint64_t newest = components.back()->CreationId();
-	if (note.child != &child || note.components != components.size() || note.newest != newest ||
-	    (note.rect && !note.rect->IsAlive())) {
-		const Parts parts = PartsOf(object);
-		note = {&child, parts.rect, components.size(), newest, parts.controlled};
-	}
+	if (note.object != &node || note.components != components.size() || note.newest != newest ||
+	    (note.rect && !note.rect->IsAlive()))
+		note = {&node, First<RectTransform>(object), components.size(), newest, HasController(object)};
 	return {note.rect, note.controlled};
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 class SceneObject;
@@ -20,7 +21,6 @@ class Transform;
 namespace Engine::Ui {
 
 class Canvas;
-class RectTransform;
 
 class LayoutRebuilder {
 public:
@@ -36,10 +36,12 @@ private:
 		RectTransform* rect = nullptr;
 		bool controlled = false; // a layout controller sits here
 	};
+	// An object's parts, from its rect's own note while its components are unchanged.
 	static Parts PartsOf(const SceneObject& object);
 	// The parts of `parent`'s `index`th child, from the parent's note while the child's components
 	// are unchanged.
 	static Parts NotedParts(RectTransform& parent, std::size_t index, const Transform& child);
+	static Parts Noted(RectTransform::PartsNote& note, const Transform& node);
 	// Lays out `node` (the `index`th child of its parent, whose rect is `parentRect`, below a canvas
 	// when `underCanvas`) and below; true when anything changed.
 	static bool LayoutNode(Transform& node, const Parts& parts, std::size_t index, const Rect& parentRect,

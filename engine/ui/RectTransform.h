@@ -81,17 +81,19 @@ private:
 	bool laidActive = false;
 	bool written = false;
 	bool seenAsCanvas = false; // laid out as a root canvas at least once
-	// The layout pass's note of each child, so a pass need not search the children's components:
-	// its rect and whether a layout controller sits on it, as of the child's component list then
-	// (its length and its newest component; a removal shortens it, an addition renews the newest).
-	struct ChildNote {
-		const Transform* child = nullptr;
+	// The layout pass's note of an object's parts, so a pass need not search its components: its
+	// rect and whether a layout controller sits on it, as of its component list then (its length
+	// and its newest component; a removal shortens it, an addition renews the newest). One for
+	// this object (used where it is reached without its parent's note) and one for each child.
+	struct PartsNote {
+		const Transform* object = nullptr;
 		RectTransform* rect = nullptr;
 		std::size_t components = 0;
 		uint64_t newest = 0;
 		bool controlled = false;
 	};
-	std::vector<ChildNote> childNotes;
+	PartsNote ownNote;
+	std::vector<PartsNote> childNotes;
 };
 
 // The rect of any UI object: its RectTransform's, or the canvas rect for a root overlay canvas

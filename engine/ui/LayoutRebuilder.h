@@ -6,6 +6,11 @@
 // positions are read in the same frame. Either way, a pass that finds anything moved, resized,
 // rotated, scaled, shown, hidden, added or reordered since the last one tells the UiSystem
 // (NoteChange), so a resting pointer is hit-tested again.
+//   cost  The pass still visits every element, shown or hidden (game code reads hidden elements'
+//         places too), but an element whose fields, parent's rect and Transform pose, parent,
+//         order and active flag are all as the last pass left them is passed over without
+//         writing, and each element's components are looked up once and noted (see
+//         RectTransform::PartsNote) rather than searched every frame.
 
 #include <cstddef>
 #include <vector>

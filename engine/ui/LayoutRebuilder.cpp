@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <cstring>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -11,28 +13,28 @@ namespace Engine::Ui {
 
 namespace {
 
-// The parts of a node the pass works with, found in one walk over its components (a pass visits
-// every shown element each frame).
-struct Parts {
-	Canvas* canvas = nullptr;
-	RectTransform* rect = nullptr;
-	bool controlled = false; // a layout controller sits here
-};
+// The first live T among the object's components after its Transform. A pass visits every element
+// each frame, so these stop at the first match instead of sorting out every component.
+template <class T> T* First(const SceneObject& object) {
+	const auto& components = object.Components();
+	for (std::size_t i = 1; i < components.size(); ++i)
+		if (Component* c = components[i].get(); c->IsAlive())
+			if (T* t = Component::As<T>(*c)) return t;
+	return nullptr;
+}
 
-Parts PartsOf(const SceneObject& object) {
-	Parts parts;
-	const Component* transform = &object.GetTransform();
-	for (const auto& c : object.Components()) {
-		Component* raw = c.get();
-		if (raw == transform || !raw->IsAlive()) continue;
-		if (auto* rect = Component::As<RectTransform>(*raw))
-			parts.rect = parts.rect ? parts.rect : rect;
-		else if (auto* canvas = Component::As<Canvas>(*raw))
-			parts.canvas = parts.canvas ? parts.canvas : canvas;
-		else if (Component::As<LayoutController>(*raw))
-			parts.controlled = true;
-	}
-	return parts;
+bool HasController(const SceneObject& object) {
+	return First<LayoutController>(object) != nullptr;
+}
+
+// A root canvas's own rect (what RectOf answers for it): the screen in canvas units on an overlay
+// (Canvas::Size, from the scale the pass already worked out), the RectTransform's sizeDelta on a
+// world-space canvas.
+Rect RootCanvasRect(const Canvas& canvas, const RectTransform* rect, Vec2 screen, float scale) {
+	if (!canvas.IsOverlay() && !rect) return {};
+	const Vec2 size = canvas.IsOverlay() ? screen / scale : rect->sizeDelta;
+	const Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
+	return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 } // namespace
@@ -41,15 +43,25 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 	// The whole canvas: an element's screen position depends on every ancestor's placement, and
 	// the canvas itself may not have been placed yet on the first frame.
 	if (auto* canvas = root.Object().GetComponentInParent<Canvas>()) {
-		Report(LayoutNode(canvas->RootCanvas().GetTransform(), 0, Rect{}, false));
+		Transform& node = canvas->RootCanvas().GetTransform();
+		Report(LayoutNode(node, PartsOf(node.GetObject()), 0, Rect{}, false));
 	} else {
 		Transform& node = root.GetTransform();
-		Report(LayoutNode(node, static_cast<size_t>(node.SiblingIndex()), ParentRectOf(node), false));
+		Report(LayoutNode(node, PartsOf(node.GetObject()), static_cast<size_t>(node.SiblingIndex()),
+		                  ParentRectOf(node), false));
 	}
 }
 
 void LayoutRebuilder::RebuildCanvas(Canvas& canvas) {
-	Report(LayoutNode(canvas.GetTransform(), 0, Rect{}, !canvas.IsRootCanvas()));
+	Transform& node = canvas.GetTransform();
+	Report(LayoutNode(node, PartsOf(node.GetObject()), 0, Rect{}, !canvas.IsRootCanvas()));
+}
+
+void LayoutRebuilder::RebuildRootCanvases(const std::vector<Canvas*>& roots) {
+	bool changed = false;
+	for (Canvas* canvas : roots)
+		changed = LayoutNode(canvas->GetTransform(), PartsOf(canvas->Object()), 0, Rect{}, false) || changed;
+	Report(changed);
 }
 
 Rect LayoutRebuilder::ParentRectOf(const Transform& node) {
@@ -62,21 +74,44 @@ void LayoutRebuilder::Report(bool changed) {
 	if (auto* ui = Runtime::Current().Find<UiSystem>()) ui->NoteChange();
 }
 
-bool LayoutRebuilder::LayoutNode(Transform& node, size_t index, const Rect& parentRect, bool underCanvas) {
+LayoutRebuilder::Parts LayoutRebuilder::PartsOf(const SceneObject& object) {
+	RectTransform* rect = First<RectTransform>(object);
+	if (!rect) return {nullptr, HasController(object)};
+	return Noted(rect->ownNote, object.GetTransform());
+}
+
+LayoutRebuilder::Parts LayoutRebuilder::NotedParts(RectTransform& parent, std::size_t index, const Transform& child) {
+	if (parent.childNotes.size() <= index) parent.childNotes.resize(index + 1);
+	return Noted(parent.childNotes[index], child);
+}
+
+LayoutRebuilder::Parts LayoutRebuilder::Noted(RectTransform::PartsNote& note, const Transform& node) {
+	const SceneObject& object = node.GetObject();
+	const auto& components = object.Components();
+	const uint64_t newest = components.back()->CreationId();
+	if (note.object != &node || note.components != components.size() || note.newest != newest ||
+	    (note.rect && !note.rect->IsAlive()))
+		note = {&node, First<RectTransform>(object), components.size(), newest, HasController(object)};
+	return {note.rect, note.controlled};
+}
+
+bool LayoutRebuilder::LayoutNode(Transform& node, const Parts& parts, size_t index, const Rect& parentRect,
+                                 bool underCanvas) {
 	bool changed = false;
 	SceneObject& object = node.GetObject();
-	const Parts parts = PartsOf(object);
-	Canvas* canvas = parts.canvas;
-	const bool rootCanvas = canvas && !underCanvas; // no canvas above it
-	if (rootCanvas) {
+	RectTransform* const rect = parts.rect;
+	// Below a canvas a nested canvas lays out as any element; only a root canvas places itself.
+	Canvas* const canvas = underCanvas ? nullptr : First<Canvas>(object);
+	Vec2 screen;
+	float s = 1.0f;
+	if (canvas) {
 		if (canvas->IsOverlay()) {
 			// The canvas covers the screen; its scale turns canvas units into pixels.
 			const Runtime& rt = Runtime::Current();
-			const RectTransform* rect = parts.rect;
+			screen = {static_cast<float>(rt.ScreenWidth()), static_cast<float>(rt.ScreenHeight())};
 			const Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
-			const Vec3 position{pivot.x * static_cast<float>(rt.ScreenWidth()),
-			                    pivot.y * static_cast<float>(rt.ScreenHeight()), 0};
-			const float s = canvas->ScaleFactor();
+			const Vec3 position{pivot.x * screen.x, pivot.y * screen.y, 0};
+			s = canvas->ScaleFactor();
 			const Vec3 scale{s, s, 1};
 			changed = node.Position() != position || node.LocalScale() != scale ||
 			          node.Rotation() != Quat::Identity();
@@ -84,41 +119,16 @@ bool LayoutRebuilder::LayoutNode(Transform& node, size_t index, const Rect& pare
 			node.SetRotation(Quat::Identity());
 			node.SetLocalScale(scale);
 		}
-		if (RectTransform* rect = parts.rect) {
+		if (rect) {
 			// A world-space canvas's own size is its sizeDelta; an overlay's pivot places it.
-			changed = changed || !rect->seenAsCanvas || rect->seenSizeDelta != rect->sizeDelta ||
-			          rect->seenPivot != rect->pivot;
-			rect->seenSizeDelta = rect->sizeDelta;
-			rect->seenPivot = rect->pivot;
+			changed = changed || !rect->seenAsCanvas || rect->laid.sizeDelta != rect->sizeDelta ||
+			          rect->laid.pivot != rect->pivot;
+			rect->laid.sizeDelta = rect->sizeDelta;
+			rect->laid.pivot = rect->pivot;
 			rect->seenAsCanvas = true;
 		}
-	} else if (RectTransform* rect = parts.rect) {
-		const Vec3 current = node.LocalPosition();
-		if (rect->written && (current.x != rect->writtenLocal.x || current.y != rect->writtenLocal.y))
-			rect->anchoredPosition +=
-			    Vec2{current.x - rect->writtenLocal.x, current.y - rect->writtenLocal.y};
-		const Vec2 pivot = rect->LocalPivotPositionIn(parentRect);
-		const Vec3 local{pivot.x, pivot.y, current.z};
-		node.SetLocalPosition(local);
-		// The rect's size follows from these and the parent's rect, which the parent's own
-		// check covers; its screen place from the written position and the Transform's own
-		// rotation and scale.
-		changed = !rect->written || local != rect->writtenLocal || rect->seenAnchorMin != rect->anchorMin ||
-		          rect->seenAnchorMax != rect->anchorMax || rect->seenPivot != rect->pivot ||
-		          rect->seenSizeDelta != rect->sizeDelta || rect->seenRotation != node.LocalRotation() ||
-		          rect->seenScale != node.LocalScale() || rect->seenParent != node.Parent() ||
-		          rect->seenIndex != index || rect->seenActive != object.ActiveSelf();
-		rect->writtenLocal = local;
-		rect->written = true;
-		rect->seenAnchorMin = rect->anchorMin;
-		rect->seenAnchorMax = rect->anchorMax;
-		rect->seenPivot = rect->pivot;
-		rect->seenSizeDelta = rect->sizeDelta;
-		rect->seenRotation = node.LocalRotation();
-		rect->seenScale = node.LocalScale();
-		rect->seenParent = node.Parent();
-		rect->seenIndex = index;
-		rect->seenActive = object.ActiveSelf();
+	} else if (rect) {
+		changed = PlaceElement(node, *rect, index, parentRect);
 	}
 	if (parts.controlled)
 		for (const auto& c : object.Components())
@@ -126,14 +136,51 @@ bool LayoutRebuilder::LayoutNode(Transform& node, size_t index, const Rect& pare
 				if (auto* controller = Component::As<LayoutController>(*c)) controller->ControlLayout();
 	// After the controllers, which may have resized this node.
 	Rect own;
-	if (rootCanvas)
-		own = RectOf(object).value_or(Rect{});
-	else if (parts.rect)
-		own = parts.rect->ChildRect(parentRect);
-	const std::vector<Transform*> children = node.Children();
-	for (size_t i = 0; i < children.size(); ++i)
-		if (children[i]->IsAlive())
-			changed = LayoutNode(*children[i], i, own, underCanvas || canvas) || changed;
+	if (canvas)
+		own = RootCanvasRect(*canvas, rect, screen, s);
+	else if (rect)
+		own = rect->ChildRect(parentRect);
+	// By index and reading the list afresh: nothing here should change it, but a controller could.
+	const std::vector<Transform*>& children = node.Children();
+	for (size_t i = 0; i < children.size(); ++i) {
+		Transform& child = *children[i];
+		if (!child.IsAlive()) continue;
+		const Parts childParts = rect ? NotedParts(*rect, i, child) : PartsOf(child.GetObject());
+		changed = LayoutNode(child, childParts, i, own, underCanvas || canvas) || changed;
+	}
+	return changed;
+}
+
+bool LayoutRebuilder::PlaceElement(Transform& node, RectTransform& rect, size_t index, const Rect& parentRect) {
+	const Transform* parent = node.Parent();
+	const bool active = node.GetObject().ActiveSelf();
+	RectTransform::Laid now{rect.anchorMin,    rect.anchorMax,       rect.pivot,        rect.anchoredPosition,
+	                        rect.sizeDelta,    node.LocalPosition(), node.LocalRotation(), node.LocalScale(),
+	                        parentRect};
+	// Most elements rest: with every input as the last pass left it, it would write what is there.
+	if (rect.written && std::memcmp(&now, &rect.laid, sizeof now) == 0 && parent == rect.laidParent &&
+	    index == rect.laidIndex && active == rect.laidActive)
+		return false;
+	const Vec3 current = now.local;
+	const RectTransform::Laid& before = rect.laid;
+	if (rect.written && (current.x != before.local.x || current.y != before.local.y))
+		rect.anchoredPosition += Vec2{current.x - before.local.x, current.y - before.local.y};
+	const Vec2 pivot = rect.LocalPivotPositionIn(parentRect);
+	now.local = {pivot.x, pivot.y, current.z};
+	now.anchoredPosition = rect.anchoredPosition;
+	node.SetLocalPosition(now.local);
+	// The rect's size follows from these and the parent's rect, which the parent's own check
+	// covers; its screen place from the written position and the Transform's own rotation and scale.
+	const bool changed = !rect.written || now.local != before.local || now.anchorMin != before.anchorMin ||
+	                     now.anchorMax != before.anchorMax || now.pivot != before.pivot ||
+	                     now.sizeDelta != before.sizeDelta || now.rotation != before.rotation ||
+	                     now.scale != before.scale || parent != rect.laidParent || index != rect.laidIndex ||
+	                     active != rect.laidActive;
+	rect.laid = now;
+	rect.laidParent = parent;
+	rect.laidIndex = index;
+	rect.laidActive = active;
+	rect.written = true;
 	return changed;
 }
 

@@ -81,9 +81,14 @@ void RectTransform::Stretch(float inset) {
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
 	const Rect r = GetRect();
-	const Transform& t = GetTransform();
-	return {t.TransformPoint({r.XMin(), r.YMin(), 0}), t.TransformPoint({r.XMin(), r.YMax(), 0}),
-	        t.TransformPoint({r.XMax(), r.YMax(), 0}), t.TransformPoint({r.XMax(), r.YMin(), 0})};
+	// One walk up the parent chain for all four corners (Transform::TransformPoint's product).
+	const glm::mat4 world = GetTransform().LocalToWorldMatrix();
+	const auto corner = [&](float x, float y) {
+		const glm::vec4 p = world * glm::vec4(x, y, 0.0f, 1.0f);
+		return Vec3{p.x, p.y, p.z};
+	};
+	return {corner(r.XMin(), r.YMin()), corner(r.XMin(), r.YMax()), corner(r.XMax(), r.YMax()),
+	        corner(r.XMax(), r.YMin())};
 }
 
 std::optional<Vec2> ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen,

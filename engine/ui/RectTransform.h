@@ -14,7 +14,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -62,17 +64,36 @@ private:
 	friend class LayoutRebuilder;
 	// The rect of an element that is not a root canvas, in its parent's rect.
 	Rect ChildRect(const Rect& parent) const;
-	Vec3 writtenLocal; // what the last layout wrote into the Transform
+	// The element as the last layout left it: its fields, what it wrote into the Transform, the
+	// Transform's rotation and scale and the parent's rect it was placed in. A pass compares these
+	// bytewise to pass over a resting element; exactly, to tell the UiSystem whether anything that
+	// moves, sizes, shows or reorders it changed (see UiSystem::NoteChange).
+	struct Laid {
+		Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+		Vec3 local;
+		Quat rotation;
+		Vec3 scale;
+		Rect parentRect;
+	};
+	Laid laid;
+	const Transform* laidParent = nullptr;
+	std::size_t laidIndex = 0;
+	bool laidActive = false;
 	bool written = false;
-	// What else the last layout saw, so it can tell the UiSystem whether anything that moves,
-	// sizes, shows or reorders an element changed since (see UiSystem::NoteChange).
-	Vec2 seenAnchorMin, seenAnchorMax, seenPivot, seenSizeDelta;
-	Quat seenRotation;
-	Vec3 seenScale;
-	const Transform* seenParent = nullptr;
-	std::size_t seenIndex = 0;
-	bool seenActive = false;
 	bool seenAsCanvas = false; // laid out as a root canvas at least once
+	// The layout pass's note of an object's parts, so a pass need not search its components: its
+	// rect and whether a layout controller sits on it, as of its component list then (its length
+	// and its newest component; a removal shortens it, an addition renews the newest). One for
+	// this object (used where it is reached without its parent's note) and one for each child.
+	struct PartsNote {
+		const Transform* object = nullptr;
+		RectTransform* rect = nullptr;
+		std::size_t components = 0;
+		uint64_t newest = 0;
+		bool controlled = false;
+	};
+	PartsNote ownNote;
+	std::vector<PartsNote> childNotes;
 };
 
 // The rect of any UI object: its RectTransform's, or the canvas rect for a root overlay canvas

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_set>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
@@ -30,8 +29,9 @@ std::vector<Canvas*> UiHitTester::SortedCanvases() const {
 	std::vector<Canvas*> out;
 	for (const Handle<Canvas>& h : canvases)
 		if (Canvas* c = h.Get(); c && c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
-	// Ties keep creation order, so a canvas made later draws on top, as a later sibling does.
-	std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+	// Ties go by creation order, so a canvas made later draws on top, as a later sibling does. That
+	// makes the order total, so a plain sort (no scratch buffer) gives the one answer.
+	std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
 		if (a->IsOverlay() != b->IsOverlay()) return !a->IsOverlay();
 		if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
 		return a->CreationId() < b->CreationId();
@@ -58,10 +58,13 @@ std::optional<Rect> UiHitTester::ScreenRect(const RectTransform& rect) const {
 
 void UiHitTester::Collect(Canvas& canvas, std::vector<Entry>& out) const {
 	// Viewports clip what scrolls inside them.
-	std::unordered_set<const SceneObject*> clippers;
+	std::vector<const SceneObject*> clippers; // a handful at most
 	for (ScrollRect* s : canvas.Object().GetComponentsInChildren<ScrollRect>())
 		if (s->IsActiveAndEnabled())
-			if (const RectTransform* v = s->Viewport()) clippers.insert(&v->Object());
+			if (const RectTransform* v = s->Viewport()) clippers.push_back(&v->Object());
+	const auto clips = [&](const SceneObject& o) {
+		return std::find(clippers.begin(), clippers.end(), &o) != clippers.end();
+	};
 
 	std::function<void(SceneObject&, float, bool, std::optional<Rect>)> visit =
 	    [&](SceneObject& o, float alpha, bool blocks, std::optional<Rect> clip) {
@@ -73,13 +76,13 @@ void UiHitTester::Collect(Canvas& canvas, std::vector<Entry>& out) const {
 			    blocks = blocks && g->blocksRaycasts;
 		    }
 		    const RectMask2D* mask = o.GetComponent<RectMask2D>();
-		    if ((mask && mask->Enabled()) || clippers.count(&o))
+		    if ((mask && mask->Enabled()) || clips(o))
 			    if (const auto* rect = o.GetComponent<RectTransform>())
 				    if (const auto screen = ScreenRect(*rect))
 					    clip = clip ? clip->Intersect(*screen) : *screen;
 		    for (Graphic* g : o.GetComponents<Graphic>())
 			    out.push_back({g, alpha, blocks, clip});
-		    const std::vector<Transform*> children = o.GetTransform().Children();
+		    const std::vector<Transform*>& children = o.GetTransform().Children();
 		    for (Transform* child : children)
 			    if (child->IsAlive()) visit(child->GetObject(), alpha, blocks, clip);
 	    };

@@ -34,8 +34,7 @@ void UiSystem::UnregisterCanvas(Canvas& canvas) {
 }
 
 void UiSystem::RebuildLayout() {
-	for (Canvas* c : hits.SortedCanvases())
-		LayoutRebuilder::RebuildCanvas(*c);
+	LayoutRebuilder::RebuildRootCanvases(hits.SortedCanvases());
 }
 
 Graphic* UiSystem::Raycast(Vec2 screen) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/CaseNames.h"
@@ -107,6 +110,138 @@ TEST(LayoutTest, ChildrenFollowParentsAndMovedTransformsKeepTheirMove) {
 	scene.rt.RunFrames(1);
 	r = scene.Ui().ScreenRect(fill);
 	EXPECT_NEAR(r->XMax(), 2 * (1125.0f - 120 - 5), 0.05f);
+}
+
+// Every element sits where its anchors put it now: its Transform at the pivot that the anchor
+// chain, read afresh, gives, and each root canvas over the screen at its scale.
+void ExpectLaidOut(const Transform& node, const std::string& at) {
+	for (const Transform* child : node.Children()) {
+		if (const auto* rect = child->GetObject().GetComponent<RectTransform>()) {
+			const Vec3 local = child->LocalPosition();
+			EXPECT_EQ((Vec2{local.x, local.y}), rect->LocalPivotPosition()) << at << ": " << child->GetObject().Name();
+		}
+		ExpectLaidOut(*child, at);
+	}
+}
+
+// Grows its element to `size` whenever the layout runs, as a content fitter would.
+class Grower : public Component, public LayoutController {
+public:
+	Vec2 size{100, 100};
+	void ControlLayout() override { GetComponent<RectTransform>()->sizeDelta = size; }
+};
+
+// The per-frame layout skips what has not changed since the last pass; whatever writer changed a
+// rect, the next frame shows it.
+TEST(LayoutTest, EveryWriterIsSeenOnTheNextFrame) {
+	struct Scene {
+		UiTestScene ui{1125, 2436};
+		RectTransform& panel = ui.Add("Panel", {{1, 1}, {1, 1}, {1, 1}, {-20, -30}, {300, 200}});
+		RectTransform& other = ui.Add("Other", {{0, 0}, {0, 0}, {0, 0}, {40, 50}, {500, 400}});
+		RectTransform& item = ui.Add("Item", {{0, 0}, {1, 1}, {0, 0}, {5, 5}, {-10, -10}}, &panel.GetTransform());
+		RectTransform& icon = ui.Add("Icon", {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-8, 0}, {16, 16}}, &item.GetTransform());
+		RectTransform& second = ui.Add("Second", Sized({30, 30}, {10, 0}), &panel.GetTransform());
+	};
+	struct Case {
+		const char* name;
+		std::function<void(Scene&)> change;
+	} cases[] = {
+	    {"AnchorMin", [](Scene& s) { s.panel.anchorMin = {0.5f, 0.5f}; }},
+	    {"AnchorMax", [](Scene& s) { s.item.anchorMax = {0.5f, 1}; }},
+	    {"Pivot", [](Scene& s) { s.panel.pivot = {0, 0}; }},
+	    {"AnchoredPosition", [](Scene& s) { s.panel.anchoredPosition.x -= 100; }},
+	    {"SizeDelta", [](Scene& s) { s.panel.sizeDelta.y += 60; }},
+	    {"SetAnchoredPosition", [](Scene& s) { s.item.SetAnchoredPosition({20, 30}); }},
+	    {"SetSizeDelta", [](Scene& s) { s.panel.SetSizeDelta({120, 80}); }},
+	    {"Stretch", [](Scene& s) { s.panel.Stretch(12); }},
+	    {"SetParentKeepingWorld", [](Scene& s) { s.item.GetTransform().SetParent(&s.other.GetTransform()); }},
+	    {"SetParentKeepingLocal",
+	     [](Scene& s) { s.item.GetTransform().SetParent(&s.other.GetTransform(), false); }},
+	    {"SiblingOrder", [](Scene& s) { s.second.GetTransform().SetAsFirstSibling(); }},
+	    {"HiddenThenChanged",
+	     [](Scene& s) {
+		     s.item.Object().SetActive(false);
+		     s.ui.rt.RunFrames(1);
+		     s.item.sizeDelta = {40, 40};
+	     }},
+	    {"AncestorHiddenThenChanged",
+	     [](Scene& s) {
+		     s.panel.Object().SetActive(false);
+		     s.ui.rt.RunFrames(1);
+		     s.panel.sizeDelta = {200, 100};
+		     s.icon.anchoredPosition = {3, 4};
+	     }},
+	    {"ShownAfterAChangeWhileHidden",
+	     [](Scene& s) {
+		     s.panel.Object().SetActive(false);
+		     s.ui.rt.RunFrames(1);
+		     s.panel.anchorMin = s.panel.anchorMax = {0.5f, 0.5f};
+		     s.ui.rt.RunFrames(1);
+		     s.panel.Object().SetActive(true);
+	     }},
+	    {"CanvasScale", [](Scene& s) { s.ui.canvas->GetComponent<CanvasScaler>()->matchWidthOrHeight = 0; }},
+	    {"ReferenceResolution",
+	     [](Scene& s) { s.ui.canvas->GetComponent<CanvasScaler>()->referenceResolution = {540, 1170}; }},
+	    {"ScreenSize", [](Scene& s) { s.ui.rt.Get().SetScreenSize(1080, 1920); }},
+	    {"ControllerResize",
+	     [](Scene& s) {
+		     auto& grower = s.item.Object().AddComponent<Grower>();
+		     s.ui.rt.RunFrames(1);
+		     grower.size = {50, 70};
+	     }},
+	    {"ChildAdded", [](Scene& s) { s.ui.Add("New", Sized({10, 10}, {1, 2}), &s.item.GetTransform()); }},
+	    {"ChildDestroyed",
+	     [](Scene& s) {
+		     Destroy(s.second.Object());
+		     s.panel.sizeDelta = {90, 90};
+	     }},
+	};
+	for (const Case& c : cases) {
+		Scene s;
+		s.ui.rt.RunFrames(2);
+		c.change(s);
+		s.ui.rt.RunFrames(1);
+		ExpectLaidOut(s.ui.canvas->GetTransform(), c.name);
+		const Vec2 screen{static_cast<float>(s.ui.rt.Get().ScreenWidth()),
+		                  static_cast<float>(s.ui.rt.Get().ScreenHeight())};
+		const float scale = s.ui.canvas->ScaleFactor();
+		EXPECT_EQ(s.ui.canvas->GetTransform().Position(), (Vec3{screen.x / 2, screen.y / 2, 0})) << c.name;
+		EXPECT_EQ(s.ui.canvas->GetTransform().LocalScale(), (Vec3{scale, scale, 1})) << c.name;
+	}
+}
+
+// Game code moving an element's Transform (a flying coin, a tween) keeps the move, whether the
+// element or only its parent moved, and whatever else changed in the same frame.
+TEST(LayoutTest, TransformMovesFoldIntoTheAnchoredPositionOnTheNextFrame) {
+	UiTestScene scene(1125, 2436);
+	RectTransform& panel = scene.Add("Panel", Sized({300, 200}, {10, 20}));
+	RectTransform& coin = scene.Add("Coin", Sized({20, 20}, {5, 5}), &panel.GetTransform());
+	scene.rt.RunFrames(2);
+	struct Case {
+		const char* name;
+		RectTransform* moved;
+		Vec3 by;
+		bool resizeParent;
+	} cases[] = {
+	    {"Element", &coin, {30, -40, 0}, false},
+	    {"Parent", &panel, {-15, 25, 0}, false},
+	    {"ElementWhileParentResizes", &coin, {7, 9, 0}, true},
+	};
+	for (const Case& c : cases) {
+		Transform& t = c.moved->GetTransform();
+		const Vec2 want = c.moved->anchoredPosition + Vec2{c.by.x, c.by.y};
+		t.SetLocalPosition(t.LocalPosition() + c.by);
+		const Vec3 world = t.Position();
+		if (c.resizeParent) panel.sizeDelta += Vec2{40, 40};
+		scene.rt.RunFrames(1);
+		EXPECT_EQ(c.moved->anchoredPosition, want) << c.name;
+		if (!c.resizeParent) {
+			EXPECT_EQ(t.Position(), world) << c.name;
+		}
+		ExpectLaidOut(scene.canvas->GetTransform(), c.name);
+		scene.rt.RunFrames(1);
+		EXPECT_EQ(c.moved->anchoredPosition, want) << c.name << " stays";
+	}
 }
 
 } // namespace

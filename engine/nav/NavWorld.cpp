@@ -45,6 +45,12 @@ std::optional<float> CornerDistanceToEnd(const dtCrowdAgent& ag) {
 	return distance;
 }
 
+// The two bodies are within CrowdTuning::ContactMargin of touching on the floor's plane.
+bool InContact(const dtCrowdAgent& a, const dtCrowdAgent& b) {
+	const float reach = a.params.radius + b.params.radius + CrowdTuning::ContactMargin;
+	return dtVdist2DSqr(a.npos, b.npos) < reach * reach;
+}
+
 } // namespace
 
 void NavWorld::DetourDeleter::operator()(dtNavMesh* p) const {
@@ -191,6 +197,7 @@ bool NavWorld::SetDestination(AgentId id, glm::vec3 point) {
 	if (dtStatusFailed(query->findNearestPoly(&point[0], &DestinationExtents[0], &filter, &ref, nearest)) ||
 	    !ref)
 		return false;
+	Unpark(*agent);
 	agent->destination = ToVec(nearest);
 	agent->destinationRef = ref;
 	if (agent->path != PathState::Requested) requested.push_back(SlotOf(*agent));
@@ -231,6 +238,7 @@ float NavWorld::RemainingDistance(AgentId id) const {
 bool NavWorld::ResetPath(AgentId id) {
 	Agent* agent = Find(id);
 	if (!agent) return false;
+	Unpark(*agent);
 	crowd->resetMoveTarget(SlotOf(*agent));
 	agent->path = PathState::None;
 	if (agent->stopped) SetStopped(*agent, false);
@@ -260,6 +268,7 @@ bool NavWorld::Warp(AgentId id, glm::vec3 position) {
 	dtVcopy(ag->npos, &(*target)[0]);
 	ag->desiredSpeed = 0;
 	ag->state = DT_CROWDAGENT_STATE_WALKING;
+	agent->parked = false;
 	crowd->resetMoveTarget(slot);
 	agent->path = PathState::None;
 	if (agent->stopped) SetStopped(*agent, false);
@@ -300,6 +309,7 @@ bool NavWorld::SetParams(AgentId id, const AgentParams& params) {
 		filters.Release(agent->filter);
 		agent->filter = filter;
 	}
+	Unpark(*agent);
 	agent->params = params;
 	ApplyParams(*agent);
 	return true;
@@ -350,9 +360,61 @@ void NavWorld::Update(float deltaTime) {
 	SubmitRequests();
 	if (!(deltaTime > 0)) return;
 	crowd->update(deltaTime, nullptr);
+	WakeTouchedByWalkers();
 	for (int slot : live) {
-		FollowPath(agents[static_cast<size_t>(slot)]);
-		NoteNeighbours(agents[static_cast<size_t>(slot)]);
+		Agent& agent = agents[static_cast<size_t>(slot)];
+		if (agent.parked) continue;
+		FollowPath(agent);
+		NoteNeighbours(agent);
+		if (Standing(agent) && !Touched(agent)) Park(agent);
+	}
+}
+
+// Standing still with nowhere to walk: at its stop, without a path, or without speed.
+bool NavWorld::Standing(const Agent& agent) const {
+	if (agent.path == PathState::Requested || agent.path == PathState::Searching) return false;
+	if (!agent.stopped && agent.path != PathState::None && agent.params.speed > 0) return false;
+	return dtVlenSqr(crowd->getAgent(SlotOf(agent))->vel) < CrowdTuning::StillSpeedSquared;
+}
+
+// Some neighbour (from this update) is in contact: the agent may still be pushed.
+bool NavWorld::Touched(const Agent& agent) const {
+	const dtCrowdAgent& ag = *crowd->getAgent(SlotOf(agent));
+	for (int i = 0; i < ag.nneis; ++i)
+		if (InContact(ag, *crowd->getAgent(ag.neis[i].idx))) return true;
+	return false;
+}
+
+// A parked agent keeps its place in the proximity grid, so walkers still see it, steer round it and
+// are kept out of it, but DetourCrowd skips everything else it would do for it each update (its
+// neighbour and wall queries, corners, steering, moves): its updates pass over any agent that is not
+// walking. Its velocity is zeroed, so walkers treat it as standing.
+void NavWorld::Park(Agent& agent) {
+	dtCrowdAgent* ag = crowd->getEditableAgent(SlotOf(agent));
+	dtVset(ag->vel, 0, 0, 0);
+	dtVset(ag->dvel, 0, 0, 0);
+	dtVset(ag->nvel, 0, 0, 0);
+	ag->state = DT_CROWDAGENT_STATE_INVALID;
+	agent.parked = true;
+}
+
+// Back into the crowd's update as it stood: the next update refreshes its neighbours and corners.
+void NavWorld::Unpark(Agent& agent) {
+	if (!agent.parked) return;
+	crowd->getEditableAgent(SlotOf(agent))->state = DT_CROWDAGENT_STATE_WALKING;
+	agent.parked = false;
+}
+
+// A walker that has come into contact with a parked agent wakes it, so the push between them is
+// shared again as between any two agents; it parks again once it stands clear.
+void NavWorld::WakeTouchedByWalkers() {
+	for (int slot : live) {
+		if (agents[static_cast<size_t>(slot)].parked) continue;
+		const dtCrowdAgent& ag = *crowd->getAgent(slot);
+		for (int i = 0; i < ag.nneis; ++i) {
+			Agent& other = agents[static_cast<size_t>(ag.neis[i].idx)];
+			if (other.parked && InContact(ag, *crowd->getAgent(ag.neis[i].idx))) Unpark(other);
+		}
 	}
 }
 

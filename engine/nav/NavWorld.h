@@ -1,7 +1,8 @@
 #pragma once
 // A baked navigation mesh with its queries and the crowd of agents walking it. Pure data: no scene
 // objects; components wrap agents by id. Agents move only in Update, so a frame's paths and moves happen
-// in one known place.
+// in one known place. An agent standing untouched costs the crowd almost nothing: it is left out of the
+// crowd's update (still an obstacle to walkers) until any setter here or a walker's touch moves it.
 //
 // Built from an empty mesh (a failed bake), the world refuses everything: queries find nothing, agents
 // cannot be added, Update does nothing.
@@ -110,6 +111,7 @@ private:
 		PathState path = PathState::None;
 		bool stopped = false; // within the stopping distance: held at no speed
 		bool crowded = false; // many neighbours: cheaper avoidance (see CrowdTuning)
+		bool parked = false;  // standing untouched: out of the crowd's update (see Park)
 	};
 	struct DetourDeleter {
 		void operator()(dtNavMesh* p) const;
@@ -125,6 +127,11 @@ private:
 	void ApplyParams(const Agent& agent);
 	void SetStopped(Agent& agent, bool stopped);
 	void NoteNeighbours(Agent& agent);
+	bool Standing(const Agent& agent) const;
+	bool Touched(const Agent& agent) const;
+	void Park(Agent& agent);
+	void Unpark(Agent& agent);
+	void WakeTouchedByWalkers();
 	void SubmitRequests();
 	void FollowPath(Agent& agent);
 	// The agent's path as corner points, start first; empty without a corridor.

@@ -329,8 +329,15 @@ bool Avoids(const NavWorld& world, AgentId id) {
 	return (crowd.getAgent(static_cast<int>(id.slot))->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) != 0;
 }
 
+// Whether DetourCrowd updates the agent (neighbours, corners, steering, moves) or has it parked.
+bool InCrowdUpdate(const NavWorld& world, AgentId id) {
+	dtCrowd& crowd = const_cast<dtCrowd&>(*world.Crowd()); // as in Avoids
+	return crowd.getAgent(static_cast<int>(id.slot))->state == DT_CROWDAGENT_STATE_WALKING;
+}
+
 // Every way an agent comes to stand or walks on again: what the crowd does for it after the
-// call (and the frames it needs) is what its speed now says.
+// call (and the frames it needs) is what its speed now says. Standing, it is out of the crowd's
+// update; the call brings it back at once, so the next update acts on it.
 struct StandOrWalk {
 	const char* name;
 	void (*stand)(NavWorld&, AgentId);
@@ -390,8 +397,10 @@ TEST_P(StandOrWalkTest, AvoidanceFollowsWhetherTheAgentHasSpeed) {
 	for (int i = 0; i < 200; ++i)
 		world.Update(Step);
 	EXPECT_FALSE(Avoids(world, id)) << "standing";
+	EXPECT_FALSE(InCrowdUpdate(world, id)) << "standing";
 	const glm::vec3 stood = *world.Position(id);
 	c.walkOn(world, id);
+	EXPECT_TRUE(InCrowdUpdate(world, id)) << "called";
 	bool avoided = false;
 	for (int i = 0; i < 50 && !avoided; ++i) {
 		world.Update(Step);

@@ -51,6 +51,31 @@ bool InContact(const dtCrowdAgent& a, const dtCrowdAgent& b) {
 	return dtVdist2DSqr(a.npos, b.npos) < reach * reach;
 }
 
+// What DetourCrowd keeps of an agent between updates, copied into a fresh agent of another crowd
+// (see Grow). The neighbours and walls are found again by the next update.
+void CarryOver(const dtCrowdAgent& from, dtCrowdAgent& to) {
+	to.corridor.reset(from.corridor.getFirstPoly(), from.npos);
+	to.corridor.setCorridor(from.corridor.getTarget(), from.corridor.getPath(), from.corridor.getPathCount());
+	to.state = from.state;
+	to.partial = from.partial;
+	to.topologyOptTime = from.topologyOptTime;
+	to.desiredSpeed = from.desiredSpeed;
+	dtVcopy(to.npos, from.npos);
+	dtVcopy(to.disp, from.disp);
+	dtVcopy(to.dvel, from.dvel);
+	dtVcopy(to.nvel, from.nvel);
+	dtVcopy(to.vel, from.vel);
+	to.ncorners = from.ncorners;
+	std::copy(std::begin(from.cornerVerts), std::end(from.cornerVerts), to.cornerVerts);
+	std::copy(std::begin(from.cornerFlags), std::end(from.cornerFlags), to.cornerFlags);
+	std::copy(std::begin(from.cornerPolys), std::end(from.cornerPolys), to.cornerPolys);
+	to.targetState = from.targetState;
+	to.targetRef = from.targetRef;
+	dtVcopy(to.targetPos, from.targetPos);
+	to.targetReplan = from.targetReplan;
+	to.targetReplanTime = from.targetReplanTime;
+}
+
 } // namespace
 
 void NavWorld::DetourDeleter::operator()(dtNavMesh* p) const {
@@ -63,12 +88,13 @@ void NavWorld::DetourDeleter::operator()(dtCrowd* p) const {
 	dtFreeCrowd(p);
 }
 
-NavWorld::NavWorld(NavMeshData data, NavWorldSettings settings) {
+NavWorld::NavWorld(NavMeshData data, NavWorldSettings requested) : settings(requested) {
 	if (data.IsEmpty()) return; // the bake has said why
-	if (settings.maxAgents <= 0 || !(settings.maxAgentRadius > 0)) {
+	if (settings.maxAgents <= 0 || settings.startAgents <= 0 || !(settings.maxAgentRadius > 0)) {
 		Log::Error("Navigation world settings are bad; using the defaults");
 		settings = {};
 	}
+	const int capacity = std::min(settings.startAgents, settings.maxAgents);
 	tile = std::move(data.tile);
 	mesh.reset(dtAllocNavMesh());
 	// The world keeps the bytes (no DT_TILE_FREE_DATA): Detour links the tile in place.
@@ -81,14 +107,14 @@ NavWorld::NavWorld(NavMeshData data, NavWorldSettings settings) {
 	query.reset(dtAllocNavMeshQuery());
 	crowd.reset(dtAllocCrowd());
 	if (!query || dtStatusFailed(query->init(mesh.get(), QueryNodes)) || !crowd ||
-	    !crowd->init(settings.maxAgents, settings.maxAgentRadius, mesh.get())) {
+	    !crowd->init(capacity, settings.maxAgentRadius, mesh.get())) {
 		Log::Error("Navigation world could not allocate its crowd");
 		crowd.reset();
 		query.reset();
 		return;
 	}
 	CrowdTuning::ConfigureAvoidance(*crowd);
-	agents.resize(static_cast<size_t>(settings.maxAgents));
+	agents.resize(static_cast<size_t>(capacity));
 }
 
 NavWorld::~NavWorld() = default;
@@ -137,7 +163,8 @@ std::optional<AgentId> NavWorld::AddAgent(glm::vec3 position, const AgentParams&
 		return std::nullopt;
 	}
 	const dtCrowdAgentParams crowdParams = CrowdTuning::ToCrowdParams(params, filter, false);
-	const int slot = crowd->addAgent(&(*start)[0], &crowdParams);
+	int slot = crowd->addAgent(&(*start)[0], &crowdParams);
+	if (slot < 0 && Grow()) slot = crowd->addAgent(&(*start)[0], &crowdParams);
 	if (slot < 0) {
 		filters.Release(filter);
 		Log::Error("Navigation crowd is full");
@@ -167,6 +194,42 @@ bool NavWorld::RemoveAgent(AgentId id) {
 	const uint32_t generation = agent->generation;
 	*agent = Agent{};
 	agent->generation = generation; // kept, so the id goes stale and the next agent here gets a new one
+	return true;
+}
+
+// DetourCrowd cannot resize, so a fuller crowd is made and every agent is carried over into the same
+// slot, walking on as it was; placeholders keep the free slots' places until all are in.
+bool NavWorld::Grow() {
+	const int capacity = crowd->getAgentCount();
+	if (capacity >= settings.maxAgents || live.empty()) return false;
+	std::unique_ptr<dtCrowd, DetourDeleter> grown(dtAllocCrowd());
+	if (!grown || !grown->init(std::min(capacity * 2, settings.maxAgents), settings.maxAgentRadius,
+	                           mesh.get()))
+		return false;
+	CrowdTuning::ConfigureAvoidance(*grown);
+	for (int i = 0; i < DT_CROWD_MAX_QUERY_FILTER_TYPE; ++i)
+		*grown->getEditableFilter(i) = *crowd->getFilter(i);
+	const dtCrowdAgent& anyone = *crowd->getAgent(live.front());
+	std::vector<int> placeholders;
+	for (int slot = 0; slot < capacity; ++slot) {
+		const dtCrowdAgent& from = *crowd->getAgent(slot);
+		if (!from.active) {
+			placeholders.push_back(grown->addAgent(anyone.npos, &anyone.params));
+			continue;
+		}
+		if (grown->addAgent(from.npos, &from.params) != slot) return false;
+		CarryOver(from, *grown->getEditableAgent(slot));
+		// A search in flight belonged to the old crowd's queue: it is asked again, walking the old path
+		// meanwhile.
+		if (from.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+		    from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+		    from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH)
+			grown->requestMoveTarget(slot, from.targetRef, from.targetPos);
+	}
+	for (int slot : placeholders)
+		grown->removeAgent(slot);
+	crowd = std::move(grown);
+	agents.resize(static_cast<size_t>(crowd->getAgentCount()));
 	return true;
 }
 

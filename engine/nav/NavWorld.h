@@ -26,7 +26,10 @@ class dtCrowd;
 namespace Engine::Nav {
 
 struct NavWorldSettings {
-	int maxAgents = 1024;        // > 0
+	int maxAgents = 1024;        // > 0; AddAgent refuses more
+	// > 0; the crowd starts with room for this many (DetourCrowd walks every slot each update, used or
+	// not) and doubles, up to maxAgents, whenever it is full
+	int startAgents = 32;
 	float maxAgentRadius = 1.0f; // metres, > 0; the largest radius expected, sizes neighbour searches
 };
 
@@ -124,6 +127,7 @@ private:
 	int SlotOf(const Agent& agent) const { return static_cast<int>(&agent - agents.data()); }
 	std::optional<glm::vec3> Nearest(glm::vec3 position, float maxDistance, uint32_t areaMask,
 	                                 unsigned int* ref) const;
+	bool Grow();
 	void ApplyParams(const Agent& agent);
 	void SetStopped(Agent& agent, bool stopped);
 	void NoteNeighbours(Agent& agent);
@@ -142,6 +146,7 @@ private:
 	std::unique_ptr<dtNavMesh, DetourDeleter> mesh;
 	std::unique_ptr<dtNavMeshQuery, DetourDeleter> query;
 	std::unique_ptr<dtCrowd, DetourDeleter> crowd;
+	NavWorldSettings settings;
 	CrowdFilters filters;
 	std::vector<Agent> agents;  // by crowd slot
 	std::vector<int> live;      // slots of present agents

@@ -34,9 +34,9 @@ float StopDistance(const AgentParams& p) {
 }
 
 // The distance left along the crowd's corner window when the path's end is in it. DetourCrowd refreshes
-// the corners every update, so this costs a few additions per agent rather than a path query.
+// the corners every update (a parked agent's stay true: it has not moved), so this costs a few
+// additions per agent rather than a path query.
 std::optional<float> CornerDistanceToEnd(const dtCrowdAgent& ag) {
-	if (ag.state == DT_CROWDAGENT_STATE_INVALID) return std::nullopt;
 	if (ag.ncorners == 0) return 0.0f; // corners closer than DetourCrowd's minimum are already dropped
 	if (!(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) return std::nullopt;
 	float distance = dtVdist(ag.npos, &ag.cornerVerts[0]);
@@ -291,6 +291,8 @@ float NavWorld::RemainingDistance(AgentId id) const {
 	if (agent->path == PathState::Requested || agent->path == PathState::Searching)
 		return std::numeric_limits<float>::infinity();
 	if (agent->path != PathState::Ready) return 0.0f;
+	// Walkers ask this every frame; most are near enough their end for the crowd's corners to hold it.
+	if (const std::optional<float> near = CornerDistanceToEnd(*crowd->getAgent(SlotOf(*agent)))) return *near;
 	const std::vector<glm::vec3> corners = StraightPath(*agent);
 	float distance = 0.0f;
 	for (size_t i = 1; i < corners.size(); ++i)

@@ -203,8 +203,8 @@ bool NavWorld::Grow() {
 	const int capacity = crowd->getAgentCount();
 	if (capacity >= settings.maxAgents || live.empty()) return false;
 	std::unique_ptr<dtCrowd, DetourDeleter> grown(dtAllocCrowd());
-	if (!grown || !grown->init(std::min(capacity * 2, settings.maxAgents), settings.maxAgentRadius,
-	                           mesh.get()))
+	if (!grown ||
+	    !grown->init(std::min(capacity * 2, settings.maxAgents), settings.maxAgentRadius, mesh.get()))
 		return false;
 	CrowdTuning::ConfigureAvoidance(*grown);
 	for (int i = 0; i < DT_CROWD_MAX_QUERY_FILTER_TYPE; ++i)

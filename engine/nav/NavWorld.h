@@ -26,7 +26,7 @@ class dtCrowd;
 namespace Engine::Nav {
 
 struct NavWorldSettings {
-	int maxAgents = 1024;        // > 0; AddAgent refuses more
+	int maxAgents = 1024; // > 0; AddAgent refuses more
 	// > 0; the crowd starts with room for this many (DetourCrowd walks every slot each update, used or
 	// not) and doubles, up to maxAgents, whenever it is full
 	int startAgents = 32;

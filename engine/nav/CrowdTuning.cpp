@@ -44,7 +44,9 @@ dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, boo
 	p.height = params.height;
 	p.maxAcceleration = params.acceleration;
 	p.maxSpeed = stopped ? 0.0f : params.speed;
-	p.collisionQueryRange = params.radius * 8.0f;
+	// In a crowd the nearest few neighbours, all DetourCrowd steers by, are close: a nearer search
+	// finds them over fewer grid cells and fewer candidates.
+	p.collisionQueryRange = params.radius * (crowded ? 6.0f : 8.0f);
 	p.pathOptimizationRange = params.radius * 30.0f;
 	p.separationWeight = SeparationAtZero + (SeparationAtMax - SeparationAtZero) * t;
 	p.updateFlags =

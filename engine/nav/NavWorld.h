@@ -30,7 +30,9 @@ struct NavWorldSettings {
 	// > 0; the crowd starts with room for this many (DetourCrowd walks every slot each update, used or
 	// not) and doubles, up to maxAgents, whenever it is full
 	int startAgents = 32;
-	float maxAgentRadius = 1.0f; // metres, > 0; the largest radius expected, sizes neighbour searches
+	// metres, > 0; the largest radius expected. DetourCrowd finds neighbours in a grid of cells three
+	// times this: the game's agents (0.35 to 0.5 m) search a few small cells rather than a wide block
+	float maxAgentRadius = 0.5f;
 };
 
 class NavWorld {

@@ -29,9 +29,11 @@ void ConfigureAvoidance(dtCrowd& crowd) {
 		p.adaptiveRings = 2;
 		p.adaptiveDepth = 2;
 		crowd.setObstacleAvoidanceParams(band, &p);
-		// In a crowd the pattern is not refined a second time: half the samples, each already
-		// dearer by every neighbour, so a guest's cost stays near what it is in the open.
+		// In a crowd the pattern is not refined a second time and has five spokes, not seven:
+		// eleven samples instead of thirty, each already dearer by every neighbour, so a guest's
+		// cost stays near what it is in the open. Neighbours close by leave few ways out anyway.
 		p.adaptiveDepth = 1;
+		p.adaptiveDivs = 5;
 		crowd.setObstacleAvoidanceParams(band + AvoidanceBands, &p);
 	}
 }

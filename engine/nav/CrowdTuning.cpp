@@ -29,9 +29,11 @@ void ConfigureAvoidance(dtCrowd& crowd) {
 		p.adaptiveRings = 2;
 		p.adaptiveDepth = 2;
 		crowd.setObstacleAvoidanceParams(band, &p);
-		// In a crowd the pattern is not refined a second time: half the samples, each already
-		// dearer by every neighbour, so a guest's cost stays near what it is in the open.
+		// In a crowd the pattern is not refined a second time and has five spokes, not seven:
+		// eleven samples instead of thirty, each already dearer by every neighbour, so a guest's
+		// cost stays near what it is in the open. Neighbours close by leave few ways out anyway.
 		p.adaptiveDepth = 1;
+		p.adaptiveDivs = 5;
 		crowd.setObstacleAvoidanceParams(band + AvoidanceBands, &p);
 	}
 }
@@ -44,7 +46,9 @@ dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, boo
 	p.height = params.height;
 	p.maxAcceleration = params.acceleration;
 	p.maxSpeed = stopped ? 0.0f : params.speed;
-	p.collisionQueryRange = params.radius * 8.0f;
+	// In a crowd the nearest few neighbours, all DetourCrowd steers by, are close: a nearer search
+	// finds them over fewer grid cells and fewer candidates.
+	p.collisionQueryRange = params.radius * (crowded ? 6.0f : 8.0f);
 	p.pathOptimizationRange = params.radius * 30.0f;
 	p.separationWeight = SeparationAtZero + (SeparationAtMax - SeparationAtZero) * t;
 	p.updateFlags =

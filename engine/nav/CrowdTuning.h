@@ -17,10 +17,14 @@ namespace Engine::Nav::CrowdTuning {
 
 static constexpr int AvoidanceBands = 4; // priorities 0-24, 25-49, 50-74, 75-99
 // An agent with at least this many neighbours in reach is crowded (and stops being so at two
-// fewer): it samples its avoidance velocities once, not refined, since each sample costs a check
-// against every neighbour.
+// fewer): it samples its avoidance velocities once, not refined and on fewer spokes, since each
+// sample costs a check against every neighbour, and searches a nearer ring for its neighbours.
 static constexpr int CrowdedNeighbours = 4;
 static constexpr int MaxPriority = 99;
+// A standing agent this slow (m/s, squared) with no neighbour within ContactMargin metres of its
+// body leaves the crowd's update until something moves it.
+static constexpr float StillSpeedSquared = 1e-4f;
+static constexpr float ContactMargin = 0.05f;
 static constexpr float MinStoppingDistance = 0.05f; // metres; a nearer stop would never be reached
 
 // Installs the avoidance bands into `crowd` (indices 0..AvoidanceBands-1, then their crowded

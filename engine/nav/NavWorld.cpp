@@ -34,15 +34,46 @@ float StopDistance(const AgentParams& p) {
 }
 
 // The distance left along the crowd's corner window when the path's end is in it. DetourCrowd refreshes
-// the corners every update, so this costs a few additions per agent rather than a path query.
+// the corners every update (a parked agent's stay true: it has not moved), so this costs a few
+// additions per agent rather than a path query.
 std::optional<float> CornerDistanceToEnd(const dtCrowdAgent& ag) {
-	if (ag.state == DT_CROWDAGENT_STATE_INVALID) return std::nullopt;
 	if (ag.ncorners == 0) return 0.0f; // corners closer than DetourCrowd's minimum are already dropped
 	if (!(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) return std::nullopt;
 	float distance = dtVdist(ag.npos, &ag.cornerVerts[0]);
 	for (int i = 1; i < ag.ncorners; ++i)
 		distance += dtVdist(&ag.cornerVerts[(i - 1) * 3], &ag.cornerVerts[i * 3]);
 	return distance;
+}
+
+// The two bodies are within CrowdTuning::ContactMargin of touching on the floor's plane.
+bool InContact(const dtCrowdAgent& a, const dtCrowdAgent& b) {
+	const float reach = a.params.radius + b.params.radius + CrowdTuning::ContactMargin;
+	return dtVdist2DSqr(a.npos, b.npos) < reach * reach;
+}
+
+// What DetourCrowd keeps of an agent between updates, copied into a fresh agent of another crowd
+// (see Grow). The neighbours and walls are found again by the next update.
+void CarryOver(const dtCrowdAgent& from, dtCrowdAgent& to) {
+	to.corridor.reset(from.corridor.getFirstPoly(), from.npos);
+	to.corridor.setCorridor(from.corridor.getTarget(), from.corridor.getPath(), from.corridor.getPathCount());
+	to.state = from.state;
+	to.partial = from.partial;
+	to.topologyOptTime = from.topologyOptTime;
+	to.desiredSpeed = from.desiredSpeed;
+	dtVcopy(to.npos, from.npos);
+	dtVcopy(to.disp, from.disp);
+	dtVcopy(to.dvel, from.dvel);
+	dtVcopy(to.nvel, from.nvel);
+	dtVcopy(to.vel, from.vel);
+	to.ncorners = from.ncorners;
+	std::copy(std::begin(from.cornerVerts), std::end(from.cornerVerts), to.cornerVerts);
+	std::copy(std::begin(from.cornerFlags), std::end(from.cornerFlags), to.cornerFlags);
+	std::copy(std::begin(from.cornerPolys), std::end(from.cornerPolys), to.cornerPolys);
+	to.targetState = from.targetState;
+	to.targetRef = from.targetRef;
+	dtVcopy(to.targetPos, from.targetPos);
+	to.targetReplan = from.targetReplan;
+	to.targetReplanTime = from.targetReplanTime;
 }
 
 } // namespace
@@ -57,12 +88,13 @@ void NavWorld::DetourDeleter::operator()(dtCrowd* p) const {
 	dtFreeCrowd(p);
 }
 
-NavWorld::NavWorld(NavMeshData data, NavWorldSettings settings) {
+NavWorld::NavWorld(NavMeshData data, NavWorldSettings requested) : settings(requested) {
 	if (data.IsEmpty()) return; // the bake has said why
-	if (settings.maxAgents <= 0 || !(settings.maxAgentRadius > 0)) {
+	if (settings.maxAgents <= 0 || settings.startAgents <= 0 || !(settings.maxAgentRadius > 0)) {
 		Log::Error("Navigation world settings are bad; using the defaults");
 		settings = {};
 	}
+	const int capacity = std::min(settings.startAgents, settings.maxAgents);
 	tile = std::move(data.tile);
 	mesh.reset(dtAllocNavMesh());
 	// The world keeps the bytes (no DT_TILE_FREE_DATA): Detour links the tile in place.
@@ -75,14 +107,14 @@ NavWorld::NavWorld(NavMeshData data, NavWorldSettings settings) {
 	query.reset(dtAllocNavMeshQuery());
 	crowd.reset(dtAllocCrowd());
 	if (!query || dtStatusFailed(query->init(mesh.get(), QueryNodes)) || !crowd ||
-	    !crowd->init(settings.maxAgents, settings.maxAgentRadius, mesh.get())) {
+	    !crowd->init(capacity, settings.maxAgentRadius, mesh.get())) {
 		Log::Error("Navigation world could not allocate its crowd");
 		crowd.reset();
 		query.reset();
 		return;
 	}
 	CrowdTuning::ConfigureAvoidance(*crowd);
-	agents.resize(static_cast<size_t>(settings.maxAgents));
+	agents.resize(static_cast<size_t>(capacity));
 }
 
 NavWorld::~NavWorld() = default;
@@ -131,7 +163,8 @@ std::optional<AgentId> NavWorld::AddAgent(glm::vec3 position, const AgentParams&
 		return std::nullopt;
 	}
 	const dtCrowdAgentParams crowdParams = CrowdTuning::ToCrowdParams(params, filter, false);
-	const int slot = crowd->addAgent(&(*start)[0], &crowdParams);
+	int slot = crowd->addAgent(&(*start)[0], &crowdParams);
+	if (slot < 0 && Grow()) slot = crowd->addAgent(&(*start)[0], &crowdParams);
 	if (slot < 0) {
 		filters.Release(filter);
 		Log::Error("Navigation crowd is full");
@@ -164,6 +197,42 @@ bool NavWorld::RemoveAgent(AgentId id) {
 	return true;
 }
 
+// DetourCrowd cannot resize, so a fuller crowd is made and every agent is carried over into the same
+// slot, walking on as it was; placeholders keep the free slots' places until all are in.
+bool NavWorld::Grow() {
+	const int capacity = crowd->getAgentCount();
+	if (capacity >= settings.maxAgents || live.empty()) return false;
+	std::unique_ptr<dtCrowd, DetourDeleter> grown(dtAllocCrowd());
+	if (!grown ||
+	    !grown->init(std::min(capacity * 2, settings.maxAgents), settings.maxAgentRadius, mesh.get()))
+		return false;
+	CrowdTuning::ConfigureAvoidance(*grown);
+	for (int i = 0; i < DT_CROWD_MAX_QUERY_FILTER_TYPE; ++i)
+		*grown->getEditableFilter(i) = *crowd->getFilter(i);
+	const dtCrowdAgent& anyone = *crowd->getAgent(live.front());
+	std::vector<int> placeholders;
+	for (int slot = 0; slot < capacity; ++slot) {
+		const dtCrowdAgent& from = *crowd->getAgent(slot);
+		if (!from.active) {
+			placeholders.push_back(grown->addAgent(anyone.npos, &anyone.params));
+			continue;
+		}
+		if (grown->addAgent(from.npos, &from.params) != slot) return false;
+		CarryOver(from, *grown->getEditableAgent(slot));
+		// A search in flight belonged to the old crowd's queue: it is asked again, walking the old path
+		// meanwhile.
+		if (from.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+		    from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+		    from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH)
+			grown->requestMoveTarget(slot, from.targetRef, from.targetPos);
+	}
+	for (int slot : placeholders)
+		grown->removeAgent(slot);
+	crowd = std::move(grown);
+	agents.resize(static_cast<size_t>(crowd->getAgentCount()));
+	return true;
+}
+
 NavWorld::Agent* NavWorld::Find(AgentId id) {
 	return const_cast<Agent*>(static_cast<const NavWorld*>(this)->Find(id));
 }
@@ -191,6 +260,7 @@ bool NavWorld::SetDestination(AgentId id, glm::vec3 point) {
 	if (dtStatusFailed(query->findNearestPoly(&point[0], &DestinationExtents[0], &filter, &ref, nearest)) ||
 	    !ref)
 		return false;
+	Unpark(*agent);
 	agent->destination = ToVec(nearest);
 	agent->destinationRef = ref;
 	if (agent->path != PathState::Requested) requested.push_back(SlotOf(*agent));
@@ -221,6 +291,8 @@ float NavWorld::RemainingDistance(AgentId id) const {
 	if (agent->path == PathState::Requested || agent->path == PathState::Searching)
 		return std::numeric_limits<float>::infinity();
 	if (agent->path != PathState::Ready) return 0.0f;
+	// Walkers ask this every frame; most are near enough their end for the crowd's corners to hold it.
+	if (const std::optional<float> near = CornerDistanceToEnd(*crowd->getAgent(SlotOf(*agent)))) return *near;
 	const std::vector<glm::vec3> corners = StraightPath(*agent);
 	float distance = 0.0f;
 	for (size_t i = 1; i < corners.size(); ++i)
@@ -231,6 +303,7 @@ float NavWorld::RemainingDistance(AgentId id) const {
 bool NavWorld::ResetPath(AgentId id) {
 	Agent* agent = Find(id);
 	if (!agent) return false;
+	Unpark(*agent);
 	crowd->resetMoveTarget(SlotOf(*agent));
 	agent->path = PathState::None;
 	if (agent->stopped) SetStopped(*agent, false);
@@ -260,6 +333,7 @@ bool NavWorld::Warp(AgentId id, glm::vec3 position) {
 	dtVcopy(ag->npos, &(*target)[0]);
 	ag->desiredSpeed = 0;
 	ag->state = DT_CROWDAGENT_STATE_WALKING;
+	agent->parked = false;
 	crowd->resetMoveTarget(slot);
 	agent->path = PathState::None;
 	if (agent->stopped) SetStopped(*agent, false);
@@ -300,6 +374,7 @@ bool NavWorld::SetParams(AgentId id, const AgentParams& params) {
 		filters.Release(agent->filter);
 		agent->filter = filter;
 	}
+	Unpark(*agent);
 	agent->params = params;
 	ApplyParams(*agent);
 	return true;
@@ -350,9 +425,61 @@ void NavWorld::Update(float deltaTime) {
 	SubmitRequests();
 	if (!(deltaTime > 0)) return;
 	crowd->update(deltaTime, nullptr);
+	WakeTouchedByWalkers();
 	for (int slot : live) {
-		FollowPath(agents[static_cast<size_t>(slot)]);
-		NoteNeighbours(agents[static_cast<size_t>(slot)]);
+		Agent& agent = agents[static_cast<size_t>(slot)];
+		if (agent.parked) continue;
+		FollowPath(agent);
+		NoteNeighbours(agent);
+		if (Standing(agent) && !Touched(agent)) Park(agent);
+	}
+}
+
+// Standing still with nowhere to walk: at its stop, without a path, or without speed.
+bool NavWorld::Standing(const Agent& agent) const {
+	if (agent.path == PathState::Requested || agent.path == PathState::Searching) return false;
+	if (!agent.stopped && agent.path != PathState::None && agent.params.speed > 0) return false;
+	return dtVlenSqr(crowd->getAgent(SlotOf(agent))->vel) < CrowdTuning::StillSpeedSquared;
+}
+
+// Some neighbour (from this update) is in contact: the agent may still be pushed.
+bool NavWorld::Touched(const Agent& agent) const {
+	const dtCrowdAgent& ag = *crowd->getAgent(SlotOf(agent));
+	for (int i = 0; i < ag.nneis; ++i)
+		if (InContact(ag, *crowd->getAgent(ag.neis[i].idx))) return true;
+	return false;
+}
+
+// A parked agent keeps its place in the proximity grid, so walkers still see it, steer round it and
+// are kept out of it, but DetourCrowd skips everything else it would do for it each update (its
+// neighbour and wall queries, corners, steering, moves): its updates pass over any agent that is not
+// walking. Its velocity is zeroed, so walkers treat it as standing.
+void NavWorld::Park(Agent& agent) {
+	dtCrowdAgent* ag = crowd->getEditableAgent(SlotOf(agent));
+	dtVset(ag->vel, 0, 0, 0);
+	dtVset(ag->dvel, 0, 0, 0);
+	dtVset(ag->nvel, 0, 0, 0);
+	ag->state = DT_CROWDAGENT_STATE_INVALID;
+	agent.parked = true;
+}
+
+// Back into the crowd's update as it stood: the next update refreshes its neighbours and corners.
+void NavWorld::Unpark(Agent& agent) {
+	if (!agent.parked) return;
+	crowd->getEditableAgent(SlotOf(agent))->state = DT_CROWDAGENT_STATE_WALKING;
+	agent.parked = false;
+}
+
+// A walker that has come into contact with a parked agent wakes it, so the push between them is
+// shared again as between any two agents; it parks again once it stands clear.
+void NavWorld::WakeTouchedByWalkers() {
+	for (int slot : live) {
+		if (agents[static_cast<size_t>(slot)].parked) continue;
+		const dtCrowdAgent& ag = *crowd->getAgent(slot);
+		for (int i = 0; i < ag.nneis; ++i) {
+			Agent& other = agents[static_cast<size_t>(ag.neis[i].idx)];
+			if (other.parked && InContact(ag, *crowd->getAgent(ag.neis[i].idx))) Unpark(other);
+		}
 	}
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A baked navigation mesh with its queries and the crowd of agents walking it. Pure data: no scene
 // objects; components wrap agents by id. Agents move only in Update, so a frame's paths and moves happen
-// in one known place.
+// in one known place. An agent standing untouched costs the crowd almost nothing: it is left out of the
+// crowd's update (still an obstacle to walkers) until any setter here or a walker's touch moves it.
 //
 // Built from an empty mesh (a failed bake), the world refuses everything: queries find nothing, agents
 // cannot be added, Update does nothing.
@@ -25,8 +26,13 @@ class dtCrowd;
 namespace Engine::Nav {
 
 struct NavWorldSettings {
-	int maxAgents = 1024;        // > 0
-	float maxAgentRadius = 1.0f; // metres, > 0; the largest radius expected, sizes neighbour searches
+	int maxAgents = 1024; // > 0; AddAgent refuses more
+	// > 0; the crowd starts with room for this many (DetourCrowd walks every slot each update, used or
+	// not) and doubles, up to maxAgents, whenever it is full
+	int startAgents = 32;
+	// metres, > 0; the largest radius expected. DetourCrowd finds neighbours in a grid of cells three
+	// times this: the game's agents (0.35 to 0.5 m) search a few small cells rather than a wide block
+	float maxAgentRadius = 0.5f;
 };
 
 class NavWorld {
@@ -110,6 +116,7 @@ private:
 		PathState path = PathState::None;
 		bool stopped = false; // within the stopping distance: held at no speed
 		bool crowded = false; // many neighbours: cheaper avoidance (see CrowdTuning)
+		bool parked = false;  // standing untouched: out of the crowd's update (see Park)
 	};
 	struct DetourDeleter {
 		void operator()(dtNavMesh* p) const;
@@ -122,9 +129,15 @@ private:
 	int SlotOf(const Agent& agent) const { return static_cast<int>(&agent - agents.data()); }
 	std::optional<glm::vec3> Nearest(glm::vec3 position, float maxDistance, uint32_t areaMask,
 	                                 unsigned int* ref) const;
+	bool Grow();
 	void ApplyParams(const Agent& agent);
 	void SetStopped(Agent& agent, bool stopped);
 	void NoteNeighbours(Agent& agent);
+	bool Standing(const Agent& agent) const;
+	bool Touched(const Agent& agent) const;
+	void Park(Agent& agent);
+	void Unpark(Agent& agent);
+	void WakeTouchedByWalkers();
 	void SubmitRequests();
 	void FollowPath(Agent& agent);
 	// The agent's path as corner points, start first; empty without a corridor.
@@ -135,6 +148,7 @@ private:
 	std::unique_ptr<dtNavMesh, DetourDeleter> mesh;
 	std::unique_ptr<dtNavMeshQuery, DetourDeleter> query;
 	std::unique_ptr<dtCrowd, DetourDeleter> crowd;
+	NavWorldSettings settings;
 	CrowdFilters filters;
 	std::vector<Agent> agents;  // by crowd slot
 	std::vector<int> live;      // slots of present agents

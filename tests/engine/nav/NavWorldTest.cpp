@@ -329,8 +329,15 @@ bool Avoids(const NavWorld& world, AgentId id) {
 	return (crowd.getAgent(static_cast<int>(id.slot))->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) != 0;
 }
 
+// Whether DetourCrowd updates the agent (neighbours, corners, steering, moves) or has it parked.
+bool InCrowdUpdate(const NavWorld& world, AgentId id) {
+	dtCrowd& crowd = const_cast<dtCrowd&>(*world.Crowd()); // as in Avoids
+	return crowd.getAgent(static_cast<int>(id.slot))->state == DT_CROWDAGENT_STATE_WALKING;
+}
+
 // Every way an agent comes to stand or walks on again: what the crowd does for it after the
-// call (and the frames it needs) is what its speed now says.
+// call (and the frames it needs) is what its speed now says. Standing, it is out of the crowd's
+// update; the call brings it back at once, so the next update acts on it.
 struct StandOrWalk {
 	const char* name;
 	void (*stand)(NavWorld&, AgentId);
@@ -390,8 +397,10 @@ TEST_P(StandOrWalkTest, AvoidanceFollowsWhetherTheAgentHasSpeed) {
 	for (int i = 0; i < 200; ++i)
 		world.Update(Step);
 	EXPECT_FALSE(Avoids(world, id)) << "standing";
+	EXPECT_FALSE(InCrowdUpdate(world, id)) << "standing";
 	const glm::vec3 stood = *world.Position(id);
 	c.walkOn(world, id);
+	EXPECT_TRUE(InCrowdUpdate(world, id)) << "called";
 	bool avoided = false;
 	for (int i = 0; i < 50 && !avoided; ++i) {
 		world.Update(Step);
@@ -440,6 +449,43 @@ TEST_F(NavWorldTest, WalkersSqueezePastTheHeadOfAQueueOfStandingGuests) {
 		EXPECT_LT(glm::distance(*world.Position(walkers[i]), goals[i]), 0.6f) << "walker " << i;
 	for (size_t i = 0; i < queue.size(); ++i)
 		EXPECT_LT(glm::distance(*world.Position(queue[i]), points[i]), 0.3f) << "queued " << i;
+}
+
+// The crowd starts small and grows as agents come: those already walking keep their ids, poses,
+// speeds and paths (one still being searched too), and everyone gets where they were sent.
+TEST_F(NavWorldTest, AgentsPastTheCrowdsFirstRoomKeepEveryoneWalking) {
+	NavWorld small{NavMeshBuilder::Build(Level()), {.maxAgents = 8, .startAgents = 2}};
+	std::vector<AgentId> ids;
+	std::vector<glm::vec3> goals;
+	auto send = [&](glm::vec3 from, glm::vec3 to) {
+		ids.push_back(small.AddAgent(from).value_or(AgentId{}));
+		goals.push_back(to);
+		ASSERT_TRUE(small.SetDestination(ids.back(), to));
+	};
+	send({-4, 0, 1}, {4, 0, 1});
+	send({-4, 0, -3}, {4, 0, -3});
+	for (int i = 0; i < 20; ++i)
+		small.Update(Step);
+	send({-8, 0, 8}, {-8, 0, -8}); // its path is still to search as the crowd grows
+	std::vector<glm::vec3> positions, velocities;
+	for (AgentId id : ids) {
+		positions.push_back(*small.Position(id));
+		velocities.push_back(*small.Velocity(id));
+	}
+	for (int i = 0; i < 5; ++i)
+		ASSERT_TRUE(small.AddAgent({-8 + 0.0f, 0, -8.0f + 2.0f * static_cast<float>(i + 4)}));
+	EXPECT_EQ(small.AgentCount(), 8);
+	for (size_t i = 0; i < ids.size(); ++i) {
+		ASSERT_TRUE(small.IsValid(ids[i]));
+		EXPECT_EQ(*small.Position(ids[i]), positions[i]) << "agent " << i;
+		EXPECT_EQ(*small.Velocity(ids[i]), velocities[i]) << "agent " << i;
+	}
+	EXPECT_TRUE(small.HasPath(ids[0]));
+	EXPECT_TRUE(small.PathPending(ids[2]));
+	for (int i = 0; i < 1500; ++i)
+		small.Update(Step);
+	for (size_t i = 0; i < ids.size(); ++i)
+		EXPECT_LT(glm::distance(*small.Position(ids[i]), goals[i]), 0.6f) << "agent " << i;
 }
 
 // The avoidance settings the crowd uses for the agent: its priority's band, plus AvoidanceBands

@@ -142,7 +142,9 @@ void SaveSystem::FrameEnd() {
 // the end-of-frame pass can run every frame. Keys are worked out again only when something could
 // have moved them, and with them which ones two saveables share; only those pay for the check.
 void SaveSystem::Save(Scene& scene) {
-	RecordStore& records = Records();
+	// The store's system is looked up once: this pass runs twice a frame.
+	if (!prefs) prefs = &Runtime::Current().Get<PrefsSystem>();
+	RecordStore& records = prefs->Records();
 	bool keysMoved = false;
 	for (Known& k : known)
 		if (&k.component->GetObject().GetScene() == &scene) KeyOf(k, scene, keysMoved);

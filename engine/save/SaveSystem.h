@@ -35,6 +35,7 @@
 namespace Engine {
 
 class ISaveable;
+class PrefsSystem;
 class RecordStore;
 
 class SaveSystem : public RuntimeSystem {
@@ -99,6 +100,7 @@ private:
 	std::unordered_map<const Component*, size_t> knownIndex;
 	// Moves on whenever a key may have changed (a saveable destroyed shifts its "#n" siblings).
 	uint64_t keyStamp = 1;
+	PrefsSystem* prefs = nullptr; // this runtime's, which holds the records; found at the first save
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Records, PriceRecordTest, testing::ValuesIn(Records),
 
 TEST(PriceRecordTest, WritesWhatItReads) {
 	EXPECT_EQ(PriceRecord(false, 25), R"({"isPurchased":false,"price":25})");
+	// The longest records are written whole.
+	EXPECT_EQ(PriceRecord(false, INT_MIN), R"({"isPurchased":false,"price":-2147483648})");
+	EXPECT_EQ(PriceRecord(true, INT_MAX), R"({"isPurchased":true,"price":2147483647})");
 	EXPECT_EQ(ReadPriceRecord(PriceRecord(true, 0), 40, "Area_Bath"), 0);
 }
 

@@ -6,15 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/util/Log.h"
+#include "engine/util/ShortFormat.h"
 
 // Written by hand: the save pass asks every area for its record each frame, and this is exactly
 // what the JSON writer would give for the two fields. The pattern is parsed at compile time and
-// the text is laid out on the stack, so a frame's records cost their digits and one string.
+// the text laid out on the stack, so a frame's records cost their digits and one string.
 std::string PriceRecord(bool isPurchased, int price) {
-	char text[48]; // the longest record, with INT_MIN, is 41 characters
-	const auto end =
-	    fmt::format_to_n(text, sizeof text, FMT_COMPILE(R"({{"isPurchased":{},"price":{}}})"), isPurchased, price);
-	return std::string(text, end.out);
+	return Engine::FormatShort(FMT_COMPILE(R"({{"isPurchased":{},"price":{}}})"), isPurchased, price);
 }
 
 std::optional<int> ReadPriceRecord(const std::string& data, int startingPrice, std::string_view owner) {

@@ -159,12 +159,12 @@ void SaveSystem::Save(Scene& scene) {
 		if (k.sharesKey && !seen.insert(key).second && sharedKeysReported.insert(key).second)
 			Log::Warning(
 			    fmt::format("SaveSystem: two saveables share the record key {}; the later wins", key));
-		std::string text = k.saveable->OnSave();
+		k.saveable->WriteRecord(record);
 		const std::string* stored = StoredText(k, records);
-		if (stored && *stored == text)
+		if (stored && *stored == record)
 			batch.erase(key);
 		else
-			batch.insert_or_assign(key, std::move(text));
+			batch.insert_or_assign(key, record);
 	}
 	records.WriteAll(batch);
 }

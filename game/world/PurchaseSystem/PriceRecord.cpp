@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 #include <fmt/compile.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/util/Log.h"
-#include "engine/util/ShortFormat.h"
 
 // Written by hand: the save pass asks every area for its record each frame, and this is exactly
-// what the JSON writer would give for the two fields. The pattern is parsed at compile time and
-// the text laid out on the stack, so a frame's records cost their digits and one string.
-std::string PriceRecord(bool isPurchased, int price) {
-	return Engine::FormatShort(FMT_COMPILE(R"({{"isPurchased":{},"price":{}}})"), isPurchased, price);
+// what the JSON writer would give for the two fields. The pattern is parsed at compile time and the
+// pass's string keeps its storage, so a frame's records cost only their digits.
+void WritePriceRecord(std::string& out, bool isPurchased, int price) {
+	out.clear();
+	fmt::format_to(std::back_inserter(out), FMT_COMPILE(R"({{"isPurchased":{},"price":{}}})"), isPurchased, price);
 }
 
 std::optional<int> ReadPriceRecord(const std::string& data, int startingPrice, std::string_view owner) {

@@ -51,8 +51,8 @@ using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace Engine;
 using Wayside::Counter;
-using Wayside::Label;
 using Wayside::journal;
+using Wayside::Label;
 
 RecordStore& Records() {
 	return Runtime::Current().Get<PrefsSystem>().Records();
@@ -184,7 +184,8 @@ TEST_F(SaveSystemTest, RecordsWrittenIntoThePassStringEndTheFrameWhole) {
 		const char* text;
 		int count;
 	};
-	const Step steps[] = {{"a label well past the length kept inside a string", 1}, {"short", 2},
+	const Step steps[] = {{"a label well past the length kept inside a string", 1},
+	                      {"short", 2},
 	                      {"", 3},
 	                      {"long again, longer than the short-string storage", 40}};
 	for (const Step& step : steps) {

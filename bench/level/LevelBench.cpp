@@ -31,6 +31,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/util/Log.h"
+#include "game/framework/LayoutSystem/LayoutGroup3D.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/guests/CarSystem/CarPark.h"
 #include "game/guests/CleanObjectTrigger.h"
@@ -47,6 +48,7 @@
 namespace {
 
 using namespace Engine;
+using TamrokGame::LayoutSystem::LayoutGroup3D;
 using Clock = std::chrono::steady_clock;
 
 constexpr float Dt = 0.02f;
@@ -206,18 +208,20 @@ struct Game {
 
 // The player of the headless run, one decision at a time: clean a dirty room, pick up notes, pay
 // into an area the money covers, else stand at the desk. It moves by setting the player down. The
-// site's areas are all built with the scene, so it looks for them once, as a bot would, and asks
-// each decision which are shown; notes come and go, so those it looks for each time.
+// site's areas and money piles are all built with the scene, so it looks for them once, as a bot
+// would, and asks each decision which are shown; notes come and go, but every note a player can
+// pick up lies on a pile, so it reads the piles' notes instead of searching the scene for them.
 class ScriptedPlayer {
 public:
 	explicit ScriptedPlayer(Game& game) : game(game) {
 		for (PurchaseArea* area : game.rt->FindObjectsOfType<PurchaseArea>(true))
 			areas.push_back(HandleOf(*area));
+		for (LayoutGroup3D* pile : game.rt->FindObjectsOfType<LayoutGroup3D>(true))
+			piles.push_back(HandleOf(*pile));
 	}
 
 	// Frames to wait before the next decision.
 	int Decide() {
-		Runtime& rt = *game.rt;
 		if (RoomManager* rooms = RoomManager::TryInstance())
 			for (const auto& room : rooms->rooms)
 				if (room.IsAlive())
@@ -227,12 +231,11 @@ public:
 							game.SetDown({zone.x, 0, zone.z});
 							return 55; // 1 s of cleaning
 						}
-		for (Cash* note : rt.FindObjectsOfType<Cash>())
-			if (note->isCollectable && !note->IsCollecting()) {
-				Vec3 at = note->GetTransform().Position();
-				game.SetDown({at.x, 0, at.z});
-				return 2;
-			}
+		if (const Cash* note = NoteToCollect()) {
+			Vec3 at = note->GetTransform().Position();
+			game.SetDown({at.x, 0, at.z});
+			return 2;
+		}
 		for (const Handle<PurchaseArea>& handle : areas)
 			if (PurchaseArea* area = handle.Get(); area && area->GetObject().ActiveInHierarchy() &&
 			                                       !area->IsPurchased() && area->Price() > 0 &&
@@ -245,8 +248,23 @@ public:
 	}
 
 private:
+	// The first shown note that can be picked up, in scene order.
+	const Cash* NoteToCollect() const {
+		for (const Handle<LayoutGroup3D>& handle : piles) {
+			const LayoutGroup3D* pile = handle.Get();
+			if (!pile || !pile->GetObject().ActiveInHierarchy()) continue;
+			for (const Transform* slot : pile->GetTransform().Children()) {
+				const SceneObject& o = slot->GetObject();
+				const Cash* note = o.IsAlive() && o.ActiveSelf() ? o.GetComponent<Cash>() : nullptr;
+				if (note && note->isCollectable && !note->IsCollecting()) return note;
+			}
+		}
+		return nullptr;
+	}
+
 	Game& game;
-	std::vector<Handle<PurchaseArea>> areas; // in scene order, shown or not
+	std::vector<Handle<PurchaseArea>> areas;  // in scene order, shown or not
+	std::vector<Handle<LayoutGroup3D>> piles; // every layout in scene order: notes lie on some
 };
 
 // This thread's processor time, so a busy machine does not read as a slow game.

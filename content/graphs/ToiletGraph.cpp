@@ -82,10 +82,11 @@ GraphAsset BuildToiletGraph() {
 	    "GetNextLinePosition");
 	b.Action<WalkVector3>(changed, Var{"QueuePoint"}, Var{"Speed"});
 	b.Transition(queue, done, Condition::When([](SceneObject&, Blackboard& bb) { return !LineOf(bb); }));
+	// Polled every frame by every guest in the queue: the room is read from the blackboard once.
 	b.Transition(queue, walk, Condition::When([](SceneObject& o, Blackboard& bb) {
-		             const Line* line = LineOf(bb);
-		             const ToiletRoom* room = RoomOf(bb);
-		             return line && room && line->IsFirstElementOfLine(o) && room->HasAvailableToilet();
+		             ToiletRoom* room = RoomOf(bb);
+		             const Line* line = room ? room->GetLine() : nullptr;
+		             return line && line->IsFirstElementOfLine(o) && room->HasAvailableToilet();
 	             }));
 	b.Action<CallOf<Customer>>(walk, &Take, "ReserveToilet");
 	b.Action<Walk>(walk, Var{SeatVar}, Var{"Speed"});

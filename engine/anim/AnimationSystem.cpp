@@ -9,11 +9,13 @@
 namespace Engine {
 
 namespace {
-// Updates a snapshot (a handler may add or destroy others), then forgets the destroyed.
+// Updates the ones listed when the pass starts (a handler may add or destroy others: the added
+// wait for the next frame, the destroyed are skipped), then forgets the destroyed. Nothing leaves
+// the list before the end, so the first `count` entries stay where they are while it runs.
 template <class T, class F> void UpdateAll(std::vector<Handle<T>>& list, F&& update) {
-	const std::vector<Handle<T>> snapshot = list;
-	for (const Handle<T>& h : snapshot)
-		if (T* t = h.Get(); t && t->IsActiveAndEnabled()) update(*t);
+	const size_t count = list.size();
+	for (size_t i = 0; i < count; ++i)
+		if (T* t = list[i].Get(); t && t->IsActiveAndEnabled()) update(*t);
 	list.erase(std::remove_if(list.begin(), list.end(), [](const Handle<T>& h) { return !h.IsAlive(); }),
 	           list.end());
 }

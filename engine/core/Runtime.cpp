@@ -132,9 +132,10 @@ void Runtime::SetTimeScale(float value) {
 }
 
 template <class F> void Runtime::ForEachLiveComponent(const std::vector<Component*>& list, F&& f) {
-	std::vector<Component*> snapshot = list;
+	std::vector<Component*> snapshot = componentSnapshots.Take(list);
 	for (Component* c : snapshot)
 		if (c->IsAlive() && c->started && c->IsActiveAndEnabled()) f(*c);
+	componentSnapshots.Give(std::move(snapshot));
 }
 
 void Runtime::FlushStarts() {

@@ -270,12 +270,33 @@ private:
 	};
 
 	void AddSystem(std::type_index type, std::unique_ptr<RuntimeSystem> system);
+	// Copies for walks that must not see their list change under them. A walk takes a kept buffer
+	// and gives it back, so once every nesting depth has run a frame, walking copies without
+	// allocating; a walk started inside another (a component attached during an Update) takes its own.
+	template <class T> struct SnapshotBuffers {
+		std::vector<std::vector<T>> spare;
+		std::vector<T> Take(const std::vector<T>& from) {
+			std::vector<T> out;
+			if (!spare.empty()) {
+				out = std::move(spare.back());
+				spare.pop_back();
+			}
+			out.assign(from.begin(), from.end());
+			return out;
+		}
+		void Give(std::vector<T>&& used) {
+			used.clear();
+			spare.push_back(std::move(used));
+		}
+	};
+
 	template <class F> void ForSystems(F&& f) {
 		// A snapshot: a system made during a phase (a collider's first OnEnable inside a tween
 		// callback, a save in Shutdown) joins from the next phase instead of invalidating this walk.
-		std::vector<RuntimeSystem*> snapshot = orderedSystems;
+		std::vector<RuntimeSystem*> snapshot = systemSnapshots.Take(orderedSystems);
 		for (RuntimeSystem* s : snapshot)
 			f(*s);
+		systemSnapshots.Give(std::move(snapshot));
 	}
 
 	void FlushStarts();
@@ -304,6 +325,8 @@ private:
 	Runtime* previous = nullptr;
 
 	std::unordered_map<std::type_index, RuntimeSystem*> systems; // owned by systemOwnership
+	SnapshotBuffers<RuntimeSystem*> systemSnapshots;
+	SnapshotBuffers<Component*> componentSnapshots;
 	std::vector<RuntimeSystem*> orderedSystems;
 	std::vector<std::unique_ptr<RuntimeSystem>> systemOwnership; // creation order, for teardown
 

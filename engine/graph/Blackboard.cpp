@@ -1,5 +1,7 @@
 #include "engine/graph/Blackboard.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/graph/TypeConverters.h"
 #include "engine/util/Log.h"
@@ -28,8 +30,10 @@ void Blackboard::Remove(std::string_view name) {
 
 std::vector<std::string> Blackboard::Names() const {
 	std::vector<std::string> out;
+	out.reserve(variables.size());
 	for (const auto& [name, entry] : variables)
 		out.push_back(name);
+	std::sort(out.begin(), out.end());
 	return out;
 }
 

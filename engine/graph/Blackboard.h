@@ -3,14 +3,14 @@
 // and animator handles, lists of objects, or any other copyable value the game stores. Writing a
 // name replaces its value and type; reading it as another type goes through the converter registry
 // (a handle variable also reads as any handle type its object really is), and a read that no
-// converter can serve logs an error and yields nothing. Variables are kept in name order.
+// converter can serve logs an error and yields nothing. Names() lists them in name order.
 
 #include <any>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -72,7 +72,13 @@ private:
 	static bool Convert(const Entry& entry, std::type_index to, std::any& out);
 	static void ReportMismatch(std::string_view name, const Entry& entry, const std::type_info& wanted);
 
-	std::map<std::string, Entry, std::less<>> variables;
+	// Hashed rather than ordered: graphs read their variables by name at every tick, and a lookup
+	// is then one hash and one comparison instead of a string comparison per tree level.
+	struct NameHash {
+		using is_transparent = void;
+		size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+	};
+	std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> variables;
 };
 
 } // namespace Engine::Graph

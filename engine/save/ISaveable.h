@@ -16,6 +16,10 @@ public:
 	// player can see of the state (money on its way to an area included), be cheap, and change
 	// nothing.
 	virtual std::string OnSave() = 0;
+	// The same record written into `out`, replacing what it holds: the end-of-frame pass hands every
+	// saveable one string whose storage it keeps, so a saveable asked every frame for a long record
+	// can override this to write it without making a string each time.
+	virtual void WriteRecord(std::string& out) { out = OnSave(); }
 	// The record kept last time, once, after the scene is built and before any Awake; never
 	// called when there is no record.
 	virtual void OnLoad(const std::string& record) = 0;

@@ -142,7 +142,9 @@ void SaveSystem::FrameEnd() {
 // the end-of-frame pass can run every frame. Keys are worked out again only when something could
 // have moved them, and with them which ones two saveables share; only those pay for the check.
 void SaveSystem::Save(Scene& scene) {
-	RecordStore& records = Records();
+	// The store's system is looked up once: this pass runs twice a frame.
+	if (!prefs) prefs = &Runtime::Current().Get<PrefsSystem>();
+	RecordStore& records = prefs->Records();
 	bool keysMoved = false;
 	for (Known& k : known)
 		if (&k.component->GetObject().GetScene() == &scene) KeyOf(k, scene, keysMoved);
@@ -157,12 +159,12 @@ void SaveSystem::Save(Scene& scene) {
 		if (k.sharesKey && !seen.insert(key).second && sharedKeysReported.insert(key).second)
 			Log::Warning(
 			    fmt::format("SaveSystem: two saveables share the record key {}; the later wins", key));
-		std::string text = k.saveable->OnSave();
+		k.saveable->WriteRecord(record);
 		const std::string* stored = StoredText(k, records);
-		if (stored && *stored == text)
+		if (stored && *stored == record)
 			batch.erase(key);
 		else
-			batch.insert_or_assign(key, std::move(text));
+			batch.insert_or_assign(key, record);
 	}
 	records.WriteAll(batch);
 }

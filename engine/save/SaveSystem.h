@@ -6,9 +6,10 @@
 // set (see PrefsSystem). So a kill at any moment keeps what the player last saw: the money a note
 // took and the area it paid, a bought area and the chain's step. The same write runs when the scene
 // goes, the game pauses or quits, or code calls SaveAll. A saveable needs nothing more than a true
-// OnSave; the cost of a frame that changed nothing is one OnSave call per saveable: the system
-// keeps its own list of saveables as components are added and destroyed, and each one's record
-// key until something could change it, so the end-of-frame pass never walks the scene.
+// OnSave; the cost of a frame that changed nothing is one record per saveable, written into one
+// kept string (ISaveable::WriteRecord): the system keeps its own list of saveables as components
+// are added and destroyed, and each one's record key until something could change it, so the
+// end-of-frame pass never walks the scene.
 //
 // Ids. An object's id is its SaveId() when set, else the scene name and the path of names from
 // its root, with "[k]" after a name that k earlier scene siblings share ("Level1/Site/Area_Bath[2]").
@@ -35,6 +36,7 @@
 namespace Engine {
 
 class ISaveable;
+class PrefsSystem;
 class RecordStore;
 
 class SaveSystem : public RuntimeSystem {
@@ -99,6 +101,8 @@ private:
 	std::unordered_map<const Component*, size_t> knownIndex;
 	// Moves on whenever a key may have changed (a saveable destroyed shifts its "#n" siblings).
 	uint64_t keyStamp = 1;
+	PrefsSystem* prefs = nullptr; // this runtime's, which holds the records; found at the first save
+	std::string record;           // each saveable's record in turn; its storage is kept between them
 };
 
 } // namespace Engine

@@ -31,14 +31,4 @@ bool SplineNetwork::Connect(NodeId nodeId, SplineId splineId, int pointIndex) {
 	return true;
 }
 
-std::vector<NodeHit> SplineNetwork::NodePointsOn(SplineId spline) const {
-	std::vector<NodeHit> found;
-	nodes.ForEach([&](NodeId id, const Node& node) {
-		for (size_t i = 0; i < node.connections.size(); ++i)
-			if (node.connections[i].spline == spline)
-				found.push_back({id, static_cast<int>(i), node.connections[i].pointIndex});
-	});
-	return found;
-}
-
 } // namespace Engine::Spl

@@ -30,8 +30,15 @@ public:
 	// or a point the spline does not have.
 	bool Connect(NodeId node, SplineId spline, int pointIndex);
 
-	// Every node joint on `spline`, nodes in slot order and each node's connections in its order.
-	std::vector<NodeHit> NodePointsOn(SplineId spline) const;
+	// Calls visit(hit) for every node joint on `spline`, nodes in slot order and each node's
+	// connections in its order. Followers ask at every move, so nothing is gathered on the way.
+	template <class F> void ForEachNodePointOn(SplineId spline, F&& visit) const {
+		nodes.ForEach([&](NodeId id, const Node& node) {
+			for (size_t i = 0; i < node.connections.size(); ++i)
+				if (node.connections[i].spline == spline)
+					visit(NodeHit{id, static_cast<int>(i), node.connections[i].pointIndex});
+		});
+	}
 
 private:
 	SlotPool<Spline, SplineId> splines;

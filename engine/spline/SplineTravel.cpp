@@ -126,11 +126,11 @@ void SplineTravel::AppendNodeHits(const SplineSpan& span, std::vector<NodeHit>& 
 	const Spline* s = CurrentSplineData();
 	if (!s) return;
 	std::vector<Crossing<NodeHit>> crossed;
-	for (const NodeHit& joint : network->NodePointsOn(spline)) {
-		if (joint.pointIndex < 0 || joint.pointIndex >= static_cast<int>(s->points.size())) continue;
+	network->ForEachNodePointOn(spline, [&](const NodeHit& joint) {
+		if (joint.pointIndex < 0 || joint.pointIndex >= static_cast<int>(s->points.size())) return;
 		for (double offset : span.Crossings(s->GetPointPercent(joint.pointIndex)))
 			crossed.push_back({offset, joint});
-	}
+	});
 	SortByOffset(crossed);
 	for (const auto& crossing : crossed)
 		hits.push_back(crossing.item);

@@ -31,7 +31,7 @@ void WalkTaskBase::StepToward(Vec3 goal) {
 		}
 	}
 	lastRequest = goal;
-	if (Agent().PathPending()) return;
+	// Arrived asks whether the path is still pending; every walking guest gets here every frame.
 	if (Arrived()) EndAction(true);
 }
 

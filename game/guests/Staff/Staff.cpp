@@ -1,5 +1,6 @@
 #include "game/guests/Staff/Staff.h"
 
+#include <bit>
 #include <charconv>
 
 #include <fmt/format.h>
@@ -98,7 +99,19 @@ Engine::Routine Staff::WalkBack() {
 }
 
 std::string Staff::OnSave() {
-	return fmt::format("{}", remainingTime);
+	std::string out;
+	WriteRecord(out);
+	return out;
+}
+
+// Keyed by the bits rather than by ==, so -0 and 0 (which print differently) never share a record.
+void Staff::WriteRecord(std::string& out) {
+	const uint32_t bits = std::bit_cast<uint32_t>(remainingTime);
+	if (bits != recordBits) {
+		record = fmt::format("{}", remainingTime);
+		recordBits = bits;
+	}
+	out = record;
 }
 
 void Staff::OnLoad(const std::string& data) {

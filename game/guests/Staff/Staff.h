@@ -7,6 +7,7 @@
 // waits for it to reach the idle point. The seconds left are saved, so a hire resumes after a relaunch with
 // its HUD countdown.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,9 @@ public:
 	bool IsWalkingBack() const { return walkBack.IsRunning(); }
 
 	std::string OnSave() override; // remainingTime as decimal text
+	// The same text, formatted again only when remainingTime changed since the last record: the
+	// save pass asks every frame, and the time moves once a second at most.
+	void WriteRecord(std::string& out) override;
 	void OnLoad(const std::string& data) override;
 	bool OnSaveCondition() override { return true; }
 
@@ -59,4 +63,6 @@ private:
 	Engine::Routine WalkBack();
 
 	Engine::RoutineHandle countdown, walkBack;
+	uint32_t recordBits = 0;  // remainingTime's bits when `record` was written
+	std::string record = "0"; // remainingTime 0 as decimal text
 };

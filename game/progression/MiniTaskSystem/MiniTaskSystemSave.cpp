@@ -3,11 +3,13 @@
 #include <fmt/compile.h>
 
 #include "engine/data/Json.h"
+#include "engine/util/ShortFormat.h"
 
 // Written by hand, exactly as the JSON writer would give it: the save pass asks for this record
 // every frame, and building a JSON object for five numbers cost more than the rest of the pass.
+// Laid out on the stack, so the record costs its digits and one string.
 std::string MiniTaskSystemSave::Write() const {
-	return fmt::format(
+	return Engine::FormatShort(
 	    FMT_COMPILE(
 	        R"({{"index":{},"repeatableIndex":{},"repeatableLoop":{},"swappedWithRepeatable":{},"activeCount":{}}})"),
 	    index, repeatableIndex, repeatableLoop, swappedWithRepeatable, activeCount);

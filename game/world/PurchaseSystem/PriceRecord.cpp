@@ -1,17 +1,21 @@
 #include "game/world/PurchaseSystem/PriceRecord.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <fmt/compile.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/util/Log.h"
 
 // Written by hand: the save pass asks every area for its record each frame, and this is exactly
-// what the JSON writer would give for the two fields. The pattern is parsed at compile time, so a
+// what the JSON writer would give for the two fields. The pass's string keeps its storage, so a
 // frame's records cost only their digits.
-std::string PriceRecord(bool isPurchased, int price) {
-	return fmt::format(FMT_COMPILE(R"({{"isPurchased":{},"price":{}}})"), isPurchased, price);
+void WritePriceRecord(std::string& out, bool isPurchased, int price) {
+	out.assign(isPurchased ? R"({"isPurchased":true,"price":)" : R"({"isPurchased":false,"price":)");
+	char digits[std::numeric_limits<int>::digits10 + 2]; // a sign and every digit
+	out.append(digits, std::to_chars(digits, digits + sizeof digits, price).ptr);
+	out.push_back('}');
 }
 
 std::optional<int> ReadPriceRecord(const std::string& data, int startingPrice, std::string_view owner) {

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-std::string PriceRecord(bool isPurchased, int price);
+// Written into `out`, replacing what it held and reusing its storage (the save pass's string).
+void WritePriceRecord(std::string& out, bool isPurchased, int price);
 
 // The price a record holds, or nothing (with a warning naming `owner`) when the text is not such a
 // record or the price lies outside 0 … startingPrice: a hand-edited 1e9 would put the area out of

@@ -51,7 +51,13 @@ void Purchasable::Activate() {
 }
 
 std::string Purchasable::OnSave() {
-	return PriceRecord(isPurchased, _price - moneyInFlight);
+	std::string out;
+	WriteRecord(out);
+	return out;
+}
+
+void Purchasable::WriteRecord(std::string& out) {
+	WritePriceRecord(out, isPurchased, _price - moneyInFlight);
 }
 
 void Purchasable::OnLoad(const std::string& data) {

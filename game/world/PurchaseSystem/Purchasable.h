@@ -53,6 +53,7 @@ public:
 	// As PurchaseArea's record: the price less the money in flight; a loaded price outside
 	// 0 … startingPrice is refused with a line.
 	std::string OnSave() override;
+	void WriteRecord(std::string& out) override; // asked every frame: into the pass's string
 	void OnLoad(const std::string& data) override;
 	bool OnSaveCondition() override { return true; }
 

@@ -80,7 +80,13 @@ void PurchaseArea::Activate() {
 }
 
 std::string PurchaseArea::OnSave() {
-	return PriceRecord(isPurchased, price - moneyInFlight);
+	std::string out;
+	WriteRecord(out);
+	return out;
+}
+
+void PurchaseArea::WriteRecord(std::string& out) {
+	WritePriceRecord(out, isPurchased, price - moneyInFlight);
 }
 
 void PurchaseArea::OnLoad(const std::string& data) {

@@ -136,4 +136,45 @@ TEST_P(AnimatorEventTest, EventsArriveByNameAsTheStateClockPasses) {
 INSTANTIATE_TEST_SUITE_P(Cases, AnimatorEventTest, testing::ValuesIn(WalkCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// At its first footstep, makes a walking animator and destroys another.
+class FootstepHandler : public Component {
+public:
+	Animator* made = nullptr;
+	Handle<SceneObject> doomed;
+	void Footstep() {
+		if (made) return;
+		made = &Runtime::Current().CreateObject("Made").AddComponent<Animator>();
+		made->AddState("Walk", 0.5f, true);
+		made->Play("Walk");
+		if (SceneObject* o = doomed.Get()) Destroy(*o);
+	}
+	ENGINE_MESSAGES(Component, ENGINE_MSG("Footstep", &FootstepHandler::Footstep))
+};
+
+// The animators listed when the pass starts are advanced once: one an event makes waits for the
+// next frame, one an event destroys is not advanced, and the others go on.
+TEST(AnimatorTest, AnEventsNewAnimatorWaitsAFrameAndOneItDestroysIsSkipped) {
+	TestRuntime rt;
+	auto walker = [&](const char* name) {
+		auto& animator = rt.Create(name).AddComponent<Animator>();
+		animator.AddState("Walk", 0.5f, true);
+		animator.Play("Walk");
+		return &animator;
+	};
+	Animator* first = walker("First");
+	first->AddEvent("Walk", 0.01f, "Footstep");
+	auto& handler = first->GetObject().AddComponent<FootstepHandler>();
+	Animator* doomed = walker("Doomed");
+	Handle<Animator> doomedHandle(*doomed);
+	handler.doomed = doomed->GetObject().GetHandle();
+	Animator* last = walker("Last");
+	rt.RunFrames(1); // the first footstep falls in this frame
+	ASSERT_NE(handler.made, nullptr);
+	EXPECT_FLOAT_EQ(handler.made->StateTime(), 0.0f);
+	EXPECT_FALSE(doomedHandle.IsAlive());
+	EXPECT_FLOAT_EQ(last->StateTime(), first->StateTime());
+	rt.RunFrames(1);
+	EXPECT_FLOAT_EQ(handler.made->StateTime(), 0.02f);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -97,6 +98,20 @@ TEST(BlackboardTest, ParameterWritesThroughWhenBoundAndKeepsItsOwnValueWhenFixed
 	EXPECT_EQ(fixed.Value(), 5);
 	EXPECT_FALSE(unset.IsSet());
 	EXPECT_TRUE(bound.IsBound());
+}
+
+// Names come back in name order however they were written, and a removed or rewritten name
+// reads as it now stands.
+TEST(BlackboardTest, NamesAreListedInNameOrderAndFollowWritesAndRemovals) {
+	Blackboard bb;
+	for (const char* name : {"speed", "Queue", "room", "count", "agent", "zone"})
+		bb.SetValue(name, 1);
+	bb.Remove("room");
+	bb.Remove("missing");
+	bb.SetValue("count", std::string("many"));
+	EXPECT_EQ(bb.Names(), (std::vector<std::string>{"Queue", "agent", "count", "speed", "zone"}));
+	EXPECT_FALSE(bb.Has("room"));
+	EXPECT_EQ(bb.GetValue<std::string>("count"), "many");
 }
 
 } // namespace

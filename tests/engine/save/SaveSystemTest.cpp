@@ -32,6 +32,17 @@ protected:
 	void Awake() override { journal.push_back(Object().Name() + ".Awake"); }
 };
 
+// Writes its text into the save pass's string, as the saveables asked for long records every
+// frame do.
+class Label : public Engine::Component, public Engine::ISaveable {
+public:
+	std::string text;
+
+	std::string OnSave() override { return text; }
+	void WriteRecord(std::string& out) override { out.assign(text); }
+	void OnLoad(const std::string& record) override { text = record; }
+};
+
 } // namespace Wayside
 
 namespace {
@@ -41,6 +52,7 @@ using Engine::CaseNames::PrintTo; // the table cases below print as their names
 using namespace Engine;
 using Wayside::Counter;
 using Wayside::journal;
+using Wayside::Label;
 
 RecordStore& Records() {
 	return Runtime::Current().Get<PrefsSystem>().Records();
@@ -155,6 +167,34 @@ TEST_F(SaveSystemTest, AChangeIsWrittenAtTheEndOfItsFrameAndAQuietFrameWritesNot
 	rt.RunFrames(1);
 	EXPECT_EQ(SaveSystem::GetRecord("Level1/Tray/Wayside.Counter"), "3");
 	EXPECT_EQ(Records().TransactionCount(), transactions + 1);
+}
+
+// The pass hands one string from saveable to saveable: a record written into it (long, short or
+// empty after a longer one) and the next saveable's default record both end the frame whole.
+TEST_F(SaveSystemTest, RecordsWrittenIntoThePassStringEndTheFrameWhole) {
+	rt.Build(
+	    [](SceneBuildContext& ctx) {
+		    ctx.CreateObject("Sign").AddComponent<Label>();
+		    ctx.CreateObject("Tray").AddComponent<Counter>();
+	    },
+	    "Level1");
+	Label& sign = *FindFirstObjectOfType<Label>();
+	Counter& tray = *FindFirstObjectOfType<Counter>();
+	struct Step {
+		const char* text;
+		int count;
+	};
+	const Step steps[] = {{"a label well past the length kept inside a string", 1},
+	                      {"short", 2},
+	                      {"", 3},
+	                      {"long again, longer than the short-string storage", 40}};
+	for (const Step& step : steps) {
+		sign.text = step.text;
+		tray.count = step.count;
+		rt.RunFrames(1);
+		EXPECT_EQ(SaveSystem::GetRecord("Level1/Sign/Wayside.Label"), step.text);
+		EXPECT_EQ(SaveSystem::GetRecord("Level1/Tray/Wayside.Counter"), std::to_string(step.count));
+	}
 }
 
 // The pass compares against the store's text without looking the key up each frame; whatever the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -189,6 +190,36 @@ TEST(StaffTest, ARecordThatIsNotAPositiveNumberLoadsAsNoHire) {
 		EXPECT_FALSE(s.GraphOn());
 		EXPECT_TRUE(s.timers->rvTimers.empty());
 		EXPECT_EQ(s.staff->OnSave(), "0");
+	}
+}
+
+// The save pass reuses the last text until the time moves: every way the time moves shows in the
+// record written on the next frame, into a string that still holds the previous record.
+TEST(StaffTest, TheFrameRecordFollowsEveryChangeOfTheRemainingTime) {
+	StaffScene s(12.5f);
+	s.rt.RunFrames(1);
+	std::string record;
+	s.staff->WriteRecord(record);
+	EXPECT_EQ(record, "0");
+	const struct {
+		const char* change;
+		std::function<void(StaffScene&)> apply;
+		const char* expected;
+	} cases[] = {
+	    {"a hire for the full shift", [](StaffScene& t) { t.staff->Activate(); }, "12.5"},
+	    {"a second of the shift", [](StaffScene& t) { t.rt.RunSeconds(1.0f); }, "11.5"},
+	    {"a resumed hire", [](StaffScene& t) { t.staff->Activate(3.25f); }, "3.25"},
+	    {"a load", [](StaffScene& t) { t.staff->OnLoad("7"); }, "7"},
+	    {"a write to the field", [](StaffScene& t) { t.staff->remainingTime = 0.0f; }, "0"},
+	    {"zero's negative twin", [](StaffScene& t) { t.staff->remainingTime = -0.0f; }, "-0"},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.change);
+		c.apply(s);
+		s.rt.RunFrames(1);
+		s.staff->WriteRecord(record);
+		EXPECT_EQ(record, c.expected);
+		EXPECT_EQ(s.staff->OnSave(), c.expected);
 	}
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -46,9 +47,29 @@ TEST_P(PriceRecordTest, ReadsOnlyAPriceBetweenZeroAndTheFullPrice) {
 INSTANTIATE_TEST_SUITE_P(Records, PriceRecordTest, testing::ValuesIn(Records),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PriceRecordTest, WritesWhatItReads) {
-	EXPECT_EQ(PriceRecord(false, 25), R"({"isPurchased":false,"price":25})");
-	EXPECT_EQ(ReadPriceRecord(PriceRecord(true, 0), 40, "Area_Bath"), 0);
+// The save pass hands the writer one string for every record: whatever it held before, the
+// record replaces it whole.
+TEST(PriceRecordTest, WritesWhatItReadsOverWhateverTheStringHeld) {
+	struct Case {
+		bool isPurchased;
+		int price;
+		const char* expected;
+	};
+	const Case cases[] = {
+	    {false, 25, R"({"isPurchased":false,"price":25})"},
+	    {true, 0, R"({"isPurchased":true,"price":0})"},
+	    {false, INT_MIN, R"({"isPurchased":false,"price":-2147483648})"}, // the longest
+	    {true, INT_MAX, R"({"isPurchased":true,"price":2147483647})"},
+	};
+	for (const std::string& before : {std::string(), std::string("x"), std::string(200, 'x')})
+		for (const Case& c : cases) {
+			std::string out = before;
+			WritePriceRecord(out, c.isPurchased, c.price);
+			EXPECT_EQ(out, c.expected) << before.size();
+		}
+	std::string out;
+	WritePriceRecord(out, true, 0);
+	EXPECT_EQ(ReadPriceRecord(out, 40, "Area_Bath"), 0);
 }
 
 } // namespace

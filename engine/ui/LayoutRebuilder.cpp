@@ -80,7 +80,8 @@ LayoutRebuilder::Parts LayoutRebuilder::PartsOf(const SceneObject& object) {
 	return Noted(rect->ownNote, object.GetTransform());
 }
 
-LayoutRebuilder::Parts LayoutRebuilder::NotedParts(RectTransform& parent, std::size_t index, const Transform& child) {
+LayoutRebuilder::Parts LayoutRebuilder::NotedParts(RectTransform& parent, std::size_t index,
+                                                   const Transform& child) {
 	if (parent.childNotes.size() <= index) parent.childNotes.resize(index + 1);
 	return Noted(parent.childNotes[index], child);
 }
@@ -151,12 +152,13 @@ bool LayoutRebuilder::LayoutNode(Transform& node, const Parts& parts, size_t ind
 	return changed;
 }
 
-bool LayoutRebuilder::PlaceElement(Transform& node, RectTransform& rect, size_t index, const Rect& parentRect) {
+bool LayoutRebuilder::PlaceElement(Transform& node, RectTransform& rect, size_t index,
+                                   const Rect& parentRect) {
 	const Transform* parent = node.Parent();
 	const bool active = node.GetObject().ActiveSelf();
-	RectTransform::Laid now{rect.anchorMin,    rect.anchorMax,       rect.pivot,        rect.anchoredPosition,
-	                        rect.sizeDelta,    node.LocalPosition(), node.LocalRotation(), node.LocalScale(),
-	                        parentRect};
+	RectTransform::Laid now{rect.anchorMin,        rect.anchorMax,    rect.pivot,
+	                        rect.anchoredPosition, rect.sizeDelta,    node.LocalPosition(),
+	                        node.LocalRotation(),  node.LocalScale(), parentRect};
 	// Most elements rest: with every input as the last pass left it, it would write what is there.
 	if (rect.written && std::memcmp(&now, &rect.laid, sizeof now) == 0 && parent == rect.laidParent &&
 	    index == rect.laidIndex && active == rect.laidActive)

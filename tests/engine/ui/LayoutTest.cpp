@@ -118,7 +118,8 @@ void ExpectLaidOut(const Transform& node, const std::string& at) {
 	for (const Transform* child : node.Children()) {
 		if (const auto* rect = child->GetObject().GetComponent<RectTransform>()) {
 			const Vec3 local = child->LocalPosition();
-			EXPECT_EQ((Vec2{local.x, local.y}), rect->LocalPivotPosition()) << at << ": " << child->GetObject().Name();
+			EXPECT_EQ((Vec2{local.x, local.y}), rect->LocalPivotPosition())
+			    << at << ": " << child->GetObject().Name();
 		}
 		ExpectLaidOut(*child, at);
 	}
@@ -138,21 +139,38 @@ TEST(LayoutTest, EveryWriterIsSeenOnTheNextFrame) {
 		UiTestScene ui{1125, 2436};
 		RectTransform& panel = ui.Add("Panel", {{1, 1}, {1, 1}, {1, 1}, {-20, -30}, {300, 200}});
 		RectTransform& other = ui.Add("Other", {{0, 0}, {0, 0}, {0, 0}, {40, 50}, {500, 400}});
-		RectTransform& item = ui.Add("Item", {{0, 0}, {1, 1}, {0, 0}, {5, 5}, {-10, -10}}, &panel.GetTransform());
-		RectTransform& icon = ui.Add("Icon", {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-8, 0}, {16, 16}}, &item.GetTransform());
+		RectTransform& item =
+		    ui.Add("Item", {{0, 0}, {1, 1}, {0, 0}, {5, 5}, {-10, -10}}, &panel.GetTransform());
+		RectTransform& icon =
+		    ui.Add("Icon", {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-8, 0}, {16, 16}}, &item.GetTransform());
 		RectTransform& second = ui.Add("Second", Sized({30, 30}, {10, 0}), &panel.GetTransform());
 	};
 	struct Case {
 		const char* name;
 		std::function<void(Scene&)> change;
 	} cases[] = {
-	    {"AnchorMin", [](Scene& s) { s.panel.anchorMin = {0.5f, 0.5f}; }},
-	    {"AnchorMax", [](Scene& s) { s.item.anchorMax = {0.5f, 1}; }},
-	    {"Pivot", [](Scene& s) { s.panel.pivot = {0, 0}; }},
+	    {"AnchorMin",
+	     [](Scene& s) {
+		     s.panel.anchorMin = {0.5f, 0.5f};
+	     }},
+	    {"AnchorMax",
+	     [](Scene& s) {
+		     s.item.anchorMax = {0.5f, 1};
+	     }},
+	    {"Pivot",
+	     [](Scene& s) {
+		     s.panel.pivot = {0, 0};
+	     }},
 	    {"AnchoredPosition", [](Scene& s) { s.panel.anchoredPosition.x -= 100; }},
 	    {"SizeDelta", [](Scene& s) { s.panel.sizeDelta.y += 60; }},
-	    {"SetAnchoredPosition", [](Scene& s) { s.item.SetAnchoredPosition({20, 30}); }},
-	    {"SetSizeDelta", [](Scene& s) { s.panel.SetSizeDelta({120, 80}); }},
+	    {"SetAnchoredPosition",
+	     [](Scene& s) {
+		     s.item.SetAnchoredPosition({20, 30});
+	     }},
+	    {"SetSizeDelta",
+	     [](Scene& s) {
+		     s.panel.SetSizeDelta({120, 80});
+	     }},
 	    {"Stretch", [](Scene& s) { s.panel.Stretch(12); }},
 	    {"SetParentKeepingWorld", [](Scene& s) { s.item.GetTransform().SetParent(&s.other.GetTransform()); }},
 	    {"SetParentKeepingLocal",
@@ -181,7 +199,9 @@ TEST(LayoutTest, EveryWriterIsSeenOnTheNextFrame) {
 	     }},
 	    {"CanvasScale", [](Scene& s) { s.ui.canvas->GetComponent<CanvasScaler>()->matchWidthOrHeight = 0; }},
 	    {"ReferenceResolution",
-	     [](Scene& s) { s.ui.canvas->GetComponent<CanvasScaler>()->referenceResolution = {540, 1170}; }},
+	     [](Scene& s) {
+		     s.ui.canvas->GetComponent<CanvasScaler>()->referenceResolution = {540, 1170};
+	     }},
 	    {"ScreenSize", [](Scene& s) { s.ui.rt.Get().SetScreenSize(1080, 1920); }},
 	    {"ControllerResize",
 	     [](Scene& s) {
@@ -189,7 +209,10 @@ TEST(LayoutTest, EveryWriterIsSeenOnTheNextFrame) {
 		     s.ui.rt.RunFrames(1);
 		     grower.size = {50, 70};
 	     }},
-	    {"ChildAdded", [](Scene& s) { s.ui.Add("New", Sized({10, 10}, {1, 2}), &s.item.GetTransform()); }},
+	    {"ChildAdded",
+	     [](Scene& s) {
+		     s.ui.Add("New", Sized({10, 10}, {1, 2}), &s.item.GetTransform());
+	     }},
 	    {"ChildDestroyed",
 	     [](Scene& s) {
 		     Destroy(s.second.Object());

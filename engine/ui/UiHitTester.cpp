@@ -1,7 +1,6 @@
 #include "engine/ui/UiHitTester.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
@@ -27,8 +26,15 @@ void UiHitTester::Remove(Canvas& canvas) {
 
 std::vector<Canvas*> UiHitTester::SortedCanvases() const {
 	std::vector<Canvas*> out;
+	SortInto(out, [](const Canvas&) { return true; });
+	return out;
+}
+
+void UiHitTester::SortInto(std::vector<Canvas*>& out, bool (*keep)(const Canvas&)) const {
+	out.clear();
 	for (const Handle<Canvas>& h : canvases)
-		if (Canvas* c = h.Get(); c && c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
+		if (Canvas* c = h.Get(); c && keep(*c) && c->IsActiveAndEnabled() && c->IsRootCanvas())
+			out.push_back(c);
 	// Ties go by creation order, so a canvas made later draws on top, as a later sibling does. That
 	// makes the order total, so a plain sort (no scratch buffer) gives the one answer.
 	std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
@@ -36,7 +42,6 @@ std::vector<Canvas*> UiHitTester::SortedCanvases() const {
 		if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
 		return a->CreationId() < b->CreationId();
 	});
-	return out;
 }
 
 std::optional<Rect> UiHitTester::ScreenRect(const RectTransform& rect) const {
@@ -56,48 +61,61 @@ std::optional<Rect> UiHitTester::ScreenRect(const RectTransform& rect) const {
 	return Rect::MinMax(lo, hi);
 }
 
+namespace {
+// Every live component of `o` that is a T, in add order, without building a list.
+template <class T, class F> void ForEachComponent(const SceneObject& o, F&& f) {
+	for (const auto& c : o.Components())
+		if (c->IsAlive())
+			if (T* t = Component::As<T>(*c)) f(*t);
+}
+
+// The walk under one canvas: a plain recursion, since a hit test runs it for every pointer event.
+struct Walk {
+	const UiHitTester& hits;
+	const std::vector<const SceneObject*>& clippers; // viewports that clip what scrolls inside them
+	std::vector<UiHitTester::Entry>& out;
+
+	void Visit(SceneObject& o, float alpha, bool blocks, std::optional<Rect> clip) const {
+		if (!o.ActiveSelf()) return;
+		ForEachComponent<CanvasGroup>(o, [&](const CanvasGroup& g) {
+			if (!g.Enabled()) return;
+			if (g.ignoreParentGroups) alpha = 1, blocks = true;
+			alpha *= g.alpha;
+			blocks = blocks && g.blocksRaycasts;
+		});
+		const RectMask2D* mask = o.GetComponent<RectMask2D>();
+		if ((mask && mask->Enabled()) || std::find(clippers.begin(), clippers.end(), &o) != clippers.end())
+			if (const auto* rect = o.GetComponent<RectTransform>())
+				if (const auto screen = hits.ScreenRect(*rect))
+					clip = clip ? clip->Intersect(*screen) : *screen;
+		ForEachComponent<Graphic>(o, [&](Graphic& g) { out.push_back({&g, alpha, blocks, clip}); });
+		for (Transform* child : o.GetTransform().Children())
+			if (child->IsAlive()) Visit(child->GetObject(), alpha, blocks, clip);
+	}
+};
+
+bool TakesRaycasts(const Canvas& canvas) {
+	const auto* raycaster = canvas.GetComponent<GraphicRaycaster>();
+	return raycaster && raycaster->Enabled();
+}
+} // namespace
+
 void UiHitTester::Collect(Canvas& canvas, std::vector<Entry>& out) const {
-	// Viewports clip what scrolls inside them.
 	std::vector<const SceneObject*> clippers; // a handful at most
 	for (ScrollRect* s : canvas.Object().GetComponentsInChildren<ScrollRect>())
 		if (s->IsActiveAndEnabled())
 			if (const RectTransform* v = s->Viewport()) clippers.push_back(&v->Object());
-	const auto clips = [&](const SceneObject& o) {
-		return std::find(clippers.begin(), clippers.end(), &o) != clippers.end();
-	};
-
-	std::function<void(SceneObject&, float, bool, std::optional<Rect>)> visit =
-	    [&](SceneObject& o, float alpha, bool blocks, std::optional<Rect> clip) {
-		    if (!o.ActiveSelf()) return;
-		    for (const CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
-			    if (!g->Enabled()) continue;
-			    if (g->ignoreParentGroups) alpha = 1, blocks = true;
-			    alpha *= g->alpha;
-			    blocks = blocks && g->blocksRaycasts;
-		    }
-		    const RectMask2D* mask = o.GetComponent<RectMask2D>();
-		    if ((mask && mask->Enabled()) || clips(o))
-			    if (const auto* rect = o.GetComponent<RectTransform>())
-				    if (const auto screen = ScreenRect(*rect))
-					    clip = clip ? clip->Intersect(*screen) : *screen;
-		    for (Graphic* g : o.GetComponents<Graphic>())
-			    out.push_back({g, alpha, blocks, clip});
-		    const std::vector<Transform*>& children = o.GetTransform().Children();
-		    for (Transform* child : children)
-			    if (child->IsAlive()) visit(child->GetObject(), alpha, blocks, clip);
-	    };
-	visit(canvas.Object(), 1.0f, true, std::nullopt);
+	Walk{*this, clippers, out}.Visit(canvas.Object(), 1.0f, true, std::nullopt);
 }
 
 Graphic* UiHitTester::Raycast(Vec2 screen, std::vector<Graphic*>* all) const {
-	const std::vector<Canvas*> canvases = SortedCanvases();
-	std::vector<Entry> entries;
-	for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-		const auto* raycaster = (*c)->GetComponent<GraphicRaycaster>();
-		if (!raycaster || !raycaster->Enabled()) continue;
-		entries.clear();
-		Collect(**c, entries);
-		for (auto e = entries.rbegin(); e != entries.rend(); ++e) {
+	// Only canvases that take raycasts are sorted; the order is total, so they keep the places
+	// they have among all canvases.
+	SortInto(scratchCanvases, TakesRaycasts);
+	for (auto c = scratchCanvases.rbegin(); c != scratchCanvases.rend(); ++c) {
+		scratchEntries.clear();
+		Collect(**c, scratchEntries);
+		for (auto e = scratchEntries.rbegin(); e != scratchEntries.rend(); ++e) {
 			Graphic* g = e->graphic;
 			if (!g->Enabled() || !g->raycastTarget || !e->blocks) continue;
 			if (e->clip && !e->clip->Contains(screen)) continue;

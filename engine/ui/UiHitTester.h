@@ -45,7 +45,14 @@ public:
 	std::optional<Rect> ScreenRect(const RectTransform& rect) const;
 
 private:
+	// The active root canvases that `keep` accepts, in draw order, into `out`.
+	void SortInto(std::vector<Canvas*>& out, bool (*keep)(const Canvas&)) const;
+
 	std::vector<Handle<Canvas>> canvases; // enable order
+	// Reused by every hit test so a pointer event allocates nothing once they have grown; a hit
+	// test calls no game code, so it never runs inside another.
+	mutable std::vector<Canvas*> scratchCanvases;
+	mutable std::vector<Entry> scratchEntries;
 };
 
 } // namespace Engine::Ui

@@ -68,10 +68,14 @@ public:
 	}
 	template <class T> std::vector<T*> GetComponents() const {
 		std::vector<T*> out;
+		ForEachComponent<T>([&](T& t) { out.push_back(&t); });
+		return out;
+	}
+	// Calls f(t) for every live T in add order, without gathering them (per-frame walks use it).
+	template <class T, class F> void ForEachComponent(F&& f) const {
 		for (const auto& c : components)
 			if (c->IsAlive())
-				if (auto* t = Component::As<T>(*c)) out.push_back(t);
-		return out;
+				if (auto* t = Component::As<T>(*c)) f(*t);
 	}
 	// Self first, then descendants in pre-order; inactive objects only when asked.
 	template <class T> T* GetComponentInChildren(bool includeInactive = false) const {

@@ -25,6 +25,14 @@ public:
 	virtual void OnLoad(const std::string& record) = 0;
 	// False skips this save and leaves the previous record as it was (a half-done purchase).
 	virtual bool OnSaveCondition() { return true; }
+
+protected:
+	// OnSave for a saveable whose WriteRecord is the real writer.
+	std::string RecordFromWriter() {
+		std::string out;
+		WriteRecord(out);
+		return out;
+	}
 };
 
 } // namespace Engine

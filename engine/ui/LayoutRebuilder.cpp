@@ -13,18 +13,8 @@ namespace Engine::Ui {
 
 namespace {
 
-// The first live T among the object's components after its Transform. A pass visits every element
-// each frame, so these stop at the first match instead of sorting out every component.
-template <class T> T* First(const SceneObject& object) {
-	const auto& components = object.Components();
-	for (std::size_t i = 1; i < components.size(); ++i)
-		if (Component* c = components[i].get(); c->IsAlive())
-			if (T* t = Component::As<T>(*c)) return t;
-	return nullptr;
-}
-
 bool HasController(const SceneObject& object) {
-	return First<LayoutController>(object) != nullptr;
+	return object.GetComponent<LayoutController>() != nullptr;
 }
 
 // A root canvas's own rect (what RectOf answers for it): the screen in canvas units on an overlay
@@ -75,7 +65,7 @@ void LayoutRebuilder::Report(bool changed) {
 }
 
 LayoutRebuilder::Parts LayoutRebuilder::PartsOf(const SceneObject& object) {
-	RectTransform* rect = First<RectTransform>(object);
+	RectTransform* rect = object.GetComponent<RectTransform>();
 	if (!rect) return {nullptr, HasController(object)};
 	return Noted(rect->ownNote, object.GetTransform());
 }
@@ -92,7 +82,8 @@ LayoutRebuilder::Parts LayoutRebuilder::Noted(RectTransform::PartsNote& note, co
 	const uint64_t newest = components.back()->CreationId();
 	if (note.object != &node || note.components != components.size() || note.newest != newest ||
 	    (note.rect && !note.rect->IsAlive()))
-		note = {&node, First<RectTransform>(object), components.size(), newest, HasController(object)};
+		note = {&node, object.GetComponent<RectTransform>(), components.size(), newest,
+		        HasController(object)};
 	return {note.rect, note.controlled};
 }
 
@@ -102,7 +93,7 @@ bool LayoutRebuilder::LayoutNode(Transform& node, const Parts& parts, size_t ind
 	SceneObject& object = node.GetObject();
 	RectTransform* const rect = parts.rect;
 	// Below a canvas a nested canvas lays out as any element; only a root canvas places itself.
-	Canvas* const canvas = underCanvas ? nullptr : First<Canvas>(object);
+	Canvas* const canvas = underCanvas ? nullptr : object.GetComponent<Canvas>();
 	Vec2 screen;
 	float s = 1.0f;
 	if (canvas) {

@@ -62,13 +62,6 @@ std::optional<Rect> UiHitTester::ScreenRect(const RectTransform& rect) const {
 }
 
 namespace {
-// Every live component of `o` that is a T, in add order, without building a list.
-template <class T, class F> void ForEachComponent(const SceneObject& o, F&& f) {
-	for (const auto& c : o.Components())
-		if (c->IsAlive())
-			if (T* t = Component::As<T>(*c)) f(*t);
-}
-
 // The walk under one canvas: a plain recursion, since a hit test runs it for every pointer event.
 struct Walk {
 	const UiHitTester& hits;
@@ -77,7 +70,7 @@ struct Walk {
 
 	void Visit(SceneObject& o, float alpha, bool blocks, std::optional<Rect> clip) const {
 		if (!o.ActiveSelf()) return;
-		ForEachComponent<CanvasGroup>(o, [&](const CanvasGroup& g) {
+		o.ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
 			if (!g.Enabled()) return;
 			if (g.ignoreParentGroups) alpha = 1, blocks = true;
 			alpha *= g.alpha;
@@ -88,7 +81,7 @@ struct Walk {
 			if (const auto* rect = o.GetComponent<RectTransform>())
 				if (const auto screen = hits.ScreenRect(*rect))
 					clip = clip ? clip->Intersect(*screen) : *screen;
-		ForEachComponent<Graphic>(o, [&](Graphic& g) { out.push_back({&g, alpha, blocks, clip}); });
+		o.ForEachComponent<Graphic>([&](Graphic& g) { out.push_back({&g, alpha, blocks, clip}); });
 		for (Transform* child : o.GetTransform().Children())
 			if (child->IsAlive()) Visit(child->GetObject(), alpha, blocks, clip);
 	}

@@ -99,9 +99,7 @@ Engine::Routine Staff::WalkBack() {
 }
 
 std::string Staff::OnSave() {
-	std::string out;
-	WriteRecord(out);
-	return out;
+	return RecordFromWriter();
 }
 
 // Keyed by the bits rather than by ==, so -0 and 0 (which print differently) never share a record.

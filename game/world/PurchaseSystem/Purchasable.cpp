@@ -51,9 +51,7 @@ void Purchasable::Activate() {
 }
 
 std::string Purchasable::OnSave() {
-	std::string out;
-	WriteRecord(out);
-	return out;
+	return RecordFromWriter();
 }
 
 void Purchasable::WriteRecord(std::string& out) {

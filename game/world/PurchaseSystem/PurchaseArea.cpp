@@ -80,9 +80,7 @@ void PurchaseArea::Activate() {
 }
 
 std::string PurchaseArea::OnSave() {
-	std::string out;
-	WriteRecord(out);
-	return out;
+	return RecordFromWriter();
 }
 
 void PurchaseArea::WriteRecord(std::string& out) {

@@ -34,6 +34,9 @@ public:
 	// Every answer of ActiveInHierarchy is kept until some object anywhere is shown, hidden or
 	// moved to another parent (each frame asks it of every component; few frames change it).
 	static void HierarchyChanged() { ++hierarchyStamp; }
+	// Moves on at each such change, so a cache built from who is shown and who is whose parent
+	// knows when to look again.
+	static uint64_t HierarchyStamp() { return hierarchyStamp; }
 	// Hiding runs OnDisable at once below; showing runs the activation batch (Awake of components
 	// never awoken, then OnEnable), in hierarchy pre-order and component add order.
 	void SetActive(bool value);

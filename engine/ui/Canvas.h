@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/LayoutPlan.h"
 
 namespace Engine::Ui {
 
@@ -36,6 +37,10 @@ public:
 protected:
 	void OnEnable() override; // registers with the runtime's UiSystem (made on first use)
 	void OnDisable() override;
+
+private:
+	friend class LayoutRebuilder;
+	LayoutPlan layoutPlan; // its tree, kept between layout passes while it is a root canvas
 };
 
 } // namespace Engine::Ui

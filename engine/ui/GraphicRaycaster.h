@@ -6,6 +6,11 @@
 
 namespace Engine::Ui {
 
-class GraphicRaycaster : public Component {};
+class GraphicRaycaster : public Component {
+protected:
+	// Tell the UiSystem, which keeps which canvases take raycasts between hit tests.
+	void OnEnable() override;
+	void OnDisable() override;
+};
 
 } // namespace Engine::Ui

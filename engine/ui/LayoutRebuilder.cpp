@@ -1,11 +1,13 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutController.h"
+#include "engine/ui/LayoutPlan.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -13,8 +15,8 @@ namespace Engine::Ui {
 
 namespace {
 
-bool HasController(const SceneObject& object) {
-	return object.GetComponent<LayoutController>() != nullptr;
+template <class T> bool Same(const T& a, const T& b) {
+	return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // A root canvas's own rect (what RectOf answers for it): the screen in canvas units on an overlay
@@ -27,30 +29,34 @@ Rect RootCanvasRect(const Canvas& canvas, const RectTransform* rect, Vec2 screen
 	return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
+const uint64_t* ComponentEventsNow() {
+	const auto* ui = Runtime::Current().Find<UiSystem>();
+	return ui ? &ui->ComponentEvents() : nullptr;
+}
+
 } // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 	// The whole canvas: an element's screen position depends on every ancestor's placement, and
 	// the canvas itself may not have been placed yet on the first frame.
 	if (auto* canvas = root.Object().GetComponentInParent<Canvas>()) {
-		Transform& node = canvas->RootCanvas().GetTransform();
-		Report(LayoutNode(node, PartsOf(node.GetObject()), 0, Rect{}, false));
+		Canvas& top = canvas->RootCanvas();
+		Report(LayOut(top.layoutPlan, top.GetTransform(), {&top, 0, Rect{}}, ComponentEventsNow()));
 	} else {
+		// Outside any canvas: planned for this call only.
+		LayoutPlan plan;
 		Transform& node = root.GetTransform();
-		Report(LayoutNode(node, PartsOf(node.GetObject()), static_cast<size_t>(node.SiblingIndex()),
-		                  ParentRectOf(node), false));
+		const Root at{nullptr, static_cast<size_t>(node.SiblingIndex()), ParentRectOf(node)};
+		Report(LayOut(plan, node, at, nullptr));
 	}
 }
 
-void LayoutRebuilder::RebuildCanvas(Canvas& canvas) {
-	Transform& node = canvas.GetTransform();
-	Report(LayoutNode(node, PartsOf(node.GetObject()), 0, Rect{}, !canvas.IsRootCanvas()));
-}
-
-void LayoutRebuilder::RebuildRootCanvases(const std::vector<Canvas*>& roots) {
+void LayoutRebuilder::RebuildRootCanvases(const std::vector<Canvas*>& roots,
+                                          const uint64_t& componentEvents) {
 	bool changed = false;
 	for (Canvas* canvas : roots)
-		changed = LayoutNode(canvas->GetTransform(), PartsOf(canvas->Object()), 0, Rect{}, false) || changed;
+		changed = LayOut(canvas->layoutPlan, canvas->GetTransform(), {canvas, 0, Rect{}}, &componentEvents) ||
+		          changed;
 	Report(changed);
 }
 
@@ -64,111 +70,151 @@ void LayoutRebuilder::Report(bool changed) {
 	if (auto* ui = Runtime::Current().Find<UiSystem>()) ui->NoteChange();
 }
 
-LayoutRebuilder::Parts LayoutRebuilder::PartsOf(const SceneObject& object) {
-	RectTransform* rect = object.GetComponent<RectTransform>();
-	if (!rect) return {nullptr, HasController(object)};
-	return Noted(rect->ownNote, object.GetTransform());
-}
-
-LayoutRebuilder::Parts LayoutRebuilder::NotedParts(RectTransform& parent, std::size_t index,
-                                                   const Transform& child) {
-	if (parent.childNotes.size() <= index) parent.childNotes.resize(index + 1);
-	return Noted(parent.childNotes[index], child);
-}
-
-LayoutRebuilder::Parts LayoutRebuilder::Noted(RectTransform::PartsNote& note, const Transform& node) {
-	const SceneObject& object = node.GetObject();
-	const auto& components = object.Components();
-	const uint64_t newest = components.back()->CreationId();
-	if (note.object != &node || note.components != components.size() || note.newest != newest ||
-	    (note.rect && !note.rect->IsAlive()))
-		note = {&node, object.GetComponent<RectTransform>(), components.size(), newest,
-		        HasController(object)};
-	return {note.rect, note.controlled};
-}
-
-bool LayoutRebuilder::LayoutNode(Transform& node, const Parts& parts, size_t index, const Rect& parentRect,
-                                 bool underCanvas) {
+bool LayoutRebuilder::LayOut(LayoutPlan& plan, Transform& top, const Root& root, const uint64_t* events) {
+	if (plan.Empty() || plan.At(0).transform != &top) plan.Make(top);
+	const uint64_t startEvents = events ? *events : 0;
+	plan.controllersRan.clear();
 	bool changed = false;
-	SceneObject& object = node.GetObject();
-	RectTransform* const rect = parts.rect;
-	// Below a canvas a nested canvas lays out as any element; only a root canvas places itself.
-	Canvas* const canvas = underCanvas ? nullptr : object.GetComponent<Canvas>();
-	Vec2 screen;
-	float s = 1.0f;
-	if (canvas) {
-		if (canvas->IsOverlay()) {
-			// The canvas covers the screen; its scale turns canvas units into pixels.
-			const Runtime& rt = Runtime::Current();
-			screen = {static_cast<float>(rt.ScreenWidth()), static_cast<float>(rt.ScreenHeight())};
-			const Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
-			const Vec3 position{pivot.x * screen.x, pivot.y * screen.y, 0};
-			s = canvas->ScaleFactor();
-			const Vec3 scale{s, s, 1};
-			changed = node.Position() != position || node.LocalScale() != scale ||
-			          node.Rotation() != Quat::Identity();
-			node.SetPosition(position);
-			node.SetRotation(Quat::Identity());
-			node.SetLocalScale(scale);
+	for (size_t i = 0; i < plan.Size();) {
+		if (!plan.Holds(i)) {
+			// The tree changed shape since the plan (or a controller changed it just now): plan
+			// again and start over; what this pass already laid out now rests.
+			plan.Make(top);
+			i = 0;
+			continue;
 		}
-		if (rect) {
-			// A world-space canvas's own size is its sizeDelta; an overlay's pivot places it.
-			changed = changed || !rect->seenAsCanvas || rect->laid.sizeDelta != rect->sizeDelta ||
-			          rect->laid.pivot != rect->pivot;
-			rect->laid.sizeDelta = rect->sizeDelta;
-			rect->laid.pivot = rect->pivot;
-			rect->seenAsCanvas = true;
-		}
-	} else if (rect) {
-		changed = PlaceElement(node, *rect, index, parentRect);
+		// Components came or went since the last pass (or during this one); an object whose
+		// parts changed is laid out, so its children see the rect it now gives them.
+		const bool renoted = (!events || *events != plan.seenComponentEvents) && plan.NoteParts(i);
+		changed = LayOutNode(plan, i, root, renoted) || changed;
+		++i;
 	}
-	if (parts.controlled)
-		for (const auto& c : object.Components())
-			if (c->IsAlive())
-				if (auto* controller = Component::As<LayoutController>(*c)) controller->ControlLayout();
+	// Anything added while this pass ran is checked at the next.
+	if (events) plan.seenComponentEvents = startEvents;
+	return changed;
+}
+
+bool LayoutRebuilder::LayOutNode(LayoutPlan& plan, size_t i, const Root& root, bool renoted) {
+	const LayoutPlan::Node& n = plan.At(i);
+	Transform& node = *n.transform;
+	RectTransform* const rect = n.rect;
+	Canvas* const canvas = i == 0 ? root.canvas : nullptr;
+	Rect parentRect = root.parentRect;
+	size_t index = root.index;
+	if (i > 0) {
+		index = n.index;
+		// A parent this pass laid out passes its rect down; one it left alone still holds the rect
+		// its children were placed in.
+		bool visit = n.controlled || renoted;
+		if (rect) {
+			if (plan.laid[n.parent])
+				parentRect = plan.own[n.parent];
+			else if (rect->written && rect->laidParent == node.Parent())
+				parentRect = rect->laid.parentRect;
+			else
+				parentRect = RestingOwn(plan, n.parent);
+			visit = visit || !Resting(node, *rect, index, parentRect);
+		}
+		if (!visit) {
+			plan.laid[i] = 0;
+			return false;
+		}
+	}
+	bool changed = false;
+	Vec2 screen;
+	float scale = 1.0f;
+	if (canvas)
+		changed = PlaceCanvas(*canvas, node, rect, screen, scale);
+	else if (rect)
+		changed = PlaceElement(node, *rect, index, parentRect);
+	if (n.controlled) RunControllers(plan, node);
 	// After the controllers, which may have resized this node.
 	Rect own;
 	if (canvas)
-		own = RootCanvasRect(*canvas, rect, screen, s);
+		own = RootCanvasRect(*canvas, rect, screen, scale);
 	else if (rect)
 		own = rect->ChildRect(parentRect);
-	// By index and reading the list afresh: nothing here should change it, but a controller could.
-	const std::vector<Transform*>& children = node.Children();
-	for (size_t i = 0; i < children.size(); ++i) {
-		Transform& child = *children[i];
-		if (!child.IsAlive()) continue;
-		const Parts childParts = rect ? NotedParts(*rect, i, child) : PartsOf(child.GetObject());
-		changed = LayoutNode(child, childParts, i, own, underCanvas || canvas) || changed;
+	plan.own[i] = own;
+	plan.laid[i] = 1;
+	return changed;
+}
+
+Rect LayoutRebuilder::RestingOwn(const LayoutPlan& plan, size_t parent) {
+	// Left alone, so it rests: it was last laid out in the rect it holds, unchanged since.
+	const RectTransform* rect = plan.At(parent).rect;
+	return rect ? rect->ChildRect(rect->laid.parentRect) : Rect{};
+}
+
+void LayoutRebuilder::RunControllers(LayoutPlan& plan, Transform& node) {
+	auto& ran = plan.controllersRan;
+	if (std::find(ran.begin(), ran.end(), &node) != ran.end()) return;
+	ran.push_back(&node);
+	// By index: a controller may add components.
+	const auto& components = node.GetObject().Components();
+	for (size_t k = 0; k < components.size(); ++k)
+		if (Component* c = components[k].get(); c->IsAlive())
+			if (auto* controller = Component::As<LayoutController>(*c)) controller->ControlLayout();
+}
+
+bool LayoutRebuilder::PlaceCanvas(Canvas& canvas, Transform& node, RectTransform* rect, Vec2& screen,
+                                  float& scale) {
+	bool changed = false;
+	if (canvas.IsOverlay()) {
+		// The canvas covers the screen; its scale turns canvas units into pixels.
+		const Runtime& rt = Runtime::Current();
+		screen = {static_cast<float>(rt.ScreenWidth()), static_cast<float>(rt.ScreenHeight())};
+		const Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
+		const Vec3 position{pivot.x * screen.x, pivot.y * screen.y, 0};
+		scale = canvas.ScaleFactor();
+		const Vec3 scales{scale, scale, 1};
+		changed =
+		    node.Position() != position || node.LocalScale() != scales || node.Rotation() != Quat::Identity();
+		node.SetPosition(position);
+		node.SetRotation(Quat::Identity());
+		node.SetLocalScale(scales);
+	}
+	if (rect) {
+		// A world-space canvas's own size is its sizeDelta; an overlay's pivot places it.
+		changed = changed || !rect->seenAsCanvas || rect->laid.fields.sizeDelta != rect->sizeDelta ||
+		          rect->laid.fields.pivot != rect->pivot;
+		rect->laid.fields.sizeDelta = rect->sizeDelta;
+		rect->laid.fields.pivot = rect->pivot;
+		rect->seenAsCanvas = true;
 	}
 	return changed;
 }
 
+bool LayoutRebuilder::Resting(const Transform& node, const RectTransform& rect, size_t index,
+                              const Rect& parentRect) {
+	return rect.written && Same(rect.CurrentFields(), rect.laid.fields) &&
+	       Same(RectTransform::PoseOf(node), rect.laid.pose) && Same(parentRect, rect.laid.parentRect) &&
+	       node.Parent() == rect.laidParent && index == rect.laidIndex &&
+	       node.GetObject().ActiveSelf() == rect.laidActive;
+}
+
 bool LayoutRebuilder::PlaceElement(Transform& node, RectTransform& rect, size_t index,
                                    const Rect& parentRect) {
+	// Most elements rest: with every input as the last pass left it, it would write what is there.
+	if (Resting(node, rect, index, parentRect)) return false;
 	const Transform* parent = node.Parent();
 	const bool active = node.GetObject().ActiveSelf();
-	RectTransform::Laid now{rect.anchorMin,        rect.anchorMax,    rect.pivot,
-	                        rect.anchoredPosition, rect.sizeDelta,    node.LocalPosition(),
-	                        node.LocalRotation(),  node.LocalScale(), parentRect};
-	// Most elements rest: with every input as the last pass left it, it would write what is there.
-	if (rect.written && std::memcmp(&now, &rect.laid, sizeof now) == 0 && parent == rect.laidParent &&
-	    index == rect.laidIndex && active == rect.laidActive)
-		return false;
-	const Vec3 current = now.local;
+	RectTransform::Laid now{rect.CurrentFields(), RectTransform::PoseOf(node), parentRect};
+	const Vec3 current = now.pose.local;
 	const RectTransform::Laid& before = rect.laid;
-	if (rect.written && (current.x != before.local.x || current.y != before.local.y))
-		rect.anchoredPosition += Vec2{current.x - before.local.x, current.y - before.local.y};
+	if (rect.written && (current.x != before.pose.local.x || current.y != before.pose.local.y))
+		rect.anchoredPosition += Vec2{current.x - before.pose.local.x, current.y - before.pose.local.y};
 	const Vec2 pivot = rect.LocalPivotPositionIn(parentRect);
-	now.local = {pivot.x, pivot.y, current.z};
-	now.anchoredPosition = rect.anchoredPosition;
-	node.SetLocalPosition(now.local);
+	now.pose.local = {pivot.x, pivot.y, current.z};
+	now.fields.anchoredPosition = rect.anchoredPosition;
+	node.SetLocalPosition(now.pose.local);
 	// The rect's size follows from these and the parent's rect, which the parent's own check
 	// covers; its screen place from the written position and the Transform's own rotation and scale.
-	const bool changed = !rect.written || now.local != before.local || now.anchorMin != before.anchorMin ||
-	                     now.anchorMax != before.anchorMax || now.pivot != before.pivot ||
-	                     now.sizeDelta != before.sizeDelta || now.rotation != before.rotation ||
-	                     now.scale != before.scale || parent != rect.laidParent || index != rect.laidIndex ||
-	                     active != rect.laidActive;
+	const RectTransform::Fields& f = now.fields;
+	const RectTransform::Fields& b = before.fields;
+	const bool changed = !rect.written || now.pose.local != before.pose.local || f.anchorMin != b.anchorMin ||
+	                     f.anchorMax != b.anchorMax || f.pivot != b.pivot || f.sizeDelta != b.sizeDelta ||
+	                     now.pose.rotation != before.pose.rotation || now.pose.scale != before.pose.scale ||
+	                     parent != rect.laidParent || index != rect.laidIndex || active != rect.laidActive;
 	rect.laid = now;
 	rect.laidParent = parent;
 	rect.laidIndex = index;

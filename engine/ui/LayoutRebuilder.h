@@ -6,51 +6,61 @@
 // positions are read in the same frame. Either way, a pass that finds anything moved, resized,
 // rotated, scaled, shown, hidden, added or reordered since the last one tells the UiSystem
 // (NoteChange), so a resting pointer is hit-tested again.
-//   cost  The pass still visits every element, shown or hidden (game code reads hidden elements'
-//         places too), but an element whose fields, parent's rect and Transform pose, parent,
-//         order and active flag are all as the last pass left them is passed over without
-//         writing, and each element's components are looked up once and noted (see
-//         RectTransform::PartsNote) rather than searched every frame.
+//   cost  The pass reaches every element, shown or hidden (game code reads hidden elements'
+//         places too), through the root canvas's LayoutPlan: a flat list in tree order with each
+//         element's parts noted. An element is laid out again only when something it is placed
+//         from changed since the last pass: its five fields, its Transform's local position,
+//         rotation or scale, its parent or place among its siblings, its active flag, its
+//         components, or its parent's rect (so a change reaches the whole subtree below it).
+//         Everything else is passed over after a bytewise compare, without writing. Layout
+//         controllers run at every pass, so whatever they read is seen.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/Rect.h"
-#include "engine/ui/RectTransform.h"
 
 namespace Engine {
-class SceneObject;
 class Transform;
 } // namespace Engine
 
 namespace Engine::Ui {
 
 class Canvas;
+class LayoutPlan;
+class RectTransform;
 
 class LayoutRebuilder {
 public:
 	static void ForceRebuildLayoutImmediate(RectTransform& root);
-	// Lays out a whole canvas tree.
-	static void RebuildCanvas(Canvas& canvas);
-	// The UiSystem's per-frame pass: every root canvas given, as UiHitTester::SortedCanvases lists them.
-	static void RebuildRootCanvases(const std::vector<Canvas*>& roots);
+	// The UiSystem's per-frame pass: every root canvas given, as UiHitTester::SortedCanvases lists
+	// them. `componentEvents` counts components added and destroyed anywhere (UiSystem), so a pass
+	// checks the objects' noted parts only when some came or went.
+	static void RebuildRootCanvases(const std::vector<Canvas*>& roots, const uint64_t& componentEvents);
 
 private:
-	// What the pass needs of a node's components.
-	struct Parts {
-		RectTransform* rect = nullptr;
-		bool controlled = false; // a layout controller sits here
+	// Where a plan's first object sits: a root canvas places itself; an element outside any canvas
+	// is the `index`th child of a parent whose rect is `parentRect`.
+	struct Root {
+		Canvas* canvas = nullptr;
+		std::size_t index = 0;
+		Rect parentRect;
 	};
-	// An object's parts, from its rect's own note while its components are unchanged.
-	static Parts PartsOf(const SceneObject& object);
-	// The parts of `parent`'s `index`th child, from the parent's note while the child's components
-	// are unchanged.
-	static Parts NotedParts(RectTransform& parent, std::size_t index, const Transform& child);
-	static Parts Noted(RectTransform::PartsNote& note, const Transform& node);
-	// Lays out `node` (the `index`th child of its parent, whose rect is `parentRect`, below a canvas
-	// when `underCanvas`) and below; true when anything changed.
-	static bool LayoutNode(Transform& node, const Parts& parts, std::size_t index, const Rect& parentRect,
-	                       bool underCanvas);
+	// Lays out the tree at and below `top` through `plan`; true when anything changed. Null events:
+	// unknown, every note is checked.
+	static bool LayOut(LayoutPlan& plan, Transform& top, const Root& root, const uint64_t* events);
+	// Object `i` of the plan, if anything it is placed from changed (`renoted`: its parts);
+	// true when anything changed.
+	static bool LayOutNode(LayoutPlan& plan, std::size_t i, const Root& root, bool renoted);
+	// The rect a parent that this pass left alone gave its children.
+	static Rect RestingOwn(const LayoutPlan& plan, std::size_t parent);
+	static void RunControllers(LayoutPlan& plan, Transform& node);
+	// Places a root canvas over the screen (overlay) and notes its size; true when anything changed.
+	static bool PlaceCanvas(Canvas& canvas, Transform& node, RectTransform* rect, Vec2& screen, float& scale);
+	// Whether every input of the element is as the last pass left it.
+	static bool Resting(const Transform& node, const RectTransform& rect, std::size_t index,
+	                    const Rect& parentRect);
 	// Folds a Transform move into anchoredPosition, then writes the pivot's place; true when
 	// anything the pointer cares about changed since the last pass.
 	static bool PlaceElement(Transform& node, RectTransform& rect, std::size_t index, const Rect& parentRect);

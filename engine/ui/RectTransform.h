@@ -14,12 +14,11 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Rect.h"
 
 namespace Engine {
@@ -64,15 +63,25 @@ private:
 	friend class LayoutRebuilder;
 	// The rect of an element that is not a root canvas, in its parent's rect.
 	Rect ChildRect(const Rect& parent) const;
-	// The element as the last layout left it: its fields, what it wrote into the Transform, the
-	// Transform's rotation and scale and the parent's rect it was placed in. A pass compares these
-	// bytewise to pass over a resting element; exactly, to tell the UiSystem whether anything that
-	// moves, sizes, shows or reorders it changed (see UiSystem::NoteChange).
-	struct Laid {
+	// What the layout pass reads of the element, each kind compared bytewise to pass over a resting
+	// element: its five fields, and its Transform's local position, rotation and scale.
+	struct Fields {
 		Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+	};
+	struct Pose {
 		Vec3 local;
 		Quat rotation;
 		Vec3 scale;
+	};
+	Fields CurrentFields() const { return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta}; }
+	static Pose PoseOf(const Transform& t) { return {t.LocalPosition(), t.LocalRotation(), t.LocalScale()}; }
+	// The element as the last layout left it: its fields, what it wrote into the Transform with the
+	// Transform's rotation and scale, and the parent's rect it was placed in. Exactly, to tell the
+	// UiSystem whether anything that moves, sizes, shows or reorders it changed (see
+	// UiSystem::NoteChange).
+	struct Laid {
+		Fields fields;
+		Pose pose;
 		Rect parentRect;
 	};
 	Laid laid;
@@ -81,19 +90,6 @@ private:
 	bool laidActive = false;
 	bool written = false;
 	bool seenAsCanvas = false; // laid out as a root canvas at least once
-	// The layout pass's note of an object's parts, so a pass need not search its components: its
-	// rect and whether a layout controller sits on it, as of its component list then (its length
-	// and its newest component; a removal shortens it, an addition renews the newest). One for
-	// this object (used where it is reached without its parent's note) and one for each child.
-	struct PartsNote {
-		const Transform* object = nullptr;
-		RectTransform* rect = nullptr;
-		std::size_t components = 0;
-		uint64_t newest = 0;
-		bool controlled = false;
-	};
-	PartsNote ownNote;
-	std::vector<PartsNote> childNotes;
 };
 
 // The rect of any UI object: its RectTransform's, or the canvas rect for a root overlay canvas

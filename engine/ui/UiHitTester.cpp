@@ -17,31 +17,60 @@ namespace Engine::Ui {
 void UiHitTester::Add(Canvas& canvas) {
 	const Handle<Canvas> h(canvas);
 	if (std::find(canvases.begin(), canvases.end(), h) == canvases.end()) canvases.push_back(h);
+	stale = true;
 }
 
 void UiHitTester::Remove(Canvas& canvas) {
 	const Handle<Canvas> h(canvas);
 	std::erase_if(canvases, [&](const Handle<Canvas>& c) { return c == h || !c.IsAlive(); });
+	stale = true;
 }
 
-std::vector<Canvas*> UiHitTester::SortedCanvases() const {
-	std::vector<Canvas*> out;
-	SortInto(out, [](const Canvas&) { return true; });
-	return out;
+const std::vector<Canvas*>& UiHitTester::SortedCanvases() const {
+	Refresh();
+	return sorted;
 }
 
-void UiHitTester::SortInto(std::vector<Canvas*>& out, bool (*keep)(const Canvas&)) const {
-	out.clear();
-	for (const Handle<Canvas>& h : canvases)
-		if (Canvas* c = h.Get(); c && keep(*c) && c->IsActiveAndEnabled() && c->IsRootCanvas())
-			out.push_back(c);
+void UiHitTester::Refresh() const {
+	// A kept canvas is alive: a destroyed one invalidates at once (UiSystem::ObjectDestroyed).
+	bool holds = !stale && sortedAt == SceneObject::HierarchyStamp();
+	for (size_t i = 0; holds && i < known.size(); ++i)
+		holds = known[i].canvas->renderMode == known[i].renderMode &&
+		        known[i].canvas->sortingOrder == known[i].sortingOrder;
+	if (!holds) Sort();
+}
+
+namespace {
+bool TakesRaycasts(const Canvas& canvas) {
+	const auto* raycaster = canvas.GetComponent<GraphicRaycaster>();
+	return raycaster && raycaster->Enabled();
+}
+} // namespace
+
+void UiHitTester::Sort() const {
+	known.clear();
+	sorted.clear();
+	anyWorldRaycaster = false;
+	for (const Handle<Canvas>& h : canvases) {
+		Canvas* c = h.Get();
+		if (!c) continue;
+		const Known k{c, c->renderMode, c->sortingOrder, c->IsActiveAndEnabled(), TakesRaycasts(*c)};
+		known.push_back(k);
+		if (k.active && k.raycasts && !c->IsOverlay()) anyWorldRaycaster = true;
+		if (k.active && c->IsRootCanvas()) sorted.push_back(c);
+	}
 	// Ties go by creation order, so a canvas made later draws on top, as a later sibling does. That
 	// makes the order total, so a plain sort (no scratch buffer) gives the one answer.
-	std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+	std::sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
 		if (a->IsOverlay() != b->IsOverlay()) return !a->IsOverlay();
 		if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
 		return a->CreationId() < b->CreationId();
 	});
+	sortedRaycasts.clear();
+	for (const Canvas* c : sorted)
+		sortedRaycasts.push_back(TakesRaycasts(*c));
+	sortedAt = SceneObject::HierarchyStamp();
+	stale = false;
 }
 
 std::optional<Rect> UiHitTester::ScreenRect(const RectTransform& rect) const {
@@ -86,11 +115,6 @@ struct Walk {
 			if (child->IsAlive()) Visit(child->GetObject(), alpha, blocks, clip);
 	}
 };
-
-bool TakesRaycasts(const Canvas& canvas) {
-	const auto* raycaster = canvas.GetComponent<GraphicRaycaster>();
-	return raycaster && raycaster->Enabled();
-}
 } // namespace
 
 void UiHitTester::Collect(Canvas& canvas, std::vector<Entry>& out) const {
@@ -102,12 +126,13 @@ void UiHitTester::Collect(Canvas& canvas, std::vector<Entry>& out) const {
 }
 
 Graphic* UiHitTester::Raycast(Vec2 screen, std::vector<Graphic*>* all) const {
-	// Only canvases that take raycasts are sorted; the order is total, so they keep the places
-	// they have among all canvases.
-	SortInto(scratchCanvases, TakesRaycasts);
-	for (auto c = scratchCanvases.rbegin(); c != scratchCanvases.rend(); ++c) {
+	Refresh();
+	// Only canvases that take raycasts; the order is total, so they keep the places they have
+	// among all canvases.
+	for (size_t c = sorted.size(); c-- > 0;) {
+		if (!sortedRaycasts[c]) continue;
 		scratchEntries.clear();
-		Collect(**c, scratchEntries);
+		Collect(*sorted[c], scratchEntries);
 		for (auto e = scratchEntries.rbegin(); e != scratchEntries.rend(); ++e) {
 			Graphic* g = e->graphic;
 			if (!g->Enabled() || !g->raycastTarget || !e->blocks) continue;
@@ -124,10 +149,8 @@ Graphic* UiHitTester::Raycast(Vec2 screen, std::vector<Graphic*>* all) const {
 }
 
 bool UiHitTester::AnyWorldRaycaster() const {
-	for (const Handle<Canvas>& h : canvases)
-		if (const Canvas* c = h.Get(); c && !c->IsOverlay() && c->IsActiveAndEnabled())
-			if (const auto* r = c->GetComponent<GraphicRaycaster>(); r && r->Enabled()) return true;
-	return false;
+	Refresh();
+	return anyWorldRaycaster;
 }
 
 } // namespace Engine::Ui

@@ -5,16 +5,21 @@
 //              enabled, raycastTarget, inside its rect and its masks, and no canvas group at or
 //              above it has blocksRaycasts off.
 // The walk it tests in, read forwards, is the draw order, so the canvas drawer walks it too.
+//   sorted     the canvases are sorted once and kept until one is enabled, disabled or destroyed,
+//              anything is shown, hidden or reparented, a raycaster is switched, added or
+//              destroyed, or a kept canvas's renderMode or sortingOrder is not what the sort saw
+//              (checked at each use); so which canvas is a root is not worked out per hit test.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 
 namespace Engine::Ui {
 
-class Canvas;
 class Graphic;
 class RectTransform;
 
@@ -31,8 +36,11 @@ public:
 	// Enabled canvases, kept by Canvas itself (through UiSystem) so a frame need not search the scene.
 	void Add(Canvas& canvas);
 	void Remove(Canvas& canvas);
+	// A canvas or raycaster was destroyed, or a raycaster switched on or off (see "sorted").
+	void Invalidate() { stale = true; }
 
-	std::vector<Canvas*> SortedCanvases() const; // active root canvases in draw order
+	// Active root canvases in draw order.
+	const std::vector<Canvas*>& SortedCanvases() const;
 	// The canvas's graphics in draw order.
 	void Collect(Canvas& canvas, std::vector<Entry>& out) const;
 	// The top graphic under a screen point (null when none); with `all`, every hit, top first.
@@ -45,13 +53,27 @@ public:
 	std::optional<Rect> ScreenRect(const RectTransform& rect) const;
 
 private:
-	// The active root canvases that `keep` accepts, in draw order, into `out`.
-	void SortInto(std::vector<Canvas*>& out, bool (*keep)(const Canvas&)) const;
+	// An enabled canvas as the last sort found it.
+	struct Known {
+		Canvas* canvas;
+		RenderMode renderMode;
+		int sortingOrder;
+		bool active;   // active and enabled
+		bool raycasts; // with an enabled GraphicRaycaster
+	};
+	// Sorts again when the sort may have gone stale (see "sorted").
+	void Refresh() const;
+	void Sort() const;
 
 	std::vector<Handle<Canvas>> canvases; // enable order
-	// Reused by every hit test so a pointer event allocates nothing once they have grown; a hit
-	// test calls no game code, so it never runs inside another.
-	mutable std::vector<Canvas*> scratchCanvases;
+	mutable std::vector<Known> known;     // enable order, as of the last sort
+	mutable std::vector<Canvas*> sorted;  // the active root ones in draw order
+	mutable std::vector<uint8_t> sortedRaycasts;
+	mutable bool anyWorldRaycaster = false;
+	mutable uint64_t sortedAt = 0; // SceneObject::HierarchyStamp then
+	mutable bool stale = true;
+	// Reused by every hit test so a pointer event allocates nothing once it has grown; a hit test
+	// calls no game code, so it never runs inside another.
 	mutable std::vector<Entry> scratchEntries;
 };
 

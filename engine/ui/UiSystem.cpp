@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/util/Log.h"
 
@@ -33,8 +34,21 @@ void UiSystem::UnregisterCanvas(Canvas& canvas) {
 	NoteChange();
 }
 
+void UiSystem::ObjectDestroyed(Object& destroyed) {
+	++componentEvents;
+	// Handles read null at once, so the hit tester forgets the canvas before it is freed.
+	if (auto* c = dynamic_cast<Component*>(&destroyed))
+		if (Component::As<Canvas>(*c) || Component::As<GraphicRaycaster>(*c)) hits.Invalidate();
+}
+
 void UiSystem::RebuildLayout() {
-	LayoutRebuilder::RebuildRootCanvases(hits.SortedCanvases());
+	// Laid out from a copy, kept for its storage: a layout controller that enables a canvas or
+	// asks for a hit test re-sorts the hit tester's list.
+	std::vector<Canvas*> roots = std::move(layoutRoots);
+	const std::vector<Canvas*>& sorted = hits.SortedCanvases();
+	roots.assign(sorted.begin(), sorted.end());
+	LayoutRebuilder::RebuildRootCanvases(roots, componentEvents);
+	layoutRoots = std::move(roots);
 }
 
 Graphic* UiSystem::Raycast(Vec2 screen) {

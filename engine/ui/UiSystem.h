@@ -6,6 +6,7 @@
 // steer the joystick. Drawing is UiRenderer's (engine/uirender), which the app calls with a
 // renderer (real backend).
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -71,6 +72,12 @@ public:
 	// Something that can change what lies under a resting pointer happened (see "resting" in
 	// PointerDispatcher).
 	void NoteChange() { pointers.NoteChange(); }
+	// A raycaster was switched on or off (see "sorted" in UiHitTester).
+	void CanvasesChanged() { hits.Invalidate(); }
+	// How many components were added to or destroyed on any object so far (see LayoutPlan).
+	const uint64_t& ComponentEvents() const { return componentEvents; }
+	void ComponentAttached(Component&) override { ++componentEvents; }
+	void ObjectDestroyed(Object& destroyed) override;
 
 private:
 	UiHitTester hits;
@@ -78,6 +85,8 @@ private:
 	InputSystem* input = nullptr;
 	Font font;
 	bool fontTried = false;
+	uint64_t componentEvents = 0;
+	std::vector<Canvas*> layoutRoots; // the layout pass's copy of the sorted canvases
 };
 
 } // namespace Engine::Ui

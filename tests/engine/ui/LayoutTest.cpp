@@ -4,6 +4,7 @@
 
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UiTestInput.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/CaseNames.h"
 
@@ -230,6 +231,180 @@ TEST(LayoutTest, EveryWriterIsSeenOnTheNextFrame) {
 		const float scale = s.ui.canvas->ScaleFactor();
 		EXPECT_EQ(s.ui.canvas->GetTransform().Position(), (Vec3{screen.x / 2, screen.y / 2, 0})) << c.name;
 		EXPECT_EQ(s.ui.canvas->GetTransform().LocalScale(), (Vec3{scale, scale, 1})) << c.name;
+	}
+}
+
+// A tree for the pass that passes over resting subtrees: the written element ("Deep", four levels
+// down) sits beside resting subtrees and below a plain object, so only a pass that sees the
+// write reaches it. A resting mouse rests over "Spot", which nothing covers at first.
+struct DeepScene {
+	UiTestScene ui{1125, 2436};
+	RectTransform& left = ui.Add("Left", {{0, 0}, {0.5f, 1}, {0, 0}, {10, 10}, {-20, -20}});
+	RectTransform& right = ui.Add("Right", {{0.5f, 0}, {1, 1}, {0, 0}, {10, 10}, {-20, -20}});
+	RectTransform& l1 =
+	    ui.Add("L1", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -100}, {-40, -300}}, &left.GetTransform());
+	RectTransform& l1b = ui.Add("L1b", Sized({50, 50}, {0, 400}), &left.GetTransform());
+	RectTransform& l2 = ui.Add("L2", {{0, 0}, {1, 0.5f}, {0, 0}, {15, 25}, {-30, 0}}, &l1.GetTransform());
+	RectTransform& l2b = ui.Add("L2b", Sized({60, 30}, {-40, 0}), &l1b.GetTransform());
+	RectTransform& l3 =
+	    ui.Add("L3", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {-50, 100}, {200, 150}}, &l2.GetTransform());
+	SceneObject& plain = ui.rt.Get().CreateObject("Plain", &l3.GetTransform());
+	RectTransform& deep =
+	    ui.Add("Deep", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {4, 6}, {-10, -20}}, &plain.GetTransform());
+	RectTransform& leaf = ui.Add("Leaf", Sized({20, 20}, {7, -3}), &deep.GetTransform());
+	SceneObject& bare = ui.rt.Get().CreateObject("Bare", &deep.GetTransform());
+	RectTransform& underBare =
+	    ui.Add("UnderBare", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {3, 3}, {10, 10}}, &bare.GetTransform());
+	RectTransform& r1 = ui.Add("R1", Sized({300, 300}, {0, -200}), &right.GetTransform());
+	RectTransform& r2 = ui.Add("R2", {{1, 1}, {1, 1}, {1, 1}, {-5, -5}, {120, 80}}, &r1.GetTransform());
+	Image& spot = ui.AddGraphic("Spot", Sized({10, 10}), &deep.GetTransform());
+	// The mouse rests 100 canvas units (pixels, at this screen's scale of 1) right of Spot's centre.
+	Vec2 Probe() {
+		const Rect r = *ui.Ui().ScreenRect(*spot.GetRectTransform());
+		return {r.x + r.width / 2 + 100, r.y + r.height / 2};
+	}
+};
+
+// Whatever public writer changes an element deep in a resting subtree, the next frame lays it
+// out (every element where its anchors, read afresh, put it), and a resting pointer hears of
+// what moved, sized, rotated, scaled, showed or reordered under it.
+TEST(LayoutTest, EveryWriterDeepInARestingSubtreeIsSeenOnTheNextFrame) {
+	struct Case {
+		const char* name;
+		std::function<void(DeepScene&)> change;
+		bool coversProbe = false; // the change puts Spot under the resting mouse
+	} cases[] = {
+	    {"AnchorMin",
+	     [](DeepScene& s) {
+		     s.deep.anchorMin = {0.25f, 0};
+	     }},
+	    {"AnchorMax", [](DeepScene& s) { s.deep.anchorMax.y = 0.5f; }},
+	    {"Pivot",
+	     [](DeepScene& s) {
+		     s.deep.pivot = {0, 1};
+	     }},
+	    {"AnchoredPosition", [](DeepScene& s) { s.deep.anchoredPosition.x += 100; }, true},
+	    {"SizeDelta",
+	     [](DeepScene& s) {
+		     s.deep.sizeDelta += Vec2{30, 40};
+	     }},
+	    {"SetAnchoredPosition",
+	     [](DeepScene& s) {
+		     s.deep.SetAnchoredPosition({104, 6});
+	     },
+	     true},
+	    {"SetSizeDelta",
+	     [](DeepScene& s) {
+		     s.deep.SetSizeDelta({50, 60});
+	     }},
+	    {"Stretch", [](DeepScene& s) { s.deep.Stretch(3); }},
+	    {"LeafField", [](DeepScene& s) { s.spot.GetRectTransform()->anchoredPosition.x = 100; }, true},
+	    {"TransformLocalMove",
+	     [](DeepScene& s) {
+		     Transform& t = s.deep.GetTransform();
+		     t.SetLocalPosition(t.LocalPosition() + Vec3{100, 0, 0});
+	     },
+	     true},
+	    {"TransformWorldMove",
+	     [](DeepScene& s) {
+		     Transform& t = s.spot.GetTransform();
+		     t.SetPosition(t.Position() + Vec3{100 * s.ui.canvas->ScaleFactor(), 0, 0});
+	     },
+	     true},
+	    {"TransformScale",
+	     [](DeepScene& s) {
+		     s.spot.GetTransform().SetLocalScale({30, 1, 1});
+	     },
+	     true},
+	    {"TransformRotation",
+	     [](DeepScene& s) {
+		     s.spot.GetRectTransform()->sizeDelta = {10, 250};
+		     s.ui.rt.RunFrames(1);
+		     s.spot.GetTransform().SetLocalEulerAngles({0, 0, 90});
+	     },
+	     true},
+	    {"SetParentKeepingWorld",
+	     [](DeepScene& s) { s.deep.GetTransform().SetParent(&s.r2.GetTransform()); }},
+	    {"SetParentKeepingLocal",
+	     [](DeepScene& s) { s.deep.GetTransform().SetParent(&s.r2.GetTransform(), false); }},
+	    {"SiblingOrder", [](DeepScene& s) { s.leaf.GetTransform().SetAsLastSibling(); }},
+	    {"Hidden", [](DeepScene& s) { s.deep.Object().SetActive(false); }},
+	    {"HiddenThenChanged",
+	     [](DeepScene& s) {
+		     s.deep.Object().SetActive(false);
+		     s.ui.rt.RunFrames(1);
+		     s.deep.sizeDelta = {40, 40};
+		     s.leaf.anchoredPosition = {1, 2};
+	     }},
+	    {"AncestorHiddenThenChanged",
+	     [](DeepScene& s) {
+		     s.l1.Object().SetActive(false);
+		     s.ui.rt.RunFrames(1);
+		     s.deep.pivot = {1, 1};
+		     s.underBare.sizeDelta = {70, 70};
+	     }},
+	    {"ShownAfterAChangeWhileHidden",
+	     [](DeepScene& s) {
+		     s.l2.Object().SetActive(false);
+		     s.ui.rt.RunFrames(1);
+		     s.spot.GetRectTransform()->anchoredPosition.x = 100;
+		     s.ui.rt.RunFrames(1);
+		     s.l2.Object().SetActive(true);
+	     },
+	     true},
+	    {"RectAddedAbovePlacedChildren",
+	     [](DeepScene& s) {
+		     s.bare.AddComponent<RectTransform>().sizeDelta = {80, 90};
+	     }},
+	    {"RectRemovedAbovePlacedChildren",
+	     [](DeepScene& s) {
+		     auto& rect = s.bare.AddComponent<RectTransform>();
+		     rect.sizeDelta = {80, 90};
+		     s.ui.rt.RunFrames(2);
+		     Destroy(rect);
+	     }},
+	    {"ControllerAdded",
+	     [](DeepScene& s) {
+		     s.deep.Object().AddComponent<Grower>().size = {300, 40};
+	     }},
+	    {"ControllerInput",
+	     [](DeepScene& s) {
+		     auto& grower = s.deep.Object().AddComponent<Grower>();
+		     s.ui.rt.RunFrames(2);
+		     grower.size = {50, 70};
+	     }},
+	    {"ChildAdded",
+	     [](DeepScene& s) {
+		     s.ui.Add("New", Sized({10, 10}, {1, 2}), &s.deep.GetTransform());
+	     }},
+	    {"ChildDestroyedAndParentResized",
+	     [](DeepScene& s) {
+		     Destroy(s.leaf.Object());
+		     s.deep.sizeDelta = {90, 90};
+	     }},
+	    {"TwoSubtreesAtOnce",
+	     [](DeepScene& s) {
+		     s.underBare.anchoredPosition = {-9, 9};
+		     s.l2b.sizeDelta = {5, 5};
+		     s.r2.pivot = {0, 0};
+	     }},
+	    {"AncestorResized", [](DeepScene& s) { s.l1.sizeDelta.x -= 100; }},
+	    {"ScreenSize", [](DeepScene& s) { s.ui.rt.Get().SetScreenSize(1080, 1920); }},
+	};
+	for (const Case& c : cases) {
+		DeepScene s;
+		s.ui.rt.RunFrames(2);
+		UiTestInput::MoveTo(s.Probe());
+		s.ui.rt.RunFrames(2);
+		ASSERT_FALSE(s.ui.Ui().IsPointerOverUi()) << c.name;
+		const Vec2 anchored = s.deep.anchoredPosition;
+		c.change(s);
+		s.ui.rt.RunFrames(1);
+		ExpectLaidOut(s.ui.canvas->GetTransform(), c.name);
+		EXPECT_EQ(s.ui.Ui().IsPointerOverUi(), c.coversProbe) << c.name;
+		if (std::string(c.name) == "TransformLocalMove") {
+			EXPECT_EQ(s.deep.anchoredPosition, (anchored + Vec2{100, 0})) << "the move is kept";
+		}
 	}
 }
 

@@ -108,6 +108,91 @@ TEST_P(HitTest, TapReachesTheTopReceiver) {
 INSTANTIATE_TEST_SUITE_P(Cases, HitTest, testing::ValuesIn(HitCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The hit tester keeps its sorted canvases between hit tests; whatever changes which canvas is on
+// top, the very next hit test sees it. "Low" (order 0) and "High" (order 1) each cover the screen
+// centre with a full-screen image; High is hit until the change.
+TEST(CanvasSortTest, EveryCanvasChangeIsSeenByTheNextHitTest) {
+	struct Scene {
+		UiTestScene ui;
+		Canvas& low = ui.MakeCanvas("Low", 0);
+		Canvas& high = ui.MakeCanvas("High", 1);
+		Image& lowImage = ui.AddGraphic("LowImage", Stretched(), &low.GetTransform());
+		Image& highImage = ui.AddGraphic("HighImage", Stretched(), &high.GetTransform());
+	};
+	struct Case {
+		const char* name;
+		std::function<void(Scene&)> change;
+		const char* expectHit;
+		bool drawnOnTop = true; // the hit canvas also draws last
+	} cases[] = {
+	    {"SortingOrderRaised", [](Scene& s) { s.low.sortingOrder = 2; }, "LowImage"},
+	    {"SortingOrderLowered", [](Scene& s) { s.high.sortingOrder = -1; }, "LowImage"},
+	    {"RenderModeWorld", [](Scene& s) { s.high.renderMode = RenderMode::WorldSpace; }, "LowImage"},
+	    {"CanvasAddedOnTop",
+	     [](Scene& s) {
+		     Canvas& top = s.ui.MakeCanvas("Top", 5);
+		     s.ui.AddGraphic("TopImage", Stretched(), &top.GetTransform());
+	     },
+	     "TopImage"},
+	    {"CanvasAddedBelow",
+	     [](Scene& s) {
+		     Canvas& below = s.ui.MakeCanvas("Below", -5);
+		     s.ui.AddGraphic("BelowImage", Stretched(), &below.GetTransform());
+	     },
+	     "HighImage"},
+	    {"CanvasDisabled", [](Scene& s) { s.high.SetEnabled(false); }, "LowImage"},
+	    {"CanvasHidden", [](Scene& s) { s.high.Object().SetActive(false); }, "LowImage"},
+	    {"CanvasShown",
+	     [](Scene& s) {
+		     s.high.Object().SetActive(false);
+		     EXPECT_EQ(s.ui.Ui().Raycast(s.ui.canvas->Size() / 2)->Object().Name(), "LowImage");
+		     s.high.Object().SetActive(true);
+	     },
+	     "HighImage"},
+	    {"CanvasDestroyed", [](Scene& s) { Destroy(s.high.Object()); }, "LowImage"},
+	    {"CanvasComponentDestroyed", [](Scene& s) { Destroy(s.high); }, "LowImage"},
+	    // Nested, the low canvas draws as part of the high one, after its image.
+	    {"ReparentedUnderAnother", [](Scene& s) { s.low.GetTransform().SetParent(&s.high.GetTransform()); },
+	     "LowImage"},
+	    {"ReparentedOut",
+	     [](Scene& s) {
+		     s.high.GetTransform().SetParent(&s.low.GetTransform());
+		     EXPECT_EQ(s.ui.Ui().Raycast(s.ui.canvas->Size() / 2)->Object().Name(), "HighImage");
+		     s.high.GetTransform().SetParent(nullptr);
+		     s.high.sortingOrder = -1;
+	     },
+	     "LowImage"},
+	    {"RaycasterDisabled", [](Scene& s) { s.high.GetComponent<GraphicRaycaster>()->SetEnabled(false); },
+	     "LowImage", false},
+	    {"RaycasterDestroyed", [](Scene& s) { Destroy(*s.high.GetComponent<GraphicRaycaster>()); },
+	     "LowImage", false},
+	    {"RaycasterAdded",
+	     [](Scene& s) {
+		     Canvas& top = s.ui.MakeCanvas("Top", 5, false);
+		     s.ui.AddGraphic("TopImage", Stretched(), &top.GetTransform());
+		     EXPECT_EQ(s.ui.Ui().Raycast(s.ui.canvas->Size() / 2)->Object().Name(), "HighImage");
+		     top.Object().AddComponent<GraphicRaycaster>();
+	     },
+	     "TopImage"},
+	};
+	for (const Case& c : cases) {
+		Scene s;
+		const Vec2 centre = s.ui.canvas->Size() / 2; // pixels: the scale is 1 on this screen
+		s.ui.rt.RunFrames(1);
+		ASSERT_EQ(s.ui.Ui().Raycast(centre), &s.highImage) << c.name;
+		c.change(s);
+		Graphic* hit = s.ui.Ui().Raycast(centre);
+		ASSERT_NE(hit, nullptr) << c.name;
+		EXPECT_EQ(hit->Object().Name(), c.expectHit) << c.name;
+		// The draw order agrees.
+		const auto& sorted = s.ui.Ui().HitTester().SortedCanvases();
+		ASSERT_FALSE(sorted.empty()) << c.name;
+		if (c.drawnOnTop) {
+			EXPECT_EQ(sorted.back(), hit->GetCanvas()) << c.name;
+		}
+	}
+}
+
 class PointerTest : public testing::Test {
 protected:
 	void SetUp() override {

@@ -23,6 +23,10 @@ void Canvas::OnDisable() {
 	if (auto* ui = Runtime::Current().Find<UiSystem>()) ui->UnregisterCanvas(*this);
 }
 
+void Canvas::OnTransformChildrenChanged() {
+	if (auto* ui = Runtime::Current().Find<UiSystem>()) ui->TreeChanged();
+}
+
 float Canvas::ScaleFactor() const {
 	if (!IsOverlay()) return 1.0f;
 	const auto* scaler = GetComponent<CanvasScaler>();

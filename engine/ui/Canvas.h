@@ -37,6 +37,7 @@ public:
 protected:
 	void OnEnable() override; // registers with the runtime's UiSystem (made on first use)
 	void OnDisable() override;
+	void OnTransformChildrenChanged() override; // tells the UiSystem (see LayoutPlan)
 
 private:
 	friend class LayoutRebuilder;

@@ -12,7 +12,11 @@ float ScaleWithScreenSize(Vec2 screen, Vec2 reference, float matchWidthOrHeight)
 }
 
 float CanvasScaler::ScaleFactorFor(Vec2 screen) const {
-	return ScaleWithScreenSize(screen, referenceResolution, matchWidthOrHeight);
+	if (!last.known || screen != last.screen || referenceResolution != last.reference ||
+	    matchWidthOrHeight != last.match)
+		last = {true, screen, referenceResolution, matchWidthOrHeight,
+		        ScaleWithScreenSize(screen, referenceResolution, matchWidthOrHeight)};
+	return last.factor;
 }
 
 } // namespace Engine::Ui

@@ -15,6 +15,16 @@ public:
 	float matchWidthOrHeight = 0.5f;      // 0 follows the width, 1 the height
 
 	float ScaleFactorFor(Vec2 screen) const;
+
+private:
+	// The last answer and what it was worked out from: every layout pass asks, and the logarithms
+	// cost more than the compare.
+	struct Last {
+		bool known = false;
+		Vec2 screen, reference;
+		float match = 0, factor = 1;
+	};
+	mutable Last last;
 };
 
 // The pure rule; 1 for degenerate sizes.

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutPlan.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/RectTransform.h"
 
@@ -10,7 +11,7 @@ void LayoutPlan::Make(Transform& root) {
 	nodes.clear();
 	Add(root, 0, 0);
 	own.assign(nodes.size(), Rect{});
-	laid.assign(nodes.size(), 0);
+	ownState.assign(nodes.size(), Own::Unknown);
 }
 
 void LayoutPlan::Add(Transform& t, uint32_t parent, uint32_t index) {
@@ -30,6 +31,7 @@ void LayoutPlan::Note(Node& node) {
 	const SceneObject& object = node.transform->GetObject();
 	node.rect = object.GetComponent<RectTransform>();
 	node.controlled = object.GetComponent<LayoutController>() != nullptr;
+	node.reports = node.rect || object.GetComponent<Canvas>();
 	node.components = object.Components().size();
 	node.newest = object.Components().back()->CreationId();
 }

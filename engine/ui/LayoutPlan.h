@@ -7,9 +7,12 @@
 //          place and has as many children as then (Holds), and an object's note while its
 //          component list is unchanged (NoteParts; a removal shortens the list or kills the noted
 //          rect, an addition renews the newest). The pass checks both as it reaches each object
-//          and plans again where they fail.
-// A root canvas keeps its plan between frames; it also keeps the pass's scratch (each object's own
-// rect and whether this pass laid it out), so a frame allocates nothing.
+//          and plans again where they fail. Between passes with no tree event (UiSystem) and no
+//          hierarchy change the shape is checked only where a plain object could hide a change,
+//          and the notes not at all.
+// A root canvas keeps its plan between frames, with each object's own rect as the last pass left
+// it, so a frame allocates nothing and the children of a parent whose rect did not change need
+// not be compared with it.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +39,7 @@ public:
 		std::size_t components = 0;
 		uint64_t newest = 0; // creation id of its newest component
 		bool controlled = false;
+		bool reports = false; // a RectTransform or Canvas on it tells of its children changing
 	};
 
 	// Plans the tree at and below `root` afresh.
@@ -45,18 +49,21 @@ public:
 	const Node& At(std::size_t i) const { return nodes[i]; }
 	// Whether object `i` is still where the plan has it (see "holds").
 	bool Holds(std::size_t i) const;
+	// Whether a change to where object `i` sits is told to the UiSystem: it and its parent report.
+	bool Reported(std::size_t i) const { return nodes[i].reports && nodes[nodes[i].parent].reports; }
 	// Notes object `i`'s parts again if its component list changed; true when it did.
 	bool NoteParts(std::size_t i);
 
-	// The pass's scratch, sized by Make: object `i`'s own rect (what its children are placed in),
-	// valid where laid[i] says this pass laid it out.
+	// Each object's own rect (what its children are placed in) as the passes since Make found it,
+	// and whether the last pass changed it; Unknown until a pass lays the object out.
+	enum class Own : uint8_t { Unknown, Same, Changed };
 	std::vector<Rect> own;
-	std::vector<uint8_t> laid;
+	std::vector<Own> ownState;
 	// Controlled objects whose controllers already ran in this pass, so a pass that plans again
 	// halfway does not run them twice.
 	std::vector<const Transform*> controllersRan;
-	// The UiSystem's count of components added and destroyed when the notes were last all checked.
-	uint64_t seenComponentEvents = 0;
+	// The UiSystem's tree events and the hierarchy stamp when shape and notes were last all checked.
+	uint64_t seenTreeEvents = 0, seenStamp = 0;
 
 private:
 	void Add(Transform& t, uint32_t parent, uint32_t index);

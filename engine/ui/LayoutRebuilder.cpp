@@ -29,9 +29,9 @@ Rect RootCanvasRect(const Canvas& canvas, const RectTransform* rect, Vec2 screen
 	return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-const uint64_t* ComponentEventsNow() {
+const uint64_t* TreeEventsNow() {
 	const auto* ui = Runtime::Current().Find<UiSystem>();
-	return ui ? &ui->ComponentEvents() : nullptr;
+	return ui ? &ui->TreeEvents() : nullptr;
 }
 
 } // namespace
@@ -41,7 +41,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 	// the canvas itself may not have been placed yet on the first frame.
 	if (auto* canvas = root.Object().GetComponentInParent<Canvas>()) {
 		Canvas& top = canvas->RootCanvas();
-		Report(LayOut(top.layoutPlan, top.GetTransform(), {&top, 0, Rect{}}, ComponentEventsNow()));
+		Report(LayOut(top.layoutPlan, top.GetTransform(), {&top, 0, Rect{}}, TreeEventsNow()));
 	} else {
 		// Outside any canvas: planned for this call only.
 		LayoutPlan plan;
@@ -51,12 +51,11 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 	}
 }
 
-void LayoutRebuilder::RebuildRootCanvases(const std::vector<Canvas*>& roots,
-                                          const uint64_t& componentEvents) {
+void LayoutRebuilder::RebuildRootCanvases(const std::vector<Canvas*>& roots, const uint64_t& treeEvents) {
 	bool changed = false;
 	for (Canvas* canvas : roots)
-		changed = LayOut(canvas->layoutPlan, canvas->GetTransform(), {canvas, 0, Rect{}}, &componentEvents) ||
-		          changed;
+		changed =
+		    LayOut(canvas->layoutPlan, canvas->GetTransform(), {canvas, 0, Rect{}}, &treeEvents) || changed;
 	Report(changed);
 }
 
@@ -72,26 +71,45 @@ void LayoutRebuilder::Report(bool changed) {
 
 bool LayoutRebuilder::LayOut(LayoutPlan& plan, Transform& top, const Root& root, const uint64_t* events) {
 	if (plan.Empty() || plan.At(0).transform != &top) plan.Make(top);
-	const uint64_t startEvents = events ? *events : 0;
+	const uint64_t startEvents = events ? *events : 0, startStamp = SceneObject::HierarchyStamp();
 	plan.controllersRan.clear();
 	bool changed = false;
 	for (size_t i = 0; i < plan.Size();) {
-		if (!plan.Holds(i)) {
+		// Read at each object: a controller may change the tree halfway.
+		const bool treeMoved =
+		    !events || *events != plan.seenTreeEvents || SceneObject::HierarchyStamp() != plan.seenStamp;
+		if ((treeMoved || !plan.Reported(i)) && !plan.Holds(i)) {
 			// The tree changed shape since the plan (or a controller changed it just now): plan
 			// again and start over; what this pass already laid out now rests.
 			plan.Make(top);
 			i = 0;
 			continue;
 		}
-		// Components came or went since the last pass (or during this one); an object whose
-		// parts changed is laid out, so its children see the rect it now gives them.
-		const bool renoted = (!events || *events != plan.seenComponentEvents) && plan.NoteParts(i);
-		changed = LayOutNode(plan, i, root, renoted) || changed;
+		// An object whose parts changed is laid out, so its children see the rect it now gives.
+		const bool renoted = treeMoved && plan.NoteParts(i);
+		if (!renoted && Rests(plan, i)) {
+			if (plan.ownState[i] == LayoutPlan::Own::Changed) plan.ownState[i] = LayoutPlan::Own::Same;
+		} else {
+			changed = LayOutNode(plan, i, root, renoted) || changed;
+		}
 		++i;
 	}
-	// Anything added while this pass ran is checked at the next.
-	if (events) plan.seenComponentEvents = startEvents;
+	// Anything that happened while this pass ran is checked at the next.
+	if (events) plan.seenTreeEvents = startEvents;
+	plan.seenStamp = startStamp;
 	return changed;
+}
+
+bool LayoutRebuilder::Rests(const LayoutPlan& plan, size_t i) {
+	// The common case, kept short: an object below a parent this pass left alone.
+	const LayoutPlan::Node& n = plan.At(i);
+	if (i == 0 || n.controlled || plan.ownState[n.parent] == LayoutPlan::Own::Changed) return false;
+	if (!n.rect) return true;
+	const RectTransform& rect = *n.rect;
+	const Transform& node = *n.transform;
+	return rect.written && rect.laidParent == node.Parent() && Same(rect.CurrentFields(), rect.laid.fields) &&
+	       Same(RectTransform::PoseOf(node), rect.laid.pose) && n.index == rect.laidIndex &&
+	       node.GetObject().ActiveSelf() == rect.laidActive;
 }
 
 bool LayoutRebuilder::LayOutNode(LayoutPlan& plan, size_t i, const Root& root, bool renoted) {
@@ -103,11 +121,11 @@ bool LayoutRebuilder::LayOutNode(LayoutPlan& plan, size_t i, const Root& root, b
 	size_t index = root.index;
 	if (i > 0) {
 		index = n.index;
-		// A parent this pass laid out passes its rect down; one it left alone still holds the rect
-		// its children were placed in.
+		// A parent's rect as this pass left it; one not laid out since the plan was made still
+		// holds the rect its children were placed in.
 		bool visit = n.controlled || renoted;
 		if (rect) {
-			if (plan.laid[n.parent])
+			if (plan.ownState[n.parent] != LayoutPlan::Own::Unknown)
 				parentRect = plan.own[n.parent];
 			else if (rect->written && rect->laidParent == node.Parent())
 				parentRect = rect->laid.parentRect;
@@ -116,7 +134,7 @@ bool LayoutRebuilder::LayOutNode(LayoutPlan& plan, size_t i, const Root& root, b
 			visit = visit || !Resting(node, *rect, index, parentRect);
 		}
 		if (!visit) {
-			plan.laid[i] = 0;
+			if (plan.ownState[i] == LayoutPlan::Own::Changed) plan.ownState[i] = LayoutPlan::Own::Same;
 			return false;
 		}
 	}
@@ -134,13 +152,16 @@ bool LayoutRebuilder::LayOutNode(LayoutPlan& plan, size_t i, const Root& root, b
 		own = RootCanvasRect(*canvas, rect, screen, scale);
 	else if (rect)
 		own = rect->ChildRect(parentRect);
+	plan.ownState[i] = plan.ownState[i] == LayoutPlan::Own::Unknown || !Same(own, plan.own[i])
+	                       ? LayoutPlan::Own::Changed
+	                       : LayoutPlan::Own::Same;
 	plan.own[i] = own;
-	plan.laid[i] = 1;
 	return changed;
 }
 
 Rect LayoutRebuilder::RestingOwn(const LayoutPlan& plan, size_t parent) {
-	// Left alone, so it rests: it was last laid out in the rect it holds, unchanged since.
+	// Not laid out since the plan was made, so it rests: it was last laid out in the rect it
+	// holds, unchanged since.
 	const RectTransform* rect = plan.At(parent).rect;
 	return rect ? rect->ChildRect(rect->laid.parentRect) : Rect{};
 }

@@ -35,9 +35,9 @@ class LayoutRebuilder {
 public:
 	static void ForceRebuildLayoutImmediate(RectTransform& root);
 	// The UiSystem's per-frame pass: every root canvas given, as UiHitTester::SortedCanvases lists
-	// them. `componentEvents` counts components added and destroyed anywhere (UiSystem), so a pass
-	// checks the objects' noted parts only when some came or went.
-	static void RebuildRootCanvases(const std::vector<Canvas*>& roots, const uint64_t& componentEvents);
+	// them. `treeEvents` is the UiSystem's count of components added and destroyed and of UI
+	// objects' children changing, so a pass checks the shape and the notes only after one.
+	static void RebuildRootCanvases(const std::vector<Canvas*>& roots, const uint64_t& treeEvents);
 
 private:
 	// Where a plan's first object sits: a root canvas places itself; an element outside any canvas
@@ -53,6 +53,8 @@ private:
 	// Object `i` of the plan, if anything it is placed from changed (`renoted`: its parts);
 	// true when anything changed.
 	static bool LayOutNode(LayoutPlan& plan, std::size_t i, const Root& root, bool renoted);
+	// Whether object `i` rests below a parent this pass left alone (most do); false when unsure.
+	static bool Rests(const LayoutPlan& plan, std::size_t i);
 	// The rect a parent that this pass left alone gave its children.
 	static Rect RestingOwn(const LayoutPlan& plan, std::size_t parent);
 	static void RunControllers(LayoutPlan& plan, Transform& node);

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine::Ui {
 
@@ -60,6 +61,10 @@ Vec2 RectTransform::LocalPivotPositionIn(const Rect& parent) const {
 	const Vec2 lo = parent.Min() + Mul(parent.Size(), anchorMin);
 	const Vec2 hi = parent.Min() + Mul(parent.Size(), anchorMax);
 	return lo + Mul(hi - lo, pivot) + anchoredPosition;
+}
+
+void RectTransform::OnTransformChildrenChanged() {
+	if (auto* ui = Runtime::Current().Find<UiSystem>()) ui->TreeChanged();
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 value) {

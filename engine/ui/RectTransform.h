@@ -59,10 +59,14 @@ public:
 	// Reflects the last layout.
 	std::array<Vec3, 4> GetWorldCorners() const;
 
-private:
-	friend class LayoutRebuilder;
 	// The rect of an element that is not a root canvas, in its parent's rect.
 	Rect ChildRect(const Rect& parent) const;
+
+protected:
+	void OnTransformChildrenChanged() override; // tells the UiSystem (see LayoutPlan)
+
+private:
+	friend class LayoutRebuilder;
 	// What the layout pass reads of the element, each kind compared bytewise to pass over a resting
 	// element: its five fields, and its Transform's local position, rotation and scale.
 	struct Fields {

@@ -35,7 +35,7 @@ void UiSystem::UnregisterCanvas(Canvas& canvas) {
 }
 
 void UiSystem::ObjectDestroyed(Object& destroyed) {
-	++componentEvents;
+	++treeEvents;
 	// Handles read null at once, so the hit tester forgets the canvas before it is freed.
 	if (auto* c = dynamic_cast<Component*>(&destroyed))
 		if (Component::As<Canvas>(*c) || Component::As<GraphicRaycaster>(*c)) hits.Invalidate();
@@ -47,7 +47,7 @@ void UiSystem::RebuildLayout() {
 	std::vector<Canvas*> roots = std::move(layoutRoots);
 	const std::vector<Canvas*>& sorted = hits.SortedCanvases();
 	roots.assign(sorted.begin(), sorted.end());
-	LayoutRebuilder::RebuildRootCanvases(roots, componentEvents);
+	LayoutRebuilder::RebuildRootCanvases(roots, treeEvents);
 	layoutRoots = std::move(roots);
 }
 

@@ -74,9 +74,11 @@ public:
 	void NoteChange() { pointers.NoteChange(); }
 	// A raycaster was switched on or off (see "sorted" in UiHitTester).
 	void CanvasesChanged() { hits.Invalidate(); }
-	// How many components were added to or destroyed on any object so far (see LayoutPlan).
-	const uint64_t& ComponentEvents() const { return componentEvents; }
-	void ComponentAttached(Component&) override { ++componentEvents; }
+	// How many times so far a component was added to or destroyed on any object, or a UI
+	// object's children changed (see LayoutPlan).
+	const uint64_t& TreeEvents() const { return treeEvents; }
+	void TreeChanged() { ++treeEvents; }
+	void ComponentAttached(Component&) override { ++treeEvents; }
 	void ObjectDestroyed(Object& destroyed) override;
 
 private:
@@ -85,7 +87,7 @@ private:
 	InputSystem* input = nullptr;
 	Font font;
 	bool fontTried = false;
-	uint64_t componentEvents = 0;
+	uint64_t treeEvents = 0;
 	std::vector<Canvas*> layoutRoots; // the layout pass's copy of the sorted canvases
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/UiHitTester.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
@@ -73,14 +74,19 @@ void UiHitTester::Sort() const {
 	stale = false;
 }
 
-std::optional<Rect> UiHitTester::ScreenRect(const RectTransform& rect) const {
-	const auto* canvas = rect.Object().GetComponentInParent<Canvas>();
-	const bool overlay = !canvas || canvas->RootCanvas().IsOverlay();
-	const Camera* camera = overlay ? nullptr : Camera::Main();
-	if (!overlay && !camera) return std::nullopt;
+namespace {
+// A rect's screen rect from its Transform and its local rect: the bounding box of its corners,
+// projected by `camera` on a world-space canvas (null: an overlay, already in pixels).
+std::optional<Rect> ScreenBounds(const Transform& t, const Rect& r, const Camera* camera) {
+	// One walk up the parent chain for all four corners, in GetWorldCorners's order.
+	const glm::mat4 world = t.LocalToWorldMatrix();
+	const std::array<glm::vec4, 4> corners{
+	    world * glm::vec4(r.XMin(), r.YMin(), 0.0f, 1.0f), world * glm::vec4(r.XMin(), r.YMax(), 0.0f, 1.0f),
+	    world * glm::vec4(r.XMax(), r.YMax(), 0.0f, 1.0f), world * glm::vec4(r.XMax(), r.YMin(), 0.0f, 1.0f)};
 	Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-	for (Vec3 corner : rect.GetWorldCorners()) {
-		if (!overlay) {
+	for (const glm::vec4& p : corners) {
+		Vec3 corner{p.x, p.y, p.z};
+		if (camera) {
 			corner = camera->WorldToScreenPoint(corner);
 			if (corner.z <= camera->nearClip) return std::nullopt;
 		}
@@ -89,15 +95,36 @@ std::optional<Rect> UiHitTester::ScreenRect(const RectTransform& rect) const {
 	}
 	return Rect::MinMax(lo, hi);
 }
+} // namespace
+
+std::optional<Rect> UiHitTester::ScreenRect(const RectTransform& rect) const {
+	const auto* canvas = rect.Object().GetComponentInParent<Canvas>();
+	const bool overlay = !canvas || canvas->RootCanvas().IsOverlay();
+	const Camera* camera = overlay ? nullptr : Camera::Main();
+	if (!overlay && !camera) return std::nullopt;
+	return ScreenBounds(rect.GetTransform(), rect.GetRect(), camera);
+}
 
 namespace {
 // The walk under one canvas: a plain recursion, since a hit test runs it for every pointer event.
+// It carries each element's rect down the tree (what GetRect works out from the anchor chain) and
+// gathers the scroll views' viewports as it meets them; a viewport outside its scroll view's own
+// subtree could be passed before its scroll view is met, so then the walk is `missed` and done
+// again with every viewport gathered first.
 struct Walk {
-	const UiHitTester& hits;
-	const std::vector<const SceneObject*>& clippers; // viewports that clip what scrolls inside them
+	const std::vector<const SceneObject*>* given; // every viewport, or null to gather them
+	const Camera* camera;                         // null on an overlay
 	std::vector<UiHitTester::Entry>& out;
+	std::vector<const SceneObject*> met; // viewports gathered so far
+	bool missed = false;
 
-	void Visit(SceneObject& o, float alpha, bool blocks, std::optional<Rect> clip) const {
+	bool Clips(const SceneObject& o) const {
+		const auto& clippers = given ? *given : met;
+		return std::find(clippers.begin(), clippers.end(), &o) != clippers.end();
+	}
+
+	void Visit(SceneObject& o, float alpha, bool blocks, std::optional<Rect> clip, const Rect& parentRect,
+	           bool root) {
 		if (!o.ActiveSelf()) return;
 		o.ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
 			if (!g.Enabled()) return;
@@ -105,24 +132,45 @@ struct Walk {
 			alpha *= g.alpha;
 			blocks = blocks && g.blocksRaycasts;
 		});
+		if (!given)
+			o.ForEachComponent<ScrollRect>([&](const ScrollRect& s) {
+				if (!s.IsActiveAndEnabled()) return;
+				if (const RectTransform* v = s.Viewport()) {
+					if (v->GetTransform().IsChildOf(o.GetTransform()))
+						met.push_back(&v->Object());
+					else
+						missed = true;
+				}
+			});
+		const RectTransform* rect = o.GetComponent<RectTransform>();
+		const Rect own = root ? RectOf(o).value_or(Rect{}) : rect ? rect->ChildRect(parentRect) : Rect{};
 		const RectMask2D* mask = o.GetComponent<RectMask2D>();
-		if ((mask && mask->Enabled()) || std::find(clippers.begin(), clippers.end(), &o) != clippers.end())
-			if (const auto* rect = o.GetComponent<RectTransform>())
-				if (const auto screen = hits.ScreenRect(*rect))
-					clip = clip ? clip->Intersect(*screen) : *screen;
-		o.ForEachComponent<Graphic>([&](Graphic& g) { out.push_back({&g, alpha, blocks, clip}); });
+		if (rect && ((mask && mask->Enabled()) || Clips(o)))
+			if (const auto screen = ScreenBounds(o.GetTransform(), own, camera))
+				clip = clip ? clip->Intersect(*screen) : *screen;
+		o.ForEachComponent<Graphic>([&](Graphic& g) { out.push_back({&g, alpha, blocks, clip, rect, own}); });
 		for (Transform* child : o.GetTransform().Children())
-			if (child->IsAlive()) Visit(child->GetObject(), alpha, blocks, clip);
+			if (child->IsAlive()) Visit(child->GetObject(), alpha, blocks, clip, own, false);
 	}
 };
 } // namespace
 
-void UiHitTester::Collect(Canvas& canvas, std::vector<Entry>& out) const {
-	std::vector<const SceneObject*> clippers; // a handful at most
-	for (ScrollRect* s : canvas.Object().GetComponentsInChildren<ScrollRect>())
-		if (s->IsActiveAndEnabled())
-			if (const RectTransform* v = s->Viewport()) clippers.push_back(&v->Object());
-	Walk{*this, clippers, out}.Visit(canvas.Object(), 1.0f, true, std::nullopt);
+bool UiHitTester::Collect(Canvas& canvas, std::vector<Entry>& out) const {
+	const bool overlay = canvas.RootCanvas().IsOverlay();
+	const Camera* camera = overlay ? nullptr : Camera::Main();
+	const size_t start = out.size();
+	Walk walk{nullptr, camera, out, {}, false};
+	walk.Visit(canvas.Object(), 1.0f, true, std::nullopt, Rect{}, true);
+	if (walk.missed) {
+		out.resize(start);
+		std::vector<const SceneObject*> clippers;
+		for (ScrollRect* s : canvas.Object().GetComponentsInChildren<ScrollRect>())
+			if (s->IsActiveAndEnabled())
+				if (const RectTransform* v = s->Viewport()) clippers.push_back(&v->Object());
+		Walk{&clippers, camera, out, {}, false}.Visit(canvas.Object(), 1.0f, true, std::nullopt, Rect{},
+		                                              true);
+	}
+	return overlay || camera;
 }
 
 Graphic* UiHitTester::Raycast(Vec2 screen, std::vector<Graphic*>* all) const {
@@ -132,14 +180,15 @@ Graphic* UiHitTester::Raycast(Vec2 screen, std::vector<Graphic*>* all) const {
 	for (size_t c = sorted.size(); c-- > 0;) {
 		if (!sortedRaycasts[c]) continue;
 		scratchEntries.clear();
-		Collect(*sorted[c], scratchEntries);
+		// A world-space canvas with no camera to see it through has nothing under any point.
+		if (!Collect(*sorted[c], scratchEntries)) continue;
+		const Camera* camera = sorted[c]->IsOverlay() ? nullptr : Camera::Main();
 		for (auto e = scratchEntries.rbegin(); e != scratchEntries.rend(); ++e) {
 			Graphic* g = e->graphic;
 			if (!g->Enabled() || !g->raycastTarget || !e->blocks) continue;
 			if (e->clip && !e->clip->Contains(screen)) continue;
-			const RectTransform* rect = g->GetRectTransform();
-			if (!rect) continue;
-			const auto r = ScreenRect(*rect);
+			if (!e->rectTransform) continue;
+			const auto r = ScreenBounds(e->rectTransform->GetTransform(), e->rect, camera);
 			if (!r || !r->Contains(screen)) continue;
 			if (!all) return g;
 			all->push_back(g);

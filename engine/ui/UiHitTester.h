@@ -28,9 +28,11 @@ public:
 	// A graphic as the canvas groups and masks above it leave it.
 	struct Entry {
 		Graphic* graphic;
-		float alpha;              // product of canvas group alphas
-		bool blocks;              // every group above lets raycasts hit
-		std::optional<Rect> clip; // screen pixels
+		float alpha;                                  // product of canvas group alphas
+		bool blocks;                                  // every group above lets raycasts hit
+		std::optional<Rect> clip;                     // screen pixels
+		const RectTransform* rectTransform = nullptr; // its object's, if any
+		Rect rect;                                    // that rect's GetRect, as the walk found it
 	};
 
 	// Enabled canvases, kept by Canvas itself (through UiSystem) so a frame need not search the scene.
@@ -41,8 +43,9 @@ public:
 
 	// Active root canvases in draw order.
 	const std::vector<Canvas*>& SortedCanvases() const;
-	// The canvas's graphics in draw order.
-	void Collect(Canvas& canvas, std::vector<Entry>& out) const;
+	// The canvas's graphics in draw order; false when it is a world-space canvas and there is no
+	// main camera (nothing of it is on the screen).
+	bool Collect(Canvas& canvas, std::vector<Entry>& out) const;
 	// The top graphic under a screen point (null when none); with `all`, every hit, top first.
 	Graphic* Raycast(Vec2 screen, std::vector<Graphic*>* all) const;
 	// Whether an active world-space canvas takes raycasts, so what lies under a still pointer can

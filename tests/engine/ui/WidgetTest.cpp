@@ -128,5 +128,21 @@ TEST_F(ScrollTest, DraggingScrollsWithinBoundsAndATapStillClicks) {
 	EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.25f, 1e-3f);
 }
 
+// The view clips whether the scroll view sits on it or below it (here on the content, with the
+// view named as its viewport, so the walk meets the viewport first).
+TEST_F(ScrollTest, AViewportAboveItsScrollViewStillClips) {
+	RectTransform* view = scroll->Viewport();
+	Destroy(*scroll);
+	scene.rt.RunFrames(1);
+	auto& inner = content->Object().AddComponent<ScrollRect>();
+	inner.content = HandleOf(*content);
+	inner.viewport = HandleOf(*view);
+	content->anchoredPosition.y += 200;
+	scene.rt.RunFrames(1);
+	EXPECT_EQ(scene.Ui().Raycast(topRow + Vec2{0, 200}), nullptr); // the row is there, but clipped
+	inner.SetEnabled(false);
+	EXPECT_EQ(scene.Ui().Raycast(topRow + Vec2{0, 200})->Object().Name(), "Row");
+}
+
 } // namespace
 } // namespace Engine::Ui

@@ -9,6 +9,7 @@ namespace Engine::Ui {
 
 void LayoutPlan::Make(Transform& root) {
 	nodes.clear();
+	controllerList.clear();
 	Add(root, 0, 0);
 	own.assign(nodes.size(), Rect{});
 	ownState.assign(nodes.size(), Own::Unknown);
@@ -30,7 +31,13 @@ void LayoutPlan::Add(Transform& t, uint32_t parent, uint32_t index) {
 void LayoutPlan::Note(Node& node) {
 	const SceneObject& object = node.transform->GetObject();
 	node.rect = object.GetComponent<RectTransform>();
-	node.controlled = object.GetComponent<LayoutController>() != nullptr;
+	node.firstController = static_cast<uint32_t>(controllerList.size());
+	for (const auto& c : object.Components())
+		if (c->IsAlive())
+			if (auto* controller = Component::As<LayoutController>(*c))
+				controllerList.push_back({c.get(), controller});
+	node.controllers = static_cast<uint32_t>(controllerList.size()) - node.firstController;
+	node.controlled = node.controllers > 0;
 	node.reports = node.rect || object.GetComponent<Canvas>();
 	node.components = object.Components().size();
 	node.newest = object.Components().back()->CreationId();
@@ -49,8 +56,13 @@ bool LayoutPlan::Holds(std::size_t i) const {
 bool LayoutPlan::NoteParts(std::size_t i) {
 	Node& node = nodes[i];
 	const auto& components = node.transform->GetObject().Components();
+	const auto controllersAlive = [&] {
+		for (const Controller& c : ControllersOf(i))
+			if (!c.component->IsAlive()) return false;
+		return true;
+	};
 	if (components.size() == node.components && components.back()->CreationId() == node.newest &&
-	    (!node.rect || node.rect->IsAlive()))
+	    (!node.rect || node.rect->IsAlive()) && controllersAlive())
 		return false;
 	Note(node);
 	return true;

@@ -16,16 +16,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/ui/Rect.h"
 
 namespace Engine {
+class Component;
 class Transform;
 } // namespace Engine
 
 namespace Engine::Ui {
 
+class LayoutController;
 class RectTransform;
 
 class LayoutPlan {
@@ -39,6 +42,7 @@ public:
 		std::size_t components = 0;
 		uint64_t newest = 0; // creation id of its newest component
 		bool controlled = false;
+		uint32_t firstController = 0, controllers = 0; // its run in the controller list
 		bool reports = false; // a RectTransform or Canvas on it tells of its children changing
 	};
 
@@ -51,8 +55,17 @@ public:
 	bool Holds(std::size_t i) const;
 	// Whether a change to where object `i` sits is told to the UiSystem: it and its parent report.
 	bool Reported(std::size_t i) const { return nodes[i].reports && nodes[nodes[i].parent].reports; }
-	// Notes object `i`'s parts again if its component list changed; true when it did.
+	// Notes object `i`'s parts again if its component list changed or a noted part died; true
+	// when it did.
 	bool NoteParts(std::size_t i);
+	// Object `i`'s layout controllers, in component order, as noted.
+	struct Controller {
+		Component* component;
+		LayoutController* controller;
+	};
+	std::span<const Controller> ControllersOf(std::size_t i) const {
+		return {controllerList.data() + nodes[i].firstController, nodes[i].controllers};
+	}
 
 	// Each object's own rect (what its children are placed in) as the passes since Make found it,
 	// and whether the last pass changed it; Unknown until a pass lays the object out.
@@ -67,9 +80,10 @@ public:
 
 private:
 	void Add(Transform& t, uint32_t parent, uint32_t index);
-	static void Note(Node& node);
+	void Note(Node& node);
 
 	std::vector<Node> nodes;
+	std::vector<Controller> controllerList; // a renoted object's run is added anew, until Make
 };
 
 } // namespace Engine::Ui

@@ -74,10 +74,11 @@ bool LayoutRebuilder::LayOut(LayoutPlan& plan, Transform& top, const Root& root,
 	const uint64_t startEvents = events ? *events : 0, startStamp = SceneObject::HierarchyStamp();
 	plan.controllersRan.clear();
 	bool changed = false;
+	const auto treeMovedNow = [&] {
+		return !events || *events != plan.seenTreeEvents || SceneObject::HierarchyStamp() != plan.seenStamp;
+	};
+	bool treeMoved = treeMovedNow();
 	for (size_t i = 0; i < plan.Size();) {
-		// Read at each object: a controller may change the tree halfway.
-		const bool treeMoved =
-		    !events || *events != plan.seenTreeEvents || SceneObject::HierarchyStamp() != plan.seenStamp;
 		if ((treeMoved || !plan.Reported(i)) && !plan.Holds(i)) {
 			// The tree changed shape since the plan (or a controller changed it just now): plan
 			// again and start over; what this pass already laid out now rests.
@@ -87,10 +88,11 @@ bool LayoutRebuilder::LayOut(LayoutPlan& plan, Transform& top, const Root& root,
 		}
 		// An object whose parts changed is laid out, so its children see the rect it now gives.
 		const bool renoted = treeMoved && plan.NoteParts(i);
-		if (!renoted && Rests(plan, i)) {
+		if (!renoted && Rests(plan, i, treeMoved)) {
 			if (plan.ownState[i] == LayoutPlan::Own::Changed) plan.ownState[i] = LayoutPlan::Own::Same;
 		} else {
 			changed = LayOutNode(plan, i, root, renoted) || changed;
+			treeMoved = treeMoved || treeMovedNow(); // its controllers may have changed the tree
 		}
 		++i;
 	}
@@ -100,16 +102,26 @@ bool LayoutRebuilder::LayOut(LayoutPlan& plan, Transform& top, const Root& root,
 	return changed;
 }
 
-bool LayoutRebuilder::Rests(const LayoutPlan& plan, size_t i) {
-	// The common case, kept short: an object below a parent this pass left alone.
+bool LayoutRebuilder::Rests(const LayoutPlan& plan, size_t i, bool treeMoved) {
+	// The common case, kept short: an object below a parent whose rect did not change.
 	const LayoutPlan::Node& n = plan.At(i);
 	if (i == 0 || n.controlled || plan.ownState[n.parent] == LayoutPlan::Own::Changed) return false;
 	if (!n.rect) return true;
 	const RectTransform& rect = *n.rect;
 	const Transform& node = *n.transform;
-	return rect.written && rect.laidParent == node.Parent() && Same(rect.CurrentFields(), rect.laid.fields) &&
-	       Same(RectTransform::PoseOf(node), rect.laid.pose) && n.index == rect.laidIndex &&
-	       node.GetObject().ActiveSelf() == rect.laidActive;
+	// Field by field, in place: no copies on the hot path.
+	const RectTransform::Fields& f = rect.laid.fields;
+	const RectTransform::Pose& p = rect.laid.pose;
+	if (!rect.written || !Same(rect.anchoredPosition, f.anchoredPosition) ||
+	    !Same(rect.sizeDelta, f.sizeDelta) || !Same(rect.anchorMin, f.anchorMin) ||
+	    !Same(rect.anchorMax, f.anchorMax) || !Same(rect.pivot, f.pivot) ||
+	    !Same(node.LocalPosition(), p.local) || !Same(node.LocalRotation(), p.rotation) ||
+	    !Same(node.LocalScale(), p.scale))
+		return false;
+	// Every pass leaves each element laid with its parent, place and active flag; with no tree
+	// event and no hierarchy change since, those are as it left them.
+	return !treeMoved || (rect.laidParent == node.Parent() && n.index == rect.laidIndex &&
+	                      node.GetObject().ActiveSelf() == rect.laidActive);
 }
 
 bool LayoutRebuilder::LayOutNode(LayoutPlan& plan, size_t i, const Root& root, bool renoted) {
@@ -145,7 +157,7 @@ bool LayoutRebuilder::LayOutNode(LayoutPlan& plan, size_t i, const Root& root, b
 		changed = PlaceCanvas(*canvas, node, rect, screen, scale);
 	else if (rect)
 		changed = PlaceElement(node, *rect, index, parentRect);
-	if (n.controlled) RunControllers(plan, node);
+	if (n.controlled) RunControllers(plan, i);
 	// After the controllers, which may have resized this node.
 	Rect own;
 	if (canvas)
@@ -166,15 +178,15 @@ Rect LayoutRebuilder::RestingOwn(const LayoutPlan& plan, size_t parent) {
 	return rect ? rect->ChildRect(rect->laid.parentRect) : Rect{};
 }
 
-void LayoutRebuilder::RunControllers(LayoutPlan& plan, Transform& node) {
+void LayoutRebuilder::RunControllers(LayoutPlan& plan, size_t i) {
+	const Transform* node = plan.At(i).transform;
 	auto& ran = plan.controllersRan;
-	if (std::find(ran.begin(), ran.end(), &node) != ran.end()) return;
-	ran.push_back(&node);
-	// By index: a controller may add components.
-	const auto& components = node.GetObject().Components();
-	for (size_t k = 0; k < components.size(); ++k)
-		if (Component* c = components[k].get(); c->IsAlive())
-			if (auto* controller = Component::As<LayoutController>(*c)) controller->ControlLayout();
+	if (std::find(ran.begin(), ran.end(), node) != ran.end()) return;
+	ran.push_back(node);
+	// A controller's list may have changed since the pass checked it (an earlier controller).
+	plan.NoteParts(i);
+	for (const LayoutPlan::Controller& c : plan.ControllersOf(i))
+		if (c.component->IsAlive()) c.controller->ControlLayout();
 }
 
 bool LayoutRebuilder::PlaceCanvas(Canvas& canvas, Transform& node, RectTransform* rect, Vec2& screen,

@@ -53,11 +53,12 @@ private:
 	// Object `i` of the plan, if anything it is placed from changed (`renoted`: its parts);
 	// true when anything changed.
 	static bool LayOutNode(LayoutPlan& plan, std::size_t i, const Root& root, bool renoted);
-	// Whether object `i` rests below a parent this pass left alone (most do); false when unsure.
-	static bool Rests(const LayoutPlan& plan, std::size_t i);
+	// Whether object `i` rests below a parent whose rect did not change (most do); false when
+	// unsure. Unless `treeMoved`, its parent, place and active flag need no checking.
+	static bool Rests(const LayoutPlan& plan, std::size_t i, bool treeMoved);
 	// The rect a parent that this pass left alone gave its children.
 	static Rect RestingOwn(const LayoutPlan& plan, std::size_t parent);
-	static void RunControllers(LayoutPlan& plan, Transform& node);
+	static void RunControllers(LayoutPlan& plan, std::size_t i);
 	// Places a root canvas over the screen (overlay) and notes its size; true when anything changed.
 	static bool PlaceCanvas(Canvas& canvas, Transform& node, RectTransform* rect, Vec2& screen, float& scale);
 	// Whether every input of the element is as the last pass left it.

@@ -126,29 +126,41 @@ struct Walk {
 	void Visit(SceneObject& o, float alpha, bool blocks, std::optional<Rect> clip, const Rect& parentRect,
 	           bool root) {
 		if (!o.ActiveSelf()) return;
-		o.ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
-			if (!g.Enabled()) return;
-			if (g.ignoreParentGroups) alpha = 1, blocks = true;
-			alpha *= g.alpha;
-			blocks = blocks && g.blocksRaycasts;
-		});
-		if (!given)
-			o.ForEachComponent<ScrollRect>([&](const ScrollRect& s) {
-				if (!s.IsActiveAndEnabled()) return;
-				if (const RectTransform* v = s.Viewport()) {
+		// One pass over the components: groups count in add order, the first rect and mask are
+		// the object's, and its graphics get what the whole object leaves them.
+		const RectTransform* rect = nullptr;
+		const RectMask2D* mask = nullptr;
+		const size_t first = out.size();
+		for (const auto& owned : o.Components()) {
+			Component& c = *owned;
+			if (!c.IsAlive()) continue;
+			if (auto* graphic = Component::As<Graphic>(c)) {
+				out.push_back({graphic, 0, false, std::nullopt, nullptr, Rect{}});
+			} else if (const auto* r = Component::As<RectTransform>(c)) {
+				if (!rect) rect = r;
+			} else if (const auto* g = Component::As<CanvasGroup>(c)) {
+				if (!g->Enabled()) continue;
+				if (g->ignoreParentGroups) alpha = 1, blocks = true;
+				alpha *= g->alpha;
+				blocks = blocks && g->blocksRaycasts;
+			} else if (const auto* m = Component::As<RectMask2D>(c)) {
+				if (!mask) mask = m;
+			} else if (const auto* scroll = Component::As<ScrollRect>(c); scroll && !given) {
+				if (!scroll->IsActiveAndEnabled()) continue;
+				if (const RectTransform* v = scroll->Viewport()) {
 					if (v->GetTransform().IsChildOf(o.GetTransform()))
 						met.push_back(&v->Object());
 					else
 						missed = true;
 				}
-			});
-		const RectTransform* rect = o.GetComponent<RectTransform>();
+			}
+		}
 		const Rect own = root ? RectOf(o).value_or(Rect{}) : rect ? rect->ChildRect(parentRect) : Rect{};
-		const RectMask2D* mask = o.GetComponent<RectMask2D>();
 		if (rect && ((mask && mask->Enabled()) || Clips(o)))
 			if (const auto screen = ScreenBounds(o.GetTransform(), own, camera))
 				clip = clip ? clip->Intersect(*screen) : *screen;
-		o.ForEachComponent<Graphic>([&](Graphic& g) { out.push_back({&g, alpha, blocks, clip, rect, own}); });
+		for (size_t k = first; k < out.size(); ++k)
+			out[k] = {out[k].graphic, alpha, blocks, clip, rect, own};
 		for (Transform* child : o.GetTransform().Children())
 			if (child->IsAlive()) Visit(child->GetObject(), alpha, blocks, clip, own, false);
 	}

@@ -34,7 +34,11 @@ Vec3 WorldNormal(const LocalRay& ray, Vec3 localNormal) {
 class Clipper {
 public:
 	bool Clip(Vec3 n, float offset, Vec3 origin, Vec3 direction) {
-		float denom = Dot(n, direction), gap = offset - Dot(n, origin);
+		return Clip(n, Dot(n, direction), offset - Dot(n, origin));
+	}
+	// The same with the ray's rate towards the plane (denom) and its distance inside it (gap)
+	// worked out by the caller.
+	bool Clip(Vec3 n, float denom, float gap) {
 		if (gap <= 0) startsInside = false;
 		if (std::fabs(denom) < Parallel) return gap >= 0;
 		float t = gap / denom;
@@ -65,12 +69,13 @@ std::optional<ShapeHit> RayLocalPlanes(const WorldShape& s, Vec3 origin, Vec3 di
 	Clipper clip;
 	bool open = true;
 	if (s.kind == ShapeKind::Box) {
+		// A face's normal is a local axis, so its dot products are that axis's coordinate.
 		const Vec3 o = ray.origin - s.center;
 		for (int axis = 0; axis < 3 && open; ++axis) {
 			Vec3 n;
 			n[axis] = 1;
-			open = clip.Clip(n, s.halfExtents[axis], o, ray.direction) &&
-			       clip.Clip(-n, s.halfExtents[axis], o, ray.direction);
+			const float half = s.halfExtents[axis], d = ray.direction[axis], at = o[axis];
+			open = clip.Clip(n, d, half - at) && clip.Clip(-n, -d, half + at);
 		}
 	} else {
 		for (const HullPlane& p : s.hull->Planes()) {

@@ -21,23 +21,25 @@ public:
 	template <class F>
 	void Sweep(const std::vector<WorldShape>& shapes, const std::vector<int>& bodyOf, float margin,
 	           F&& found) {
-		Sort(shapes);
+		TakeEdges(shapes);
+		Sort();
 		activeBodies.clear();
 		activeStatics.clear();
 		Active bodies{activeBodies}, statics{activeStatics};
 		for (int i : order) {
-			const WorldShape& s = shapes[static_cast<size_t>(i)];
+			const auto ui = static_cast<size_t>(i);
+			const WorldShape& s = shapes[ui];
 			if (s.degenerate) continue;
-			const float minX = s.bounds.center.x - s.bounds.extents.x - margin;
-			Prune(shapes, bodies, minX);
-			Prune(shapes, statics, minX);
-			const bool body = bodyOf[static_cast<size_t>(i)] >= 0;
+			const float minX = starts[ui] - margin;
+			Prune(bodies, minX);
+			Prune(statics, minX);
+			const bool body = bodyOf[ui] >= 0;
 			for (int j : activeBodies)
 				if (OverlapYZ(s, shapes[static_cast<size_t>(j)], margin)) found(j, i);
 			if (body)
 				for (int j : activeStatics)
 					if (OverlapYZ(s, shapes[static_cast<size_t>(j)], margin)) found(j, i);
-			Join(body ? bodies : statics, i, MaxX(s));
+			Join(body ? bodies : statics, i, ends[ui]);
 		}
 	}
 
@@ -49,12 +51,20 @@ private:
 		float lowestMaxX = std::numeric_limits<float>::infinity();
 	};
 
-	void Sort(const std::vector<WorldShape>& shapes);
-	static float MaxX(const WorldShape& s) { return s.bounds.center.x + s.bounds.extents.x; }
-	static void Join(Active& active, int index, float maxX);
-	static void Prune(const std::vector<WorldShape>& shapes, Active& active, float minX);
+	// Each box's left and right edge along x, indexed like the shapes, read by the sort and prunes.
+	void TakeEdges(const std::vector<WorldShape>& shapes);
+	void Sort();
+	static void Join(Active& active, int index, float maxX) {
+		active.list.push_back(index);
+		if (maxX < active.lowestMaxX) active.lowestMaxX = maxX;
+	}
+	void Prune(Active& active, float minX) const {
+		if (active.lowestMaxX < minX) PruneSome(active, minX); // else no box in the list ends before minX
+	}
+	void PruneSome(Active& active, float minX) const;
 	static bool OverlapYZ(const WorldShape& a, const WorldShape& b, float margin);
 
+	std::vector<float> starts, ends;
 	std::vector<int> order;
 	std::vector<int> activeBodies, activeStatics;
 	bool dirty = true;

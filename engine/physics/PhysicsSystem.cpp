@@ -216,17 +216,11 @@ void PhysicsSystem::BuildShapes() {
 	bodiesKnown = true;
 }
 
-const WorldShape& PhysicsSystem::CurrentShape(size_t index) {
+void PhysicsSystem::RebuildShape(size_t index, uint64_t version) {
 	const Collider& collider = *colliders[index];
-	ShapeKey& kept = shapeKeys[index];
-	const uint64_t version = collider.GetTransform().WorldVersion();
-	const Collider::ShapeInputs inputs = collider.Inputs();
-	if (!kept.built || kept.transform != version || !(kept.inputs == inputs)) {
-		collider.BuildWorldShape(shapes[index]);
-		kept = {version, inputs, true};
-		ShapeChanged(index);
-	}
-	return shapes[index];
+	collider.BuildWorldShape(shapes[index]);
+	shapeKeys[index] = {version, collider.Inputs(), true};
+	ShapeChanged(index);
 }
 
 void PhysicsSystem::ShapeChanged(size_t index) {

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/BroadPhase.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConvexSolver.h"
@@ -102,7 +103,17 @@ private:
 	// hierarchy (a character's ragdoll parts start inside its own capsule).
 	bool Joined(int bodyA, int bodyB) const;
 	void BuildShapes();
-	const WorldShape& CurrentShape(size_t index); // the collider's shape, rebuilt if it went stale
+	// The collider's shape, rebuilt if it went stale. Inline: steps and queries ask it of every
+	// collider they pass, and most have not moved.
+	const WorldShape& CurrentShape(size_t index) {
+		const Collider& collider = *colliders[index];
+		const ShapeKey& kept = shapeKeys[index];
+		const uint64_t version = collider.Object().GetTransform().WorldVersion();
+		if (!kept.built || kept.transform != version || !(kept.inputs == collider.Inputs()))
+			RebuildShape(index, version);
+		return shapes[index];
+	}
+	void RebuildShape(size_t index, uint64_t version);
 	int ResolveBody(const Collider& collider) const;
 	void CollectCandidates();
 	// Pushes dynamic bodies out of the solids they meet; the first pass also records contacts.

@@ -152,22 +152,4 @@ std::optional<ShapeHit> RayShape(const WorldShape& s, Vec3 origin, Vec3 directio
 	return hit;
 }
 
-bool RayBounds(const Bounds& bounds, Vec3 origin, Vec3 direction, float maxDistance) {
-	float enter = 0, exit = maxDistance;
-	const Vec3 lo = bounds.Min(), hi = bounds.Max();
-	for (int axis = 0; axis < 3; ++axis) {
-		if (std::fabs(direction[axis]) < Parallel) {
-			if (origin[axis] < lo[axis] || origin[axis] > hi[axis]) return false;
-			continue;
-		}
-		float t0 = (lo[axis] - origin[axis]) / direction[axis],
-		      t1 = (hi[axis] - origin[axis]) / direction[axis];
-		if (t0 > t1) std::swap(t0, t1);
-		enter = std::max(enter, t0);
-		exit = std::min(exit, t1);
-		if (enter > exit) return false;
-	}
-	return true;
-}
-
 } // namespace Engine

@@ -18,25 +18,25 @@ struct ShapeHit {
 
 // direction unit length; maxDistance >= 0 (infinity allowed).
 std::optional<ShapeHit> RayShape(const WorldShape& shape, Vec3 origin, Vec3 direction, float maxDistance);
+// One axis of RayBounds: narrows [enter, exit] to where the ray is between lo and hi on it.
+inline bool RaySlab(float lo, float hi, float origin, float direction, float& enter, float& exit) {
+	constexpr float parallel = 1e-12f; // a direction this small runs along the slab
+	if (std::fabs(direction) < parallel) return !(origin < lo || origin > hi);
+	float t0 = (lo - origin) / direction, t1 = (hi - origin) / direction;
+	if (t0 > t1) std::swap(t0, t1);
+	enter = std::max(enter, t0);
+	exit = std::min(exit, t1);
+	return !(enter > exit);
+}
+
 // Whether the ray's segment [0, maxDistance] touches the box. Inline: queries ask it of every
 // collider they pass.
 inline bool RayBounds(const Bounds& bounds, Vec3 origin, Vec3 direction, float maxDistance) {
-	constexpr float parallel = 1e-12f; // a direction axis this small runs along the slab
 	float enter = 0, exit = maxDistance;
 	const Vec3 lo = bounds.Min(), hi = bounds.Max();
-	for (int axis = 0; axis < 3; ++axis) {
-		if (std::fabs(direction[axis]) < parallel) {
-			if (origin[axis] < lo[axis] || origin[axis] > hi[axis]) return false;
-			continue;
-		}
-		float t0 = (lo[axis] - origin[axis]) / direction[axis],
-		      t1 = (hi[axis] - origin[axis]) / direction[axis];
-		if (t0 > t1) std::swap(t0, t1);
-		enter = std::max(enter, t0);
-		exit = std::min(exit, t1);
-		if (enter > exit) return false;
-	}
-	return true;
+	return RaySlab(lo.x, hi.x, origin.x, direction.x, enter, exit) &&
+	       RaySlab(lo.y, hi.y, origin.y, direction.y, enter, exit) &&
+	       RaySlab(lo.z, hi.z, origin.z, direction.z, enter, exit);
 }
 
 } // namespace Engine

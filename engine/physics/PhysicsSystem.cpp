@@ -262,8 +262,8 @@ bool PhysicsSystem::PushOut(bool firstPass) {
 	for (size_t k = 0; k < solidCandidates.size(); ++k) {
 		const auto [i, j] = solidCandidates[k];
 		const auto ui = static_cast<size_t>(i), uj = static_cast<size_t>(j);
-		const auto pen = firstPass ? FirstPassPenetration(k, i, j)
-		                           : solver.Penetrate(shapes[ui], shapes[uj], ContactSkin);
+		const auto pen =
+		    firstPass ? FirstPassPenetration(k, i, j) : solver.Penetrate(shapes[ui], shapes[uj], ContactSkin);
 		if (!pen) continue;
 		if (firstPass) nextContacts.push_back(MakePair(i, j, false, pen->normal));
 		const float depth = pen->depth - ContactSkin;

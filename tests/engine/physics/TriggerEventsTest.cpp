@@ -526,10 +526,10 @@ INSTANTIATE_TEST_SUITE_P(Changes, TriggerChangeTest, testing::ValuesIn(Changes),
 // 5 mm off it (inside the contact skin, so it touches and stays put). A change that drives one
 // into the other is pushed out on the very next step, though the pair's shapes had stood still.
 const char* const ShapeChanges[] = {
-    "BoxSize",      "BoxCenter",     "ZoneScale",     "ZoneTurned",       "ParentMoved",
-    "GrandparentMoved", "GrandparentScaled", "ZoneReparented", "SphereRadius", "SphereCenter",
-    "BodyMovePosition", "CapsuleHeight", "CapsuleRadius", "MeshSwapped", "MeshEditedInPlace",
-    "MeshThickness"};
+    "BoxSize",       "BoxCenter",        "ZoneScale",         "ZoneTurned",
+    "ParentMoved",   "GrandparentMoved", "GrandparentScaled", "ZoneReparented",
+    "SphereRadius",  "SphereCenter",     "BodyMovePosition",  "CapsuleHeight",
+    "CapsuleRadius", "MeshSwapped",      "MeshEditedInPlace", "MeshThickness"};
 
 // How deep the two fresh shapes meet, 0 when apart.
 float Depth(const Collider& a, const Collider& b) {
@@ -543,7 +543,8 @@ float Depth(const Collider& a, const Collider& b) {
 const Collider& VisitorCollider(ChangeScene& s) {
 	for (const auto& c : s.visitor->Components())
 		if (auto* collider = Component::As<Collider>(*c); collider && collider->Enabled()) return *collider;
-	throw std::logic_error("the visitor has no collider");
+	ADD_FAILURE() << "the visitor has no enabled collider";
+	return *s.sphere;
 }
 
 class PushOutChangeTest : public testing::TestWithParam<const char*> {};

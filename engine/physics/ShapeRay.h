@@ -39,4 +39,30 @@ inline bool RayBounds(const Bounds& bounds, Vec3 origin, Vec3 direction, float m
 	       RaySlab(lo.z, hi.z, origin.z, direction.z, enter, exit);
 }
 
+// The box around a ray's segment, grown by far more than float error, for a quick refusal before
+// RayBounds: a box it misses lies clear of the segment, so RayBounds and RayShape find nothing there
+// either. An endless or non-finite segment refuses nothing, and neither does a NaN box.
+class RayReach {
+public:
+	RayReach(Vec3 origin, Vec3 direction, float maxDistance) {
+		const Vec3 end = origin + direction * maxDistance;
+		const float grow =
+		    1e-3f + 1e-4f * (std::fabs(origin.x) + std::fabs(origin.y) + std::fabs(origin.z) + maxDistance);
+		lo = {std::min(origin.x, end.x) - grow, std::min(origin.y, end.y) - grow,
+		      std::min(origin.z, end.z) - grow};
+		hi = {std::max(origin.x, end.x) + grow, std::max(origin.y, end.y) + grow,
+		      std::max(origin.z, end.z) + grow};
+		bounded = std::isfinite(lo.x + lo.y + lo.z + hi.x + hi.y + hi.z);
+	}
+	bool MayTouch(const Bounds& b) const {
+		if (!bounded) return true;
+		const Vec3 bl = b.Min(), bh = b.Max();
+		return !(bh.x < lo.x || bl.x > hi.x || bh.y < lo.y || bl.y > hi.y || bh.z < lo.z || bl.z > hi.z);
+	}
+
+private:
+	Vec3 lo, hi;
+	bool bounded;
+};
+
 } // namespace Engine

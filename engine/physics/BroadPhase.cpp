@@ -1,7 +1,6 @@
 #include "engine/physics/BroadPhase.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 namespace Engine {
@@ -47,14 +46,6 @@ void BroadPhase::PruneSome(Active& active, float minX) const {
 			++k;
 		}
 	}
-}
-
-bool BroadPhase::OverlapYZ(const WorldShape& a, const WorldShape& b, float margin) {
-	for (int axis = 1; axis < 3; ++axis)
-		if (std::fabs(a.bounds.center[axis] - b.bounds.center[axis]) >
-		    a.bounds.extents[axis] + b.bounds.extents[axis] + margin)
-			return false;
-	return true;
 }
 
 } // namespace Engine

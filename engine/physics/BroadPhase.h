@@ -4,6 +4,7 @@
 // trigger zones and walls cost nothing until something that moves comes near. The order is kept
 // between steps and re-sorted by insertion, which is linear while things move a little.
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -62,7 +63,12 @@ private:
 		if (active.lowestMaxX < minX) PruneSome(active, minX); // else no box in the list ends before minX
 	}
 	void PruneSome(Active& active, float minX) const;
-	static bool OverlapYZ(const WorldShape& a, const WorldShape& b, float margin);
+	// Inline: a body near many statics asks it of each of them every step.
+	static bool OverlapYZ(const WorldShape& a, const WorldShape& b, float margin) {
+		const Bounds &p = a.bounds, &q = b.bounds;
+		return !(std::fabs(p.center.y - q.center.y) > p.extents.y + q.extents.y + margin) &&
+		       !(std::fabs(p.center.z - q.center.z) > p.extents.z + q.extents.z + margin);
+	}
 
 	std::vector<float> starts, ends;
 	std::vector<int> order;

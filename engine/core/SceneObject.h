@@ -34,6 +34,8 @@ public:
 	// Every answer of ActiveInHierarchy is kept until some object anywhere is shown, hidden or
 	// moved to another parent (each frame asks it of every component; few frames change it).
 	static void HierarchyChanged() { ++hierarchyStamp; }
+	// A count that moves on with every such change, for caches of what lies up an object's chain.
+	static uint64_t HierarchyStamp() { return hierarchyStamp; }
 	// Hiding runs OnDisable at once below; showing runs the activation batch (Awake of components
 	// never awoken, then OnEnable), in hierarchy pre-order and component add order.
 	void SetActive(bool value);

@@ -189,7 +189,7 @@ void PhysicsSystem::IntegrateBodies(float step) {
 void PhysicsSystem::BuildShapes() {
 	const size_t n = colliders.size();
 	bodyOf.resize(n);
-	bodyFoundAt.resize(n);
+	const bool bodiesHold = bodiesKnown && bodiesFoundAt == SceneObject::HierarchyStamp();
 	changedSinceOverlaps.resize(n, 1);
 	wasTrigger.resize(n, 0);
 	nextInBody.assign(n, -1);
@@ -202,11 +202,7 @@ void PhysicsSystem::BuildShapes() {
 			wasTrigger[i] = colliders[i]->isTrigger;
 			changedSinceOverlaps[i] = 1;
 		}
-		const uint64_t version = shapeKeys[i].transform; // CurrentShape just read it
-		if (!bodiesKnown || bodyFoundAt[i] != version) {
-			bodyOf[i] = ResolveBody(*colliders[i]);
-			bodyFoundAt[i] = version;
-		}
+		if (!bodiesHold) bodyOf[i] = ResolveBody(*colliders[i]);
 		const int body = bodyOf[i];
 		if (body >= 0) {
 			nextInBody[i] = firstOfBody[static_cast<size_t>(body)];
@@ -214,6 +210,7 @@ void PhysicsSystem::BuildShapes() {
 		}
 	}
 	bodiesKnown = true;
+	bodiesFoundAt = SceneObject::HierarchyStamp();
 }
 
 void PhysicsSystem::RebuildShape(size_t index, uint64_t version) {

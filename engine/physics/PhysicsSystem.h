@@ -151,11 +151,11 @@ private:
 	uint64_t shapeChanges = 0;
 	void ShapeChanged(size_t index);
 
-	// Each collider's body (index into bodies, -1 for static) and the transform's WorldVersion it
-	// was found at, indexed like `colliders`. It holds while that count stands (a new parent, here
-	// or above, moves it on) and no body or collider joined or left since.
+	// Each collider's body (index into bodies, -1 for static), indexed like `colliders`. It holds
+	// while no object anywhere moved to another parent (or was shown or hidden) since it was found
+	// at bodiesFoundAt, and no body or collider joined or left.
 	std::vector<int> bodyOf;
-	std::vector<uint64_t> bodyFoundAt;
+	uint64_t bodiesFoundAt = 0; // SceneObject::HierarchyStamp then
 	bool bodiesKnown = false;
 
 	// Per-step working state, indexed like `colliders`; kept to reuse its memory.

@@ -4,6 +4,7 @@
 // trigger zones and walls cost nothing until something that moves comes near. The order is kept
 // between steps and re-sorted by insertion, which is linear while things move a little.
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -21,23 +22,25 @@ public:
 	template <class F>
 	void Sweep(const std::vector<WorldShape>& shapes, const std::vector<int>& bodyOf, float margin,
 	           F&& found) {
-		Sort(shapes);
+		TakeEdges(shapes);
+		Sort();
 		activeBodies.clear();
 		activeStatics.clear();
 		Active bodies{activeBodies}, statics{activeStatics};
 		for (int i : order) {
-			const WorldShape& s = shapes[static_cast<size_t>(i)];
+			const auto ui = static_cast<size_t>(i);
+			const WorldShape& s = shapes[ui];
 			if (s.degenerate) continue;
-			const float minX = s.bounds.center.x - s.bounds.extents.x - margin;
-			Prune(shapes, bodies, minX);
-			Prune(shapes, statics, minX);
-			const bool body = bodyOf[static_cast<size_t>(i)] >= 0;
+			const float minX = starts[ui] - margin;
+			Prune(bodies, minX);
+			Prune(statics, minX);
+			const bool body = bodyOf[ui] >= 0;
 			for (int j : activeBodies)
 				if (OverlapYZ(s, shapes[static_cast<size_t>(j)], margin)) found(j, i);
 			if (body)
 				for (int j : activeStatics)
 					if (OverlapYZ(s, shapes[static_cast<size_t>(j)], margin)) found(j, i);
-			Join(body ? bodies : statics, i, MaxX(s));
+			Join(body ? bodies : statics, i, ends[ui]);
 		}
 	}
 
@@ -49,12 +52,25 @@ private:
 		float lowestMaxX = std::numeric_limits<float>::infinity();
 	};
 
-	void Sort(const std::vector<WorldShape>& shapes);
-	static float MaxX(const WorldShape& s) { return s.bounds.center.x + s.bounds.extents.x; }
-	static void Join(Active& active, int index, float maxX);
-	static void Prune(const std::vector<WorldShape>& shapes, Active& active, float minX);
-	static bool OverlapYZ(const WorldShape& a, const WorldShape& b, float margin);
+	// Each box's left and right edge along x, indexed like the shapes, read by the sort and prunes.
+	void TakeEdges(const std::vector<WorldShape>& shapes);
+	void Sort();
+	static void Join(Active& active, int index, float maxX) {
+		active.list.push_back(index);
+		if (maxX < active.lowestMaxX) active.lowestMaxX = maxX;
+	}
+	void Prune(Active& active, float minX) const {
+		if (active.lowestMaxX < minX) PruneSome(active, minX); // else no box in the list ends before minX
+	}
+	void PruneSome(Active& active, float minX) const;
+	// Inline: a body near many statics asks it of each of them every step.
+	static bool OverlapYZ(const WorldShape& a, const WorldShape& b, float margin) {
+		const Bounds &p = a.bounds, &q = b.bounds;
+		return !(std::fabs(p.center.y - q.center.y) > p.extents.y + q.extents.y + margin) &&
+		       !(std::fabs(p.center.z - q.center.z) > p.extents.z + q.extents.z + margin);
+	}
 
+	std::vector<float> starts, ends;
 	std::vector<int> order;
 	std::vector<int> activeBodies, activeStatics;
 	bool dirty = true;

@@ -33,10 +33,15 @@ protected:
 	// Everything the kind-specific part of the world shape is built from, bit for bit: with the
 	// same inputs and an unchanged world transform, a shape built earlier still holds.
 	struct ShapeInputs {
-		std::array<uint32_t, 8> values{}; // the collider's parameters as stored
+		std::array<uint64_t, 4> values{}; // the collider's parameters as stored, compared a word at a time
 		const void* source = nullptr;     // what the shape points into (a mesh collider's hull)
 		uint64_t revision = 0;            // how often that source was rebuilt
-		bool operator==(const ShapeInputs&) const = default;
+		// Word by word: physics asks this of every collider each step and query, and a memcmp call
+		// costs more than the compares.
+		bool operator==(const ShapeInputs& o) const {
+			return values[0] == o.values[0] && values[1] == o.values[1] && values[2] == o.values[2] &&
+			       values[3] == o.values[3] && source == o.source && revision == o.revision;
+		}
 
 		// The fields' bytes one after another (floats, ints and Vec3s, which hold no padding).
 		template <class... Field> static ShapeInputs Of(const Field&... fields) {

@@ -29,11 +29,14 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(Vec3 origin, Vec3 direction, f
 	const float length = direction.Magnitude();
 	if (length < 1e-12f || !(maxDistance >= 0)) return out;
 	direction /= length;
+	const RayReach reach(origin, direction, maxDistance);
 	for (size_t i = 0; i < colliders.size(); ++i) {
 		Collider* c = colliders[i];
 		if (!Counts(*c, layerMask, triggers)) continue;
 		const WorldShape& shape = CurrentShape(i);
-		if (shape.degenerate || !RayBounds(shape.bounds, origin, direction, maxDistance)) continue;
+		if (shape.degenerate || !reach.MayTouch(shape.bounds) ||
+		    !RayBounds(shape.bounds, origin, direction, maxDistance))
+			continue;
 		if (auto hit = RayShape(shape, origin, direction, maxDistance))
 			out.push_back({origin + direction * hit->distance, hit->normal, hit->distance, c});
 	}
@@ -47,13 +50,16 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(Vec3 origin, Vec3 direction, fl
 	const float length = direction.Magnitude();
 	if (length < 1e-12f || !(maxDistance >= 0)) return std::nullopt;
 	direction /= length;
+	const RayReach segment(origin, direction, maxDistance);
 	std::optional<RaycastHit> best;
 	for (size_t i = 0; i < colliders.size(); ++i) {
 		Collider* c = colliders[i];
 		const float reach = best ? best->distance : maxDistance;
 		if (!Counts(*c, layerMask, triggers)) continue;
 		const WorldShape& shape = CurrentShape(i);
-		if (shape.degenerate || !RayBounds(shape.bounds, origin, direction, reach)) continue;
+		if (shape.degenerate || !segment.MayTouch(shape.bounds) ||
+		    !RayBounds(shape.bounds, origin, direction, reach))
+			continue;
 		auto hit = RayShape(shape, origin, direction, reach);
 		if (hit && (!best || hit->distance < best->distance))
 			best = RaycastHit{origin + direction * hit->distance, hit->normal, hit->distance, c};

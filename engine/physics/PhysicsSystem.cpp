@@ -84,7 +84,9 @@ void PhysicsSystem::AddCollider(Collider& collider) {
 	InsertAt(colliders, at, &collider);
 	InsertAt(shapes, at);
 	InsertAt(shapeKeys, at);
-	overlapsKept = false;
+	InsertAt(shapeChangedAt, at);
+	keptPenetrations.clear();
+	overlapsKept = bodiesKnown = false;
 	broadPhase.Invalidate();
 }
 
@@ -96,8 +98,10 @@ void PhysicsSystem::RemoveCollider(Collider& collider) {
 		EraseAt(colliders, at);
 		EraseAt(shapes, at);
 		EraseAt(shapeKeys, at);
+		EraseAt(shapeChangedAt, at);
 	}
-	overlapsKept = false;
+	keptPenetrations.clear();
+	overlapsKept = bodiesKnown = false;
 	DropPairs(overlaps, collider);
 	DropPairs(contacts, collider);
 	broadPhase.Invalidate();
@@ -106,7 +110,7 @@ void PhysicsSystem::RemoveCollider(Collider& collider) {
 void PhysicsSystem::AddBody(Rigidbody& body) {
 	if (body.registered || !body.IsAlive()) return;
 	body.registered = true;
-	overlapsKept = false;
+	overlapsKept = bodiesKnown = false;
 	InsertSorted(bodies, &body);
 	bodyByTransform.emplace(&body.GetTransform(), &body);
 }
@@ -114,7 +118,7 @@ void PhysicsSystem::AddBody(Rigidbody& body) {
 void PhysicsSystem::RemoveBody(Rigidbody& body) {
 	if (!body.registered) return;
 	body.registered = false;
-	overlapsKept = false;
+	overlapsKept = bodiesKnown = false;
 	EraseSorted(bodies, &body);
 	const Transform* t = &body.GetTransform();
 	auto it = bodyByTransform.find(t);
@@ -185,6 +189,7 @@ void PhysicsSystem::IntegrateBodies(float step) {
 void PhysicsSystem::BuildShapes() {
 	const size_t n = colliders.size();
 	bodyOf.resize(n);
+	const bool bodiesHold = bodiesKnown && bodiesFoundAt == SceneObject::HierarchyStamp();
 	changedSinceOverlaps.resize(n, 1);
 	wasTrigger.resize(n, 0);
 	nextInBody.assign(n, -1);
@@ -197,24 +202,27 @@ void PhysicsSystem::BuildShapes() {
 			wasTrigger[i] = colliders[i]->isTrigger;
 			changedSinceOverlaps[i] = 1;
 		}
-		const int body = ResolveBody(*colliders[i]);
-		bodyOf[i] = body;
+		if (!bodiesHold) bodyOf[i] = ResolveBody(*colliders[i]);
+		const int body = bodyOf[i];
 		if (body >= 0) {
 			nextInBody[i] = firstOfBody[static_cast<size_t>(body)];
 			firstOfBody[static_cast<size_t>(body)] = static_cast<int>(i);
 		}
 	}
+	bodiesKnown = true;
+	bodiesFoundAt = SceneObject::HierarchyStamp();
 }
 
-const WorldShape& PhysicsSystem::CurrentShape(size_t index) {
+void PhysicsSystem::RebuildShape(size_t index, uint64_t version) {
 	const Collider& collider = *colliders[index];
-	const ShapeKey key{collider.GetTransform().WorldVersion(), collider.Inputs(), true};
-	if (!(key == shapeKeys[index])) {
-		collider.BuildWorldShape(shapes[index]);
-		shapeKeys[index] = key;
-		if (index < changedSinceOverlaps.size()) changedSinceOverlaps[index] = 1;
-	}
-	return shapes[index];
+	collider.BuildWorldShape(shapes[index]);
+	shapeKeys[index] = {version, collider.Inputs(), true};
+	ShapeChanged(index);
+}
+
+void PhysicsSystem::ShapeChanged(size_t index) {
+	shapeChangedAt[index] = ++shapeChanges;
+	if (index < changedSinceOverlaps.size()) changedSinceOverlaps[index] = 1;
 }
 
 int PhysicsSystem::ResolveBody(const Collider& collider) const {
@@ -245,13 +253,16 @@ void PhysicsSystem::CollectCandidates() {
 
 // Each candidate is solved on the shapes as earlier pushes left them, so a body wedged between two
 // solids settles over the passes instead of being pushed by both from stale positions.
-bool PhysicsSystem::PushOut(bool recordContacts) {
+bool PhysicsSystem::PushOut(bool firstPass) {
 	bool moved = false;
-	for (auto [i, j] : solidCandidates) {
+	if (firstPass) nextPenetrations.clear();
+	for (size_t k = 0; k < solidCandidates.size(); ++k) {
+		const auto [i, j] = solidCandidates[k];
 		const auto ui = static_cast<size_t>(i), uj = static_cast<size_t>(j);
-		auto pen = solver.Penetrate(shapes[ui], shapes[uj], ContactSkin);
+		const auto pen =
+		    firstPass ? FirstPassPenetration(k, i, j) : solver.Penetrate(shapes[ui], shapes[uj], ContactSkin);
 		if (!pen) continue;
-		if (recordContacts) nextContacts.push_back(MakePair(i, j, false, pen->normal));
+		if (firstPass) nextContacts.push_back(MakePair(i, j, false, pen->normal));
 		const float depth = pen->depth - ContactSkin;
 		if (depth <= PushTolerance) continue;
 		const int bi = bodyOf[ui], bj = bodyOf[uj];
@@ -267,7 +278,24 @@ bool PhysicsSystem::PushOut(bool recordContacts) {
 			RemoveApproach(bj, -n);
 		}
 	}
+	if (firstPass) keptPenetrations.swap(nextPenetrations);
 	return moved;
+}
+
+std::optional<Penetration> PhysicsSystem::FirstPassPenetration(size_t candidate, int i, int j) {
+	const auto ui = static_cast<size_t>(i), uj = static_cast<size_t>(j);
+	const Collider* a = colliders[ui];
+	const Collider* b = colliders[uj];
+	if (candidate < keptPenetrations.size()) {
+		const KeptPenetration& kept = keptPenetrations[candidate];
+		if (kept.a == a && kept.b == b && shapeChangedAt[ui] <= kept.testedAt &&
+		    shapeChangedAt[uj] <= kept.testedAt) {
+			nextPenetrations.push_back(kept);
+			return kept.penetration;
+		}
+	}
+	nextPenetrations.push_back({a, b, shapeChanges, solver.Penetrate(shapes[ui], shapes[uj], ContactSkin)});
+	return nextPenetrations.back().penetration;
 }
 
 bool PhysicsSystem::MoveBody(int index, Vec3 delta) {
@@ -281,7 +309,7 @@ bool PhysicsSystem::MoveBody(int index, Vec3 delta) {
 	for (int c = firstOfBody[static_cast<size_t>(index)]; c >= 0; c = nextInBody[static_cast<size_t>(c)]) {
 		shapes[static_cast<size_t>(c)].Translate(delta);
 		shapeKeys[static_cast<size_t>(c)].built = false;
-		changedSinceOverlaps[static_cast<size_t>(c)] = 1;
+		ShapeChanged(static_cast<size_t>(c));
 	}
 	return true;
 }

@@ -9,7 +9,9 @@
 //                   collider whose world transform and parameters are as they were keeps the shape
 //                   it had)
 //   3 push-out      dynamic bodies leave solid colliders along the minimum translation
-//                   (up to PushOutPasses passes), losing the velocity into them
+//                   (up to PushOutPasses passes), losing the velocity into them; a first-pass
+//                   pair whose two shapes are as they were at the last step's first pass keeps
+//                   its penetration
 //   4 overlaps      pairs with a trigger and a body on at least one side, by GJK; a pair whose
 //                   two shapes are as they were at the last step's test keeps its answer
 //   5 events        trigger Exits, then Enters, then Stays, each sorted by (trigger collider,
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/BroadPhase.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConvexSolver.h"
@@ -100,10 +103,21 @@ private:
 	// hierarchy (a character's ragdoll parts start inside its own capsule).
 	bool Joined(int bodyA, int bodyB) const;
 	void BuildShapes();
-	const WorldShape& CurrentShape(size_t index); // the collider's shape, rebuilt if it went stale
+	// The collider's shape, rebuilt if it went stale. Inline: steps and queries ask it of every
+	// collider they pass, and most have not moved.
+	const WorldShape& CurrentShape(size_t index) {
+		const Collider& collider = *colliders[index];
+		const ShapeKey& kept = shapeKeys[index];
+		const uint64_t version = collider.Object().GetTransform().WorldVersion();
+		if (!kept.built || kept.transform != version || !(kept.inputs == collider.Inputs()))
+			RebuildShape(index, version);
+		return shapes[index];
+	}
+	void RebuildShape(size_t index, uint64_t version);
 	int ResolveBody(const Collider& collider) const;
 	void CollectCandidates();
-	bool PushOut(bool recordContacts);
+	// Pushes dynamic bodies out of the solids they meet; the first pass also records contacts.
+	bool PushOut(bool firstPass);
 	bool MoveBody(int body, Vec3 delta);
 	void RemoveApproach(int body, Vec3 intoOther);
 	void FindOverlaps();
@@ -128,13 +142,23 @@ private:
 		uint64_t transform = 0; // the transform's WorldVersion
 		Collider::ShapeInputs inputs;
 		bool built = false;
-		bool operator==(const ShapeKey&) const = default;
 	};
 	std::vector<WorldShape> shapes;
 	std::vector<ShapeKey> shapeKeys;
+	// When each collider's shape last changed (rebuilt or pushed), as a count of such changes over
+	// all colliders, indexed like `colliders`.
+	std::vector<uint64_t> shapeChangedAt;
+	uint64_t shapeChanges = 0;
+	void ShapeChanged(size_t index);
+
+	// Each collider's body (index into bodies, -1 for static), indexed like `colliders`. It holds
+	// while no object anywhere moved to another parent (or was shown or hidden) since it was found
+	// at bodiesFoundAt, and no body or collider joined or left.
+	std::vector<int> bodyOf;
+	uint64_t bodiesFoundAt = 0; // SceneObject::HierarchyStamp then
+	bool bodiesKnown = false;
 
 	// Per-step working state, indexed like `colliders`; kept to reuse its memory.
-	std::vector<int> bodyOf;      // index into bodies, -1 for static
 	std::vector<int> nextInBody;  // next collider of the same body, -1 at the end
 	std::vector<int> firstOfBody; // per body
 	std::vector<std::pair<int, int>> triggerCandidates, solidCandidates;
@@ -145,6 +169,17 @@ private:
 	// like `colliders`; meaningless (every pair is tested) after the registry changed.
 	std::vector<char> changedSinceOverlaps, wasTrigger;
 	bool overlapsKept = false;
+
+	// The first push-out pass's penetration of each solid candidate, in candidate order: a pair met
+	// again at the same place in the list whose two shapes have not changed since has the same
+	// answer. Dropped when the registry changes.
+	struct KeptPenetration {
+		const Collider *a, *b;
+		uint64_t testedAt; // shapeChanges then
+		std::optional<Penetration> penetration;
+	};
+	std::vector<KeptPenetration> keptPenetrations, nextPenetrations;
+	std::optional<Penetration> FirstPassPenetration(size_t candidate, int i, int j);
 
 	std::vector<Pair> overlaps, nextOverlaps; // sorted
 	std::vector<Pair> contacts, nextContacts; // sorted

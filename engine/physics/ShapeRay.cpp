@@ -34,7 +34,11 @@ Vec3 WorldNormal(const LocalRay& ray, Vec3 localNormal) {
 class Clipper {
 public:
 	bool Clip(Vec3 n, float offset, Vec3 origin, Vec3 direction) {
-		float denom = Dot(n, direction), gap = offset - Dot(n, origin);
+		return Clip(n, Dot(n, direction), offset - Dot(n, origin));
+	}
+	// The same with the ray's rate towards the plane (denom) and its distance inside it (gap)
+	// worked out by the caller.
+	bool Clip(Vec3 n, float denom, float gap) {
 		if (gap <= 0) startsInside = false;
 		if (std::fabs(denom) < Parallel) return gap >= 0;
 		float t = gap / denom;
@@ -65,12 +69,13 @@ std::optional<ShapeHit> RayLocalPlanes(const WorldShape& s, Vec3 origin, Vec3 di
 	Clipper clip;
 	bool open = true;
 	if (s.kind == ShapeKind::Box) {
+		// A face's normal is a local axis, so its dot products are that axis's coordinate.
 		const Vec3 o = ray.origin - s.center;
 		for (int axis = 0; axis < 3 && open; ++axis) {
 			Vec3 n;
 			n[axis] = 1;
-			open = clip.Clip(n, s.halfExtents[axis], o, ray.direction) &&
-			       clip.Clip(-n, s.halfExtents[axis], o, ray.direction);
+			const float half = s.halfExtents[axis], d = ray.direction[axis], at = o[axis];
+			open = clip.Clip(n, d, half - at) && clip.Clip(-n, -d, half + at);
 		}
 	} else {
 		for (const HullPlane& p : s.hull->Planes()) {
@@ -145,24 +150,6 @@ std::optional<ShapeHit> RayShape(const WorldShape& s, Vec3 origin, Vec3 directio
 	}
 	if (hit && hit->distance > maxDistance) return std::nullopt;
 	return hit;
-}
-
-bool RayBounds(const Bounds& bounds, Vec3 origin, Vec3 direction, float maxDistance) {
-	float enter = 0, exit = maxDistance;
-	const Vec3 lo = bounds.Min(), hi = bounds.Max();
-	for (int axis = 0; axis < 3; ++axis) {
-		if (std::fabs(direction[axis]) < Parallel) {
-			if (origin[axis] < lo[axis] || origin[axis] > hi[axis]) return false;
-			continue;
-		}
-		float t0 = (lo[axis] - origin[axis]) / direction[axis],
-		      t1 = (hi[axis] - origin[axis]) / direction[axis];
-		if (t0 > t1) std::swap(t0, t1);
-		enter = std::max(enter, t0);
-		exit = std::min(exit, t1);
-		if (enter > exit) return false;
-	}
-	return true;
 }
 
 } // namespace Engine

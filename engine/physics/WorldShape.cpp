@@ -37,6 +37,21 @@ Vec3 MappedExtents(const glm::mat3& m, Vec3 half) {
 	return e;
 }
 
+// std::fmin and std::fmax as the C library answers them, bit for bit (the first argument on a tie,
+// the number when one is NaN, the second when both are), inline: the library calls cost more than
+// placing the rest of a capsule.
+float Lower(float x, float y) {
+	if (x <= y) return x;
+	if (x > y) return y;
+	return std::isnan(y) && !std::isnan(x) ? x : y;
+}
+
+float Higher(float x, float y) {
+	if (x >= y) return x;
+	if (x < y) return y;
+	return std::isnan(y) && !std::isnan(x) ? x : y;
+}
+
 } // namespace
 
 bool WorldShape::SetTransform(const glm::mat4& m) {
@@ -69,8 +84,8 @@ void WorldShape::FinishBounds() {
 		break;
 	case ShapeKind::Sphere:
 	case ShapeKind::Capsule: {
-		Vec3 lo{std::fmin(p0.x, p1.x), std::fmin(p0.y, p1.y), std::fmin(p0.z, p1.z)};
-		Vec3 hi{std::fmax(p0.x, p1.x), std::fmax(p0.y, p1.y), std::fmax(p0.z, p1.z)};
+		Vec3 lo{Lower(p0.x, p1.x), Lower(p0.y, p1.y), Lower(p0.z, p1.z)};
+		Vec3 hi{Higher(p0.x, p1.x), Higher(p0.y, p1.y), Higher(p0.z, p1.z)};
 		bounds = {(lo + hi) * 0.5f, (hi - lo) * 0.5f + Vec3(radius, radius, radius)};
 		break;
 	}

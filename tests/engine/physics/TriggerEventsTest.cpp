@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ConvexSolver.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -300,13 +301,26 @@ struct ChangeScene {
 		body->isKinematic = true;
 		sphere = &visitor->AddComponent<SphereCollider>();
 	}
+	// A kinematic body with no collider of its own, away from the pair, to carry the visitor.
+	SceneObject& Carrier() {
+		if (!carrier) {
+			carrier = &f.rt.Create("Carrier", {0, 5, 0});
+			carrier->AddComponent<Rigidbody>().isKinematic = true;
+		}
+		return *carrier;
+	}
+	// The visitor overlapping the zone with its own body off: static beside static, never met.
+	void VisitorInsideWithoutBody() {
+		visitor->GetTransform().SetPosition({1.4f, 0, 0});
+		body->SetEnabled(false);
+	}
 	// The visitor's sphere gives way to another collider.
 	template <class C> C& Instead() {
 		sphere->SetEnabled(false);
 		return visitor->AddComponent<C>();
 	}
 	TriggerFixture f;
-	SceneObject *grandparent, *parent, *zone, *elsewhere, *visitor;
+	SceneObject *grandparent, *parent, *zone, *elsewhere, *visitor, *carrier = nullptr;
 	BoxCollider* box;
 	SphereCollider* sphere;
 	Rigidbody* body;
@@ -441,12 +455,30 @@ const Change Changes[] = {
      [](ChangeScene& s) { s.body->MovePosition(Vec3(1.2f, 0, 1.2f)); }},
     {"NearMissZoneTurnsBack", NearMiss, [](ChangeScene& s) { T(s.zone).SetLocalRotation(Quat::Identity()); },
      [](ChangeScene& s) { T(s.zone).SetLocalEulerAngles(Vec3(0, 45, 0)); }},
-    {"VisitorGainsItsBody", // static against static never meets
-     [](ChangeScene& s) {
-	     T(s.visitor).SetPosition(Vec3(1.4f, 0, 0));
-	     s.body->SetEnabled(false);
-     },
+    // Which body a collider belongs to: static against static never meets.
+    {"VisitorGainsItsBody", [](ChangeScene& s) { s.VisitorInsideWithoutBody(); },
      [](ChangeScene& s) { s.body->SetEnabled(true); }, [](ChangeScene& s) { s.body->SetEnabled(false); }},
+    {"BodyAddedThenDestroyed", [](ChangeScene& s) { s.VisitorInsideWithoutBody(); },
+     [](ChangeScene& s) { s.visitor->AddComponent<Rigidbody>().isKinematic = true; },
+     [](ChangeScene& s) { Destroy(*s.visitor->GetComponents<Rigidbody>().back()); }},
+    {"CarriedUnderABody", [](ChangeScene& s) { s.VisitorInsideWithoutBody(); },
+     [](ChangeScene& s) { T(s.visitor).SetParent(&T(&s.Carrier()), true); },
+     [](ChangeScene& s) { T(s.visitor).SetParent(nullptr, true); }},
+    {"HolderCarriedUnderABody", // a body-less parent of the visitor's moves under the body
+     [](ChangeScene& s) {
+	     s.VisitorInsideWithoutBody();
+	     T(s.visitor).SetParent(&s.f.rt.Create("Holder").GetTransform(), true);
+     },
+     [](ChangeScene& s) { T(s.visitor).Parent()->SetParent(&T(&s.Carrier()), true); },
+     [](ChangeScene& s) { T(s.visitor).Parent()->SetParent(nullptr, true); }},
+    {"CarriersBodyEnabled",
+     [](ChangeScene& s) {
+	     s.VisitorInsideWithoutBody();
+	     T(s.visitor).SetParent(&T(&s.Carrier()), true);
+	     s.Carrier().GetComponent<Rigidbody>()->SetEnabled(false);
+     },
+     [](ChangeScene& s) { s.Carrier().GetComponent<Rigidbody>()->SetEnabled(true); },
+     [](ChangeScene& s) { s.Carrier().GetComponent<Rigidbody>()->SetEnabled(false); }},
 };
 
 // A ray along x through both: each enabled collider is hit where its freshly placed shape is.
@@ -489,5 +521,56 @@ TEST_P(TriggerChangeTest, NextStepAndNextQuerySeeTheChange) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, TriggerChangeTest, testing::ValuesIn(Changes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The same writers against a resting contact: the zone made solid and the visitor a dynamic body
+// 5 mm off it (inside the contact skin, so it touches and stays put). A change that drives one
+// into the other is pushed out on the very next step, though the pair's shapes had stood still.
+const char* const ShapeChanges[] = {
+    "BoxSize",       "BoxCenter",        "ZoneScale",         "ZoneTurned",
+    "ParentMoved",   "GrandparentMoved", "GrandparentScaled", "ZoneReparented",
+    "SphereRadius",  "SphereCenter",     "BodyMovePosition",  "CapsuleHeight",
+    "CapsuleRadius", "MeshSwapped",      "MeshEditedInPlace", "MeshThickness"};
+
+// How deep the two fresh shapes meet, 0 when apart.
+float Depth(const Collider& a, const Collider& b) {
+	WorldShape sa, sb;
+	a.BuildWorldShape(sa);
+	b.BuildWorldShape(sb);
+	const auto penetration = ConvexSolver().Penetrate(sa, sb, 0);
+	return penetration ? penetration->depth : 0.0f;
+}
+
+const Collider& VisitorCollider(ChangeScene& s) {
+	for (const auto& c : s.visitor->Components())
+		if (auto* collider = Component::As<Collider>(*c); collider && collider->Enabled()) return *collider;
+	ADD_FAILURE() << "the visitor has no enabled collider";
+	return *s.sphere;
+}
+
+class PushOutChangeTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(PushOutChangeTest, NextStepPushesOutOfTheChangedShape) {
+	const Change& change = *std::find_if(std::begin(Changes), std::end(Changes),
+	                                     [&](const Change& c) { return std::string(c.name) == GetParam(); });
+	ChangeScene s;
+	if (change.setup) change.setup(s);
+	s.box->isTrigger = false;
+	s.body->isKinematic = false;
+	s.body->useGravity = false;
+	T(s.visitor).Translate(Vec3(-0.095f, 0, 0), Space::World);
+	const Vec3 resting = T(s.visitor).Position();
+	s.f.Step(3);
+	auto& physics = s.f.rt.Get().Get<PhysicsSystem>();
+	ASSERT_EQ(physics.ContactCount(), 1u) << "the pair rests in contact";
+	ASSERT_EQ(T(s.visitor).Position(), resting);
+	change.bringTogether(s);
+	ASSERT_GT(Depth(*s.box, VisitorCollider(s)), 0.05f) << "the change drives them together";
+	s.f.Step();
+	EXPECT_LE(Depth(*s.box, VisitorCollider(s)), PhysicsSystem::ContactSkin + 1e-4f);
+	EXPECT_EQ(physics.ContactCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, PushOutChangeTest, testing::ValuesIn(ShapeChanges),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace

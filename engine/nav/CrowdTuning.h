@@ -31,9 +31,18 @@ static constexpr float MinStoppingDistance = 0.05f; // metres; a nearer stop wou
 // variants).
 void ConfigureAvoidance(dtCrowd& crowd);
 
+// What the crowd's last update showed around an agent. DetourCrowd spends the same on every walker
+// each update; this lets the next update skip what would change nothing for this one.
+struct Situation {
+	bool stopped = false; // held at its stop: no speed
+	bool crowded = false; // see CrowdedNeighbours
+	// The path's corners end at its end: the straight line there is as short as any, so the crowd's
+	// look for a shortcut past the next corner (a ray cast each update) is not made.
+	bool endInSight = false;
+};
+
 // DetourCrowd's parameters for `params` using query filter `filterIndex`; a stopped agent gets no speed,
 // and an agent without speed no obstacle avoidance (it would only ever pick standing still).
-dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, bool stopped,
-                                 bool crowded = false);
+dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, Situation situation = {});
 
 } // namespace Engine::Nav::CrowdTuning

@@ -514,4 +514,28 @@ TEST_F(NavWorldTest, CrowdedAgentsSampleLessUntilTheyAreOutOfTheCrowd) {
 	EXPECT_EQ(AvoidanceType(world, centre), 3);
 }
 
+// Whether the crowd casts its ray for a shortcut past the agent's next corner.
+bool SeeksShortcuts(const NavWorld& world, AgentId id) {
+	dtCrowd& crowd = const_cast<dtCrowd&>(*world.Crowd()); // as in Avoids
+	return (crowd.getAgent(static_cast<int>(id.slot))->params.updateFlags & DT_CROWD_OPTIMIZE_VIS) != 0;
+}
+
+// Round the wall the crowd looks for shortcuts past the corner ahead; once the path runs straight to
+// its end it stops looking, and a new destination round the wall has it look again.
+TEST_F(NavWorldTest, WalkersSeekShortcutsOnlyWhileTheirEndIsOutOfSight) {
+	const AgentId walker = Add({-4, 0, 1});
+	ASSERT_TRUE(world.SetDestination(walker, {4, 0, 1}));
+	ASSERT_TRUE(SearchPath(walker));
+	world.Update(Step);
+	EXPECT_TRUE(SeeksShortcuts(world, walker)) << "the wall hides the end";
+	for (int i = 0; i < 600 && world.Position(walker)->x < 2; ++i)
+		world.Update(Step);
+	world.Update(Step);
+	EXPECT_FALSE(SeeksShortcuts(world, walker)) << "past the wall";
+	ASSERT_TRUE(world.SetDestination(walker, {-4, 0, 1}));
+	ASSERT_TRUE(SearchPath(walker));
+	world.Update(Step);
+	EXPECT_TRUE(SeeksShortcuts(world, walker)) << "sent back round";
+}
+
 } // namespace

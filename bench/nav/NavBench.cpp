@@ -164,7 +164,7 @@ struct BareRun {
 		const NavWorldSettings settings;
 		crowd->init(settings.maxAgents, settings.maxAgentRadius, bare.mesh);
 		CrowdTuning::ConfigureAvoidance(*crowd);
-		const dtCrowdAgentParams params = CrowdTuning::ToCrowdParams(AgentParams{}, 0, false);
+		const dtCrowdAgentParams params = CrowdTuning::ToCrowdParams(AgentParams{}, 0);
 		for (const Point& start : starts) {
 			const int idx = crowd->addAgent(bare.Snapped(start).pos, &params);
 			goalOf.push_back(cursor);

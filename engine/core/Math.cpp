@@ -230,8 +230,8 @@ Quat Nlerp(Quat a, Quat b, float t) {
 
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
 	float angle = Angle(from, to);
-	if (angle == 0.0f) return to;
-	return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
+	if (angle <= maxDegrees) return to;
+	return Slerp(from, to, maxDegrees / angle);
 }
 
 float Clamp(float v, float lo, float hi) {

@@ -38,27 +38,27 @@ void ConfigureAvoidance(dtCrowd& crowd) {
 	}
 }
 
-dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, bool stopped, bool crowded) {
+dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, Situation situation) {
 	const int priority = ClampedPriority(params.avoidancePriority);
 	const float t = static_cast<float>(priority) / static_cast<float>(MaxPriority);
 	dtCrowdAgentParams p{};
 	p.radius = params.radius;
 	p.height = params.height;
 	p.maxAcceleration = params.acceleration;
-	p.maxSpeed = stopped ? 0.0f : params.speed;
+	p.maxSpeed = situation.stopped ? 0.0f : params.speed;
 	// In a crowd the nearest few neighbours, all DetourCrowd steers by, are close: a nearer search
 	// finds them over fewer grid cells and fewer candidates.
-	p.collisionQueryRange = params.radius * (crowded ? 6.0f : 8.0f);
+	p.collisionQueryRange = params.radius * (situation.crowded ? 6.0f : 8.0f);
 	p.pathOptimizationRange = params.radius * 30.0f;
 	p.separationWeight = SeparationAtZero + (SeparationAtMax - SeparationAtZero) * t;
-	p.updateFlags =
-	    DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+	p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+	if (!situation.endInSight) p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
 	// An agent with no speed (in a queue, at its seat, told to stand) would only sample a velocity
 	// of zero: its avoidance is skipped, as the dearest part of a crowd's update. Walkers still
 	// steer round it, and overlaps still push it aside.
 	if (p.maxSpeed > 0) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
 	p.obstacleAvoidanceType = static_cast<unsigned char>(priority * AvoidanceBands / (MaxPriority + 1) +
-	                                                     (crowded ? AvoidanceBands : 0));
+	                                                     (situation.crowded ? AvoidanceBands : 0));
 	p.queryFilterType = static_cast<unsigned char>(filterIndex);
 	p.userData = nullptr;
 	return p;

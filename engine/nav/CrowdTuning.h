@@ -19,7 +19,9 @@ static constexpr int AvoidanceBands = 4; // priorities 0-24, 25-49, 50-74, 75-99
 // An agent with at least this many neighbours in reach is crowded (and stops being so at two
 // fewer): it samples its avoidance velocities once, not refined and on fewer spokes, since each
 // sample costs a check against every neighbour, and searches a nearer ring for its neighbours.
-static constexpr int CrowdedNeighbours = 4;
+// Three already make thirty samples dearer than eleven against six, so crowds of guests cost each
+// about what a pair does.
+static constexpr int CrowdedNeighbours = 3;
 static constexpr int MaxPriority = 99;
 // A standing agent this slow (m/s, squared) with no neighbour within ContactMargin metres of its
 // body leaves the crowd's update until something moves it.
@@ -31,9 +33,18 @@ static constexpr float MinStoppingDistance = 0.05f; // metres; a nearer stop wou
 // variants).
 void ConfigureAvoidance(dtCrowd& crowd);
 
+// What the crowd's last update showed around an agent. DetourCrowd spends the same on every walker
+// each update; this lets the next update skip what would change nothing for this one.
+struct Situation {
+	bool stopped = false; // held at its stop: no speed
+	bool crowded = false; // see CrowdedNeighbours
+	// The path's corners end at its end: the straight line there is as short as any, so the crowd's
+	// look for a shortcut past the next corner (a ray cast each update) is not made.
+	bool endInSight = false;
+};
+
 // DetourCrowd's parameters for `params` using query filter `filterIndex`; a stopped agent gets no speed,
 // and an agent without speed no obstacle avoidance (it would only ever pick standing still).
-dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, bool stopped,
-                                 bool crowded = false);
+dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, Situation situation = {});
 
 } // namespace Engine::Nav::CrowdTuning

@@ -56,6 +56,14 @@ std::optional<NavBox> WorldBox(const Component& marker, const char* kind) {
 	return box;
 }
 
+// The turn about +Y that faces level, non-zero `flat`: what Quat::LookRotation gives for it, from the
+// half-angle identities instead of through a rotation matrix, as every walker needs one each frame.
+Quat Heading(Vec3 flat) {
+	const float cosine = flat.z / flat.Magnitude();
+	return {0.0f, std::copysign(std::sqrt(std::max(0.0f, 0.5f * (1.0f - cosine))), flat.x), 0.0f,
+	        std::sqrt(std::max(0.0f, 0.5f * (1.0f + cosine)))};
+}
+
 bool SameParams(const AgentParams& a, const AgentParams& b) {
 	return a.speed == b.speed && a.acceleration == b.acceleration && a.radius == b.radius &&
 	       a.height == b.height && a.stoppingDistance == b.stoppingDistance &&
@@ -209,7 +217,7 @@ void NavSystem::WritePose(NavAgent& agent, float dt) {
 	const Vec3 velocity = FromGlm(*world->Velocity(*agent.id));
 	const Vec3 flat{velocity.x, 0.0f, velocity.z};
 	if (flat.SqrMagnitude() < TurnSpeedSquared) return;
-	t.SetRotation(RotateTowards(t.Rotation(), Quat::LookRotation(flat), agent.angularSpeed * dt));
+	t.SetRotation(RotateTowards(t.Rotation(), Heading(flat), agent.angularSpeed * dt));
 }
 
 std::vector<NavDebugTriangle> NavSystem::DebugTriangles() {

@@ -162,7 +162,7 @@ std::optional<AgentId> NavWorld::AddAgent(glm::vec3 position, const AgentParams&
 		Log::Error("Navigation agents use too many different area masks");
 		return std::nullopt;
 	}
-	const dtCrowdAgentParams crowdParams = CrowdTuning::ToCrowdParams(params, filter, false);
+	const dtCrowdAgentParams crowdParams = CrowdTuning::ToCrowdParams(params, filter);
 	int slot = crowd->addAgent(&(*start)[0], &crowdParams);
 	if (slot < 0 && Grow()) slot = crowd->addAgent(&(*start)[0], &crowdParams);
 	if (slot < 0) {
@@ -402,8 +402,8 @@ bool NavWorld::SetAvoidancePriority(AgentId id, int priority) {
 }
 
 void NavWorld::ApplyParams(const Agent& agent) {
-	const dtCrowdAgentParams p =
-	    CrowdTuning::ToCrowdParams(agent.params, agent.filter, agent.stopped, agent.crowded);
+	const dtCrowdAgentParams p = CrowdTuning::ToCrowdParams(agent.params, agent.filter,
+	                                                        {agent.stopped, agent.crowded, agent.endInSight});
 	crowd->updateAgentParameters(SlotOf(agent), &p);
 }
 
@@ -430,7 +430,7 @@ void NavWorld::Update(float deltaTime) {
 		Agent& agent = agents[static_cast<size_t>(slot)];
 		if (agent.parked) continue;
 		FollowPath(agent);
-		NoteNeighbours(agent);
+		NoteSurroundings(agent);
 		if (Standing(agent) && !Touched(agent)) Park(agent);
 	}
 }
@@ -483,12 +483,14 @@ void NavWorld::WakeTouchedByWalkers() {
 	}
 }
 
-void NavWorld::NoteNeighbours(Agent& agent) {
-	const int neighbours = crowd->getAgent(SlotOf(agent))->nneis;
-	const bool crowded = agent.crowded ? neighbours > CrowdTuning::CrowdedNeighbours - 2
-	                                   : neighbours >= CrowdTuning::CrowdedNeighbours;
-	if (crowded == agent.crowded) return;
+void NavWorld::NoteSurroundings(Agent& agent) {
+	const dtCrowdAgent& ag = *crowd->getAgent(SlotOf(agent));
+	const bool crowded = agent.crowded ? ag.nneis > CrowdTuning::CrowdedNeighbours - 2
+	                                   : ag.nneis >= CrowdTuning::CrowdedNeighbours;
+	const bool endInSight = ag.ncorners == 1 && (ag.cornerFlags[0] & DT_STRAIGHTPATH_END);
+	if (crowded == agent.crowded && endInSight == agent.endInSight) return;
 	agent.crowded = crowded;
+	agent.endInSight = endInSight;
 	ApplyParams(agent);
 }
 

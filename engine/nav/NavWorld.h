@@ -30,9 +30,12 @@ struct NavWorldSettings {
 	// > 0; the crowd starts with room for this many (DetourCrowd walks every slot each update, used or
 	// not) and doubles, up to maxAgents, whenever it is full
 	int startAgents = 32;
-	// metres, > 0; the largest radius expected. DetourCrowd finds neighbours in a grid of cells three
-	// times this: the game's agents (0.35 to 0.5 m) search a few small cells rather than a wide block
-	float maxAgentRadius = 0.5f;
+	// metres, > 0; at least the largest radius expected (the game's agents are 0.35 to 0.5 m).
+	// DetourCrowd finds neighbours in a grid of cells three times this, hashed into a table the size
+	// of the crowd, and places agents within twice this. Small cells over a site-sized crowd share
+	// table entries with many other cells, so each neighbour search walks long chains: 3 m cells cost
+	// the least from ten guests to hundreds
+	float maxAgentRadius = 1.0f;
 };
 
 class NavWorld {
@@ -115,8 +118,11 @@ private:
 		int filter = 0;        // crowd query filter of the area mask
 		PathState path = PathState::None;
 		bool stopped = false; // within the stopping distance: held at no speed
-		bool crowded = false; // many neighbours: cheaper avoidance (see CrowdTuning)
-		bool parked = false;  // standing untouched: out of the crowd's update (see Park)
+		// What the crowd's last update found around the agent, which sets what its next one spends on
+		// it (see CrowdTuning::Situation).
+		bool crowded = false;    // many neighbours
+		bool endInSight = false; // the path runs straight to its end
+		bool parked = false;     // standing untouched: out of the crowd's update (see Park)
 	};
 	struct DetourDeleter {
 		void operator()(dtNavMesh* p) const;
@@ -132,7 +138,7 @@ private:
 	bool Grow();
 	void ApplyParams(const Agent& agent);
 	void SetStopped(Agent& agent, bool stopped);
-	void NoteNeighbours(Agent& agent);
+	void NoteSurroundings(Agent& agent);
 	bool Standing(const Agent& agent) const;
 	bool Touched(const Agent& agent) const;
 	void Park(Agent& agent);

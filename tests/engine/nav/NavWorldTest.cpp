@@ -514,4 +514,53 @@ TEST_F(NavWorldTest, CrowdedAgentsSampleLessUntilTheyAreOutOfTheCrowd) {
 	EXPECT_EQ(AvoidanceType(world, centre), 3);
 }
 
+// Where the switch lies, both ways: an agent becomes crowded at CrowdedNeighbours neighbours and,
+// as they leave one by one, stays so until only one is left, so a neighbour at the edge of reach
+// does not flip it every update.
+TEST_F(NavWorldTest, CrowdingSwitchesOnAtThreeNeighboursAndOffAtOne) {
+	const AgentId centre = Add({-6, 0, -6});
+	ASSERT_TRUE(world.SetDestination(centre, {-6, 0, -6.5f}));
+	std::vector<AgentId> ring;
+	auto crowded = [&] {
+		world.Update(Step);
+		return AvoidanceType(world, centre) >= CrowdTuning::AvoidanceBands;
+	};
+	for (int i = 0; i < CrowdTuning::CrowdedNeighbours; ++i) {
+		EXPECT_FALSE(crowded()) << ring.size() << " neighbours, coming";
+		const float a = static_cast<float>(i) * 2.094f;
+		ring.push_back(Add({-6 + 1.5f * std::cos(a), 0, -6 + 1.5f * std::sin(a)}));
+	}
+	EXPECT_TRUE(crowded()) << ring.size() << " neighbours";
+	ASSERT_TRUE(world.RemoveAgent(ring.back()));
+	ring.pop_back();
+	EXPECT_TRUE(crowded()) << ring.size() << " neighbours, going";
+	ASSERT_TRUE(world.RemoveAgent(ring.back()));
+	ring.pop_back();
+	EXPECT_FALSE(crowded()) << ring.size() << " neighbour";
+}
+
+// Whether the crowd casts its ray for a shortcut past the agent's next corner.
+bool SeeksShortcuts(const NavWorld& world, AgentId id) {
+	dtCrowd& crowd = const_cast<dtCrowd&>(*world.Crowd()); // as in Avoids
+	return (crowd.getAgent(static_cast<int>(id.slot))->params.updateFlags & DT_CROWD_OPTIMIZE_VIS) != 0;
+}
+
+// Round the wall the crowd looks for shortcuts past the corner ahead; once the path runs straight to
+// its end it stops looking, and a new destination round the wall has it look again.
+TEST_F(NavWorldTest, WalkersSeekShortcutsOnlyWhileTheirEndIsOutOfSight) {
+	const AgentId walker = Add({-4, 0, 1});
+	ASSERT_TRUE(world.SetDestination(walker, {4, 0, 1}));
+	ASSERT_TRUE(SearchPath(walker));
+	world.Update(Step);
+	EXPECT_TRUE(SeeksShortcuts(world, walker)) << "the wall hides the end";
+	for (int i = 0; i < 600 && world.Position(walker)->x < 2; ++i)
+		world.Update(Step);
+	world.Update(Step);
+	EXPECT_FALSE(SeeksShortcuts(world, walker)) << "past the wall";
+	ASSERT_TRUE(world.SetDestination(walker, {-4, 0, 1}));
+	ASSERT_TRUE(SearchPath(walker));
+	world.Update(Step);
+	EXPECT_TRUE(SeeksShortcuts(world, walker)) << "sent back round";
+}
+
 } // namespace

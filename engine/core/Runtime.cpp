@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Handle.h"
 #include "engine/util/Assert.h"
 #include "engine/util/Culture.h"
 
@@ -20,6 +21,11 @@ Runtime& Runtime::Current() {
 
 Runtime* Runtime::TryCurrent() {
 	return current;
+}
+
+// Beside the current runtime, so the lookup every handle makes is one call.
+Object* Detail::ResolveHandle(uint32_t slot, uint32_t generation) {
+	return current ? current->Resolve(slot, generation) : nullptr;
 }
 
 Runtime::Runtime(RuntimeOptions opts) : options(std::move(opts)), previous(current), rng(options.seed) {

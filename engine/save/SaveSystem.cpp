@@ -97,7 +97,10 @@ void SaveSystem::ComponentAttached(Component& component) {
 void SaveSystem::Track(Component& component, ISaveable& saveable) {
 	if (knownIndex.contains(&component)) return;
 	knownIndex.emplace(&component, known.size());
-	known.push_back({&component, &saveable, {}, nullptr, {}, 0});
+	Known k;
+	k.component = &component;
+	k.saveable = &saveable;
+	known.push_back(std::move(k));
 }
 
 void SaveSystem::SceneUnloading(Scene& scene) {
@@ -159,14 +162,25 @@ void SaveSystem::Save(Scene& scene) {
 		if (k.sharesKey && !seen.insert(key).second && sharedKeysReported.insert(key).second)
 			Log::Warning(
 			    fmt::format("SaveSystem: two saveables share the record key {}; the later wins", key));
-		k.saveable->WriteRecord(record);
+		const std::string& text = TextOf(k);
 		const std::string* stored = StoredText(k, records);
-		if (stored && *stored == record)
-			batch.erase(key);
-		else
-			batch.insert_or_assign(key, record);
+		if (!stored || *stored != text)
+			batch.insert_or_assign(key, text);
+		else if (k.sharesKey)
+			batch.erase(key); // an earlier saveable on this key must not overwrite the later one
 	}
 	records.WriteAll(batch);
+}
+
+// Asked again only when the saveable cannot say what its record is made from, or that changed. The
+// compare with the store stays either way: the store's text may have changed under the kept one.
+const std::string& SaveSystem::TextOf(Known& k) {
+	std::optional<uint64_t> inputs = k.saveable->RecordInputs();
+	if (!inputs || inputs != k.inputs) {
+		k.saveable->WriteRecord(k.text);
+		k.inputs = inputs;
+	}
+	return k.text;
 }
 
 void SaveSystem::MarkSharedKeys(const Scene& scene) {
@@ -221,17 +235,21 @@ std::vector<SaveSystem::Entry> SaveSystem::Collect(Scene& scene, std::string_vie
 }
 
 const std::string& SaveSystem::KeyOf(Known& k, const Scene& scene, bool& moved) {
-	const SceneObject& o = k.component->GetObject();
-	if (k.keyStamp != keyStamp || k.keyScene != &scene || k.keySaveId != o.SaveId()) {
+	if (k.keyStamp != keyStamp || k.keyScene != &scene || k.keySaveId != k.component->GetObject().SaveId()) {
 		moved = true;
-		k.stored = nullptr;
-		std::string id = IdIn(o, SceneNameOf(scene));
-		k.key = id.empty() ? id : KeyFor(id, *k.component);
-		k.keyScene = &scene;
-		k.keySaveId = o.SaveId();
-		k.keyStamp = keyStamp;
+		WorkOutKey(k, scene);
 	}
 	return k.key;
+}
+
+void SaveSystem::WorkOutKey(Known& k, const Scene& scene) {
+	const SceneObject& o = k.component->GetObject();
+	k.stored = nullptr;
+	std::string id = IdIn(o, SceneNameOf(scene));
+	k.key = id.empty() ? id : KeyFor(id, *k.component);
+	k.keyScene = &scene;
+	k.keySaveId = o.SaveId();
+	k.keyStamp = keyStamp;
 }
 
 std::string SaveSystem::IdIn(const SceneObject& object, std::string_view sceneName) {

@@ -22,6 +22,7 @@ void Animator::Set(std::string_view name, Kind kind, float value) {
 	Parameter& p = Param(name, kind);
 	p.kind = kind;
 	p.value = value;
+	if (kind == Kind::Trigger && value != 0.0f) triggerSet = true;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -78,6 +79,9 @@ void Animator::AddEvent(std::string_view onState, float time, std::string method
 
 void Animator::ConsumeTriggers() {
 	lastTriggered.clear();
+	// Most updates consume nothing: the walk waits for a trigger to be set.
+	if (!triggerSet) return;
+	triggerSet = false;
 	for (auto& [name, p] : parameters) {
 		if (p.kind != Kind::Trigger || p.value == 0.0f) continue;
 		p.value = 0.0f;
@@ -124,6 +128,7 @@ void Animator::Advance(float dt) {
 	}
 	stateTime = to;
 	justEntered = false;
+	if (due.empty()) return;
 	const std::string playing = state;
 	for (const std::string& method : due) {
 		if (!IsAlive() || !GetObject().ActiveInHierarchy() || state != playing) break; // a handler moved on

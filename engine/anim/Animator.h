@@ -96,6 +96,7 @@ private:
 	std::string state;
 	float stateTime = 0.0f;
 	bool justEntered = true; // no update since the state was entered
+	bool triggerSet = false; // a trigger may be waiting for the next update
 };
 
 } // namespace Engine

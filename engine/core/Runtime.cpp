@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Handle.h"
 #include "engine/util/Assert.h"
 #include "engine/util/Culture.h"
 
@@ -23,14 +22,10 @@ Runtime* Runtime::TryCurrent() {
 	return current;
 }
 
-// Beside the current runtime, so the lookup every handle makes is one call.
-Object* Detail::ResolveHandle(uint32_t slot, uint32_t generation) {
-	return current ? current->Resolve(slot, generation) : nullptr;
-}
-
 Runtime::Runtime(RuntimeOptions opts) : options(std::move(opts)), previous(current), rng(options.seed) {
 	ENGINE_ASSERT(options.fixedStep > 0, "fixed step must be positive");
 	current = this;
+	ObjectRegistry::SetCurrent(&registry);
 	Culture::SetCurrent(options.culture);
 	activeScene = std::make_unique<Scene>("Untitled", -1);
 	activeScene->loaded = true;
@@ -70,6 +65,7 @@ Runtime::~Runtime() {
 	activeScene.reset();
 	keptScene.reset();
 	current = previous;
+	ObjectRegistry::SetCurrent(previous ? &previous->registry : nullptr);
 }
 
 void Runtime::AddSystem(std::type_index type, std::unique_ptr<RuntimeSystem> system) {

@@ -149,38 +149,47 @@ void SaveSystem::Save(Scene& scene) {
 	if (!prefs) prefs = &Runtime::Current().Get<PrefsSystem>();
 	RecordStore& records = prefs->Records();
 	bool keysMoved = false;
-	for (Known& k : known)
-		if (&k.component->GetObject().GetScene() == &scene) KeyOf(k, scene, keysMoved);
+	inScene.clear();
+	for (Known& k : known) {
+		if (&k.component->GetObject().GetScene() != &scene) continue;
+		if (KeyMoved(k, scene)) {
+			keysMoved = true;
+			WorkOutKey(k, scene);
+		}
+		inScene.push_back(&k);
+	}
 	if (keysMoved) MarkSharedKeys(scene);
 	RecordStore::Batch batch;
 	std::set<std::string_view> seen;
-	for (Known& k : known) {
-		if (&k.component->GetObject().GetScene() != &scene) continue;
+	// The saveables only answer here (they change nothing), so `known` holds still under this loop.
+	for (Known* each : inScene) {
+		Known& k = *each;
 		const std::string& key = k.key;
 		if (key.empty() || !k.saveable->OnSaveCondition()) continue; // made at run time
 		// Once per key: the pass runs every frame.
 		if (k.sharesKey && !seen.insert(key).second && sharedKeysReported.insert(key).second)
 			Log::Warning(
 			    fmt::format("SaveSystem: two saveables share the record key {}; the later wins", key));
-		const std::string& text = TextOf(k);
+		// A kept text the store was seen holding, with no write or deletion since, needs no compare.
+		if (!Refresh(k) && !k.sharesKey && k.matchedAt == records.Changes()) continue;
 		const std::string* stored = StoredText(k, records);
-		if (!stored || *stored != text)
-			batch.insert_or_assign(key, text);
-		else if (k.sharesKey)
-			batch.erase(key); // an earlier saveable on this key must not overwrite the later one
+		if (!stored || *stored != k.text) {
+			batch.insert_or_assign(key, k.text);
+		} else {
+			k.matchedAt = records.Changes();
+			if (k.sharesKey) batch.erase(key); // an earlier saveable on this key must not overwrite this one
+		}
 	}
 	records.WriteAll(batch);
 }
 
-// Asked again only when the saveable cannot say what its record is made from, or that changed. The
-// compare with the store stays either way: the store's text may have changed under the kept one.
-const std::string& SaveSystem::TextOf(Known& k) {
+// Asked again only when the saveable cannot say what its record is made from, or that changed.
+inline bool SaveSystem::Refresh(Known& k) {
 	std::optional<uint64_t> inputs = k.saveable->RecordInputs();
-	if (!inputs || inputs != k.inputs) {
-		k.saveable->WriteRecord(k.text);
-		k.inputs = inputs;
-	}
-	return k.text;
+	if (inputs && inputs == k.inputs) return false;
+	k.saveable->WriteRecord(k.text);
+	k.inputs = inputs;
+	return true;
 }
 
 void SaveSystem::MarkSharedKeys(const Scene& scene) {
@@ -234,17 +243,14 @@ std::vector<SaveSystem::Entry> SaveSystem::Collect(Scene& scene, std::string_vie
 	return out;
 }
 
-const std::string& SaveSystem::KeyOf(Known& k, const Scene& scene, bool& moved) {
-	if (k.keyStamp != keyStamp || k.keyScene != &scene || k.keySaveId != k.component->GetObject().SaveId()) {
-		moved = true;
-		WorkOutKey(k, scene);
-	}
-	return k.key;
+inline bool SaveSystem::KeyMoved(const Known& k, const Scene& scene) const {
+	return k.keyStamp != keyStamp || k.keyScene != &scene || k.keySaveId != k.component->GetObject().SaveId();
 }
 
 void SaveSystem::WorkOutKey(Known& k, const Scene& scene) {
 	const SceneObject& o = k.component->GetObject();
 	k.stored = nullptr;
+	k.matchedAt = 0;
 	std::string id = IdIn(o, SceneNameOf(scene));
 	k.key = id.empty() ? id : KeyFor(id, *k.component);
 	k.keyScene = &scene;

@@ -85,13 +85,16 @@ private:
 		// The record as last asked for, and the saveable's inputs then (see ISaveable::RecordInputs).
 		std::string text;
 		std::optional<uint64_t> inputs;
+		// The store's Changes() when it was last seen holding `text` on `key`; 0: not since the key
+		// or the text moved.
+		uint64_t matchedAt = 0;
 	};
 
 	void Save(Scene& scene);
 	void Track(Component& component, ISaveable& saveable);
-	const std::string& KeyOf(Known& known, const Scene& scene, bool& moved);
+	bool KeyMoved(const Known& known, const Scene& scene) const; // since the key was worked out
 	void WorkOutKey(Known& known, const Scene& scene);
-	const std::string& TextOf(Known& known);
+	bool Refresh(Known& known); // true when the saveable was asked for its text
 	void MarkSharedKeys(const Scene& scene);
 	const std::string* StoredText(Known& known, const RecordStore& records);
 	void Load(Scene& scene);
@@ -104,6 +107,7 @@ private:
 	std::unordered_map<uint64_t, std::string> paths; // creation id → path in its scene, fixed at build
 	std::set<std::string, std::less<>> sharedKeysReported;
 	std::vector<Known> known; // in add order
+	std::vector<Known*> inScene; // those of the scene a pass saves; kept for its storage
 	std::unordered_map<const Component*, size_t> knownIndex;
 	// Moves on whenever a key may have changed (a saveable destroyed shifts its "#n" siblings).
 	uint64_t keyStamp = 1;

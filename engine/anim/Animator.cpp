@@ -59,6 +59,7 @@ bool Animator::WasTriggered(std::string_view name) const {
 
 void Animator::AddState(std::string name, float length, bool loop) {
 	states[std::move(name)] = {std::max(length, 0.0f), loop};
+	shapeKnown = false;
 }
 
 void Animator::AddTransition(std::string trigger, std::string toState) {
@@ -67,6 +68,7 @@ void Animator::AddTransition(std::string trigger, std::string toState) {
 
 void Animator::Play(std::string_view name) {
 	state = std::string(name);
+	shapeKnown = false;
 	stateTime = 0.0f;
 	justEntered = true;
 }
@@ -105,10 +107,18 @@ std::vector<std::string> Animator::EventsPassed(float from, float to, bool enter
 	return out;
 }
 
+Animator::StateInfo Animator::CurrentShape() {
+	if (!shapeKnown) {
+		const auto info = states.find(state);
+		shape = info != states.end() ? info->second : StateInfo{};
+		shapeKnown = true;
+	}
+	return shape;
+}
+
 void Animator::Advance(float dt) {
 	ConsumeTriggers();
-	const auto info = states.find(state);
-	const StateInfo shape = info != states.end() ? info->second : StateInfo{};
+	const StateInfo shape = CurrentShape();
 	const float from = stateTime;
 	float to = from + dt * std::max(speed, 0.0f);
 	std::vector<std::string> due;

@@ -97,6 +97,10 @@ private:
 	float stateTime = 0.0f;
 	bool justEntered = true; // no update since the state was entered
 	bool triggerSet = false; // a trigger may be waiting for the next update
+	// The current state's length and loop, looked up again after Play or AddState.
+	StateInfo CurrentShape();
+	StateInfo shape;
+	bool shapeKnown = false;
 };
 
 } // namespace Engine

@@ -81,8 +81,6 @@ void Animator::AddEvent(std::string_view onState, float time, std::string method
 
 void Animator::ConsumeTriggers() {
 	lastTriggered.clear();
-	// Most updates consume nothing: the walk waits for a trigger to be set.
-	if (!triggerSet) return;
 	triggerSet = false;
 	for (auto& [name, p] : parameters) {
 		if (p.kind != Kind::Trigger || p.value == 0.0f) continue;
@@ -101,23 +99,22 @@ void Animator::ConsumeTriggers() {
 // time 0.
 std::vector<std::string> Animator::EventsPassed(float from, float to, bool entered) const {
 	std::vector<std::string> out;
+	if (events.empty()) return out;
 	for (const AnimationEvent& e : events)
 		if (e.state == state && (e.time > from || (entered && e.time == from)) && e.time <= to)
 			out.push_back(e.method);
 	return out;
 }
 
-Animator::StateInfo Animator::CurrentShape() {
-	if (!shapeKnown) {
-		const auto info = states.find(state);
-		shape = info != states.end() ? info->second : StateInfo{};
-		shapeKnown = true;
-	}
-	return shape;
+void Animator::LookUpShape() {
+	const auto info = states.find(state);
+	shape = info != states.end() ? info->second : StateInfo{};
+	shapeKnown = true;
 }
 
 void Animator::Advance(float dt) {
-	ConsumeTriggers();
+	// Most updates consume nothing: the walk waits for a trigger to be set.
+	if (triggerSet || !lastTriggered.empty()) ConsumeTriggers();
 	const StateInfo shape = CurrentShape();
 	const float from = stateTime;
 	float to = from + dt * std::max(speed, 0.0f);

@@ -141,4 +141,9 @@ template <class T> T* Component::GetComponent() const {
 	return owner->GetComponent<T>();
 }
 
+// Inline: every phase asks it of every component, every frame.
+inline bool Component::IsActiveAndEnabled() const {
+	return IsAlive() && enabled && owner->ActiveInHierarchy();
+}
+
 } // namespace Engine

@@ -42,6 +42,7 @@ SplineTravel* SplineFollower::Travel(SplineSystem& system) {
 	if (SplineTravel* existing = system.GetTravel(travel)) return existing;
 	if (!IsAlive() || SlotIndex() == 0 || !travel.IsNull()) return nullptr;
 	travel = system.AddTravel();
+	madeIn = &system;
 	SplineTravel& t = *system.GetTravel(travel);
 	const Handle<SplineFollower> self(*this);
 	t.owner = OwnerTag(*this);
@@ -105,7 +106,8 @@ void SplineFollower::Rebuild() {
 }
 
 void SplineFollower::Update(float deltaTime) {
-	SplineSystem& system = SplineSystem::Current();
+	// Updates run only while the runtime and its systems do: the one the travel was made in serves.
+	SplineSystem& system = madeIn ? *madeIn : SplineSystem::Current();
 	SplineTravel* t = Travel(system);
 	if (!t) return;
 	Sync(system);

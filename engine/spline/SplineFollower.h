@@ -75,6 +75,7 @@ private:
 	void Release();
 
 	TravelId travel;
+	SplineSystem* madeIn = nullptr; // the system holding `travel`, once made
 	float pendingSpeed = 1.0f; // the speed until the travel exists
 };
 

@@ -10,12 +10,20 @@ namespace Engine {
 
 namespace {
 // Updates the ones listed when the pass starts (a handler may add or destroy others: the added
-// wait for the next frame, the destroyed are skipped), then forgets the destroyed. Nothing leaves
-// the list before the end, so the first `count` entries stay where they are while it runs.
+// wait for the next frame, the destroyed are skipped), then forgets the destroyed once one was met.
+// Nothing leaves the list before the end, so the first `count` entries stay where they are while it
+// runs; one destroyed after its turn is met, and forgotten, at the next pass.
 template <class T, class F> void UpdateAll(std::vector<Handle<T>>& list, F&& update) {
 	const size_t count = list.size();
-	for (size_t i = 0; i < count; ++i)
-		if (T* t = list[i].Get(); t && t->IsActiveAndEnabled()) update(*t);
+	bool metDestroyed = false;
+	for (size_t i = 0; i < count; ++i) {
+		T* t = list[i].Get();
+		if (!t)
+			metDestroyed = true;
+		else if (t->IsActiveAndEnabled())
+			update(*t);
+	}
+	if (!metDestroyed) return;
 	list.erase(std::remove_if(list.begin(), list.end(), [](const Handle<T>& h) { return !h.IsAlive(); }),
 	           list.end());
 }

@@ -22,6 +22,7 @@ void Animator::Set(std::string_view name, Kind kind, float value) {
 	Parameter& p = Param(name, kind);
 	p.kind = kind;
 	p.value = value;
+	if (kind == Kind::Trigger && value != 0.0f) triggerSet = true;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -58,6 +59,7 @@ bool Animator::WasTriggered(std::string_view name) const {
 
 void Animator::AddState(std::string name, float length, bool loop) {
 	states[std::move(name)] = {std::max(length, 0.0f), loop};
+	shapeKnown = false;
 }
 
 void Animator::AddTransition(std::string trigger, std::string toState) {
@@ -66,6 +68,7 @@ void Animator::AddTransition(std::string trigger, std::string toState) {
 
 void Animator::Play(std::string_view name) {
 	state = std::string(name);
+	shapeKnown = false;
 	stateTime = 0.0f;
 	justEntered = true;
 }
@@ -78,6 +81,7 @@ void Animator::AddEvent(std::string_view onState, float time, std::string method
 
 void Animator::ConsumeTriggers() {
 	lastTriggered.clear();
+	triggerSet = false;
 	for (auto& [name, p] : parameters) {
 		if (p.kind != Kind::Trigger || p.value == 0.0f) continue;
 		p.value = 0.0f;
@@ -95,16 +99,23 @@ void Animator::ConsumeTriggers() {
 // time 0.
 std::vector<std::string> Animator::EventsPassed(float from, float to, bool entered) const {
 	std::vector<std::string> out;
+	if (events.empty()) return out;
 	for (const AnimationEvent& e : events)
 		if (e.state == state && (e.time > from || (entered && e.time == from)) && e.time <= to)
 			out.push_back(e.method);
 	return out;
 }
 
-void Animator::Advance(float dt) {
-	ConsumeTriggers();
+void Animator::LookUpShape() {
 	const auto info = states.find(state);
-	const StateInfo shape = info != states.end() ? info->second : StateInfo{};
+	shape = info != states.end() ? info->second : StateInfo{};
+	shapeKnown = true;
+}
+
+void Animator::Advance(float dt) {
+	// Most updates consume nothing: the walk waits for a trigger to be set.
+	if (triggerSet || !lastTriggered.empty()) ConsumeTriggers();
+	const StateInfo shape = CurrentShape();
 	const float from = stateTime;
 	float to = from + dt * std::max(speed, 0.0f);
 	std::vector<std::string> due;
@@ -124,6 +135,7 @@ void Animator::Advance(float dt) {
 	}
 	stateTime = to;
 	justEntered = false;
+	if (due.empty()) return;
 	const std::string playing = state;
 	for (const std::string& method : due) {
 		if (!IsAlive() || !GetObject().ActiveInHierarchy() || state != playing) break; // a handler moved on

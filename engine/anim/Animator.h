@@ -96,6 +96,15 @@ private:
 	std::string state;
 	float stateTime = 0.0f;
 	bool justEntered = true; // no update since the state was entered
+	bool triggerSet = false; // a trigger may be waiting for the next update
+	// The current state's length and loop, looked up again after Play or AddState.
+	StateInfo CurrentShape() {
+		if (!shapeKnown) LookUpShape();
+		return shape;
+	}
+	void LookUpShape();
+	StateInfo shape;
+	bool shapeKnown = false;
 };
 
 } // namespace Engine

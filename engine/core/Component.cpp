@@ -13,10 +13,6 @@ void Component::SetEnabled(bool value) {
 	Runtime::Current().SetComponentEnabled(*this, value);
 }
 
-bool Component::IsActiveAndEnabled() const {
-	return IsAlive() && enabled && owner->ActiveInHierarchy();
-}
-
 bool Component::CompareTag(std::string_view tag) const {
 	return owner->CompareTag(tag);
 }

@@ -37,7 +37,7 @@ public:
 	Transform& GetTransform() const;
 	bool Enabled() const { return enabled; }
 	void SetEnabled(bool value);
-	bool IsActiveAndEnabled() const;
+	inline bool IsActiveAndEnabled() const; // in SceneObject.h, which knows the object
 	bool HasStarted() const { return started; }
 
 	template <class T> T* GetComponent() const;

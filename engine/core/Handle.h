@@ -10,12 +10,9 @@
 #include <functional>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectRegistry.h"
 
 namespace Engine {
-
-namespace Detail {
-Object* ResolveHandle(uint32_t slot, uint32_t generation); // null when gone or no runtime
-}
 
 template <class T> class Handle {
 public:
@@ -31,7 +28,9 @@ public:
 
 	T* Get() const {
 		if (slot == 0) return nullptr;
-		Object* o = Detail::ResolveHandle(slot, generation);
+		// Looked up in place: every frame resolves millions of handles.
+		const ObjectRegistry* registry = ObjectRegistry::Current();
+		Object* o = registry ? registry->Resolve(slot, generation) : nullptr;
 		if constexpr (std::is_same_v<T, Object>)
 			return o;
 		else

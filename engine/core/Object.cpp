@@ -41,11 +41,4 @@ std::string_view Object::TypeName() const {
 	return it->second;
 }
 
-namespace Detail {
-Object* ResolveHandle(uint32_t slot, uint32_t generation) {
-	Runtime* rt = Runtime::TryCurrent();
-	return rt ? rt->Resolve(slot, generation) : nullptr;
-}
-} // namespace Detail
-
 } // namespace Engine

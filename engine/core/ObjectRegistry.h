@@ -26,6 +26,10 @@ public:
 	// Makes a retired object's slot available again; call once, when its memory goes.
 	void Release(const Object& object);
 
+	// The current runtime's registry (null with none), where handles resolve; the runtime sets it.
+	static const ObjectRegistry* Current() { return current; }
+	static void SetCurrent(const ObjectRegistry* registry) { current = registry; }
+
 private:
 	struct Slot {
 		Object* object = nullptr;
@@ -34,6 +38,7 @@ private:
 	std::vector<Slot> slots;
 	std::vector<uint32_t> freeSlots;
 	uint64_t nextCreationId = 1;
+	static inline const ObjectRegistry* current = nullptr;
 };
 
 } // namespace Engine

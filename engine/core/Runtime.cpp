@@ -25,6 +25,7 @@ Runtime* Runtime::TryCurrent() {
 Runtime::Runtime(RuntimeOptions opts) : options(std::move(opts)), previous(current), rng(options.seed) {
 	ENGINE_ASSERT(options.fixedStep > 0, "fixed step must be positive");
 	current = this;
+	ObjectRegistry::SetCurrent(&registry);
 	Culture::SetCurrent(options.culture);
 	activeScene = std::make_unique<Scene>("Untitled", -1);
 	activeScene->loaded = true;
@@ -64,6 +65,7 @@ Runtime::~Runtime() {
 	activeScene.reset();
 	keptScene.reset();
 	current = previous;
+	ObjectRegistry::SetCurrent(previous ? &previous->registry : nullptr);
 }
 
 void Runtime::AddSystem(std::type_index type, std::unique_ptr<RuntimeSystem> system) {

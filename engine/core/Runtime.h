@@ -147,7 +147,7 @@ public:
 	void Destroy(SceneObject& object, float delay = 0.0f);
 	void Destroy(Component& component, float delay = 0.0f);
 	void KeepAcrossLoads(SceneObject& object);
-	Object* Resolve(uint32_t slot, uint32_t generation) const;
+	Object* Resolve(uint32_t slot, uint32_t generation) const { return registry.Resolve(slot, generation); }
 
 	// Finds: active scene roots in sibling order, pre-order, then kept roots; derived types count.
 	template <class T> T* FindFirstObjectOfType() {

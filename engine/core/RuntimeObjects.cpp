@@ -13,10 +13,6 @@ void Runtime::RegisterObject(Object& object) {
 	registry.Register(object);
 }
 
-Object* Runtime::Resolve(uint32_t slot, uint32_t generation) const {
-	return registry.Resolve(slot, generation);
-}
-
 SceneObject& Runtime::CreateObject(std::string name, Transform* parent) {
 	Scene& scene = parent ? parent->GetObject().GetScene() : *targetScene;
 	auto owned = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), scene));

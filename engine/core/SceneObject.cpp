@@ -18,14 +18,11 @@ void SceneObject::SetLayer(int value) {
 	layer = value;
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-	if (chainStamp != hierarchyStamp) {
-		const Transform* parent = transform ? transform->Parent() : nullptr;
-		// The parent's own answer is kept too, so a refresh costs one step per object.
-		chainActive = activeSelf && (!parent || parent->GetObject().ActiveInHierarchyChain());
-		chainStamp = hierarchyStamp;
-	}
-	return chainActive && IsAlive();
+void SceneObject::RefreshChain() const {
+	const Transform* parent = transform ? transform->Parent() : nullptr;
+	// The parent's own answer is kept too, so a refresh costs one step per object.
+	chainActive = activeSelf && (!parent || parent->GetObject().ActiveInHierarchyChain());
+	chainStamp = hierarchyStamp;
 }
 
 bool SceneObject::ActiveInHierarchyChain() const {

@@ -30,7 +30,10 @@ public:
 	int Layer() const { return layer; }
 	void SetLayer(int value); // 0..31
 	bool ActiveSelf() const { return activeSelf; }
-	bool ActiveInHierarchy() const;
+	bool ActiveInHierarchy() const {
+		if (chainStamp != hierarchyStamp) RefreshChain();
+		return chainActive && IsAlive();
+	}
 	// Every answer of ActiveInHierarchy is kept until some object anywhere is shown, hidden or
 	// moved to another parent (each frame asks it of every component; few frames change it).
 	static void HierarchyChanged() { ++hierarchyStamp; }
@@ -128,6 +131,7 @@ private:
 	bool activeSelf = true;
 	bool fromSceneBuild = false;
 	bool ActiveInHierarchyChain() const; // the kept answer without this object's own liveness
+	void RefreshChain() const;           // works chainActive out again, for hierarchyStamp
 	mutable bool chainActive = false;    // this object and every ancestor active, as of chainStamp
 	mutable uint64_t chainStamp = 0;
 	static inline uint64_t hierarchyStamp = 1;
@@ -138,6 +142,11 @@ private:
 
 template <class T> T* Component::GetComponent() const {
 	return owner->GetComponent<T>();
+}
+
+// Inline: every phase asks it of every component, every frame.
+inline bool Component::IsActiveAndEnabled() const {
+	return IsAlive() && enabled && owner->ActiveInHierarchy();
 }
 
 } // namespace Engine

@@ -25,7 +25,9 @@ const std::any* Blackboard::GetAny(std::string_view name) const {
 
 void Blackboard::Remove(std::string_view name) {
 	auto it = variables.find(name);
-	if (it != variables.end()) variables.erase(it);
+	if (it == variables.end()) return;
+	if (last.variable == &*it) last.variable = nullptr;
+	variables.erase(it);
 }
 
 std::vector<std::string> Blackboard::Names() const {
@@ -38,8 +40,11 @@ std::vector<std::string> Blackboard::Names() const {
 }
 
 const Blackboard::Entry* Blackboard::Find(std::string_view name) const {
+	if (last.variable && last.variable->first == name) return &last.variable->second;
 	auto it = variables.find(name);
-	return it == variables.end() ? nullptr : &it->second;
+	if (it == variables.end()) return nullptr;
+	last.variable = &*it;
+	return &it->second;
 }
 
 bool Blackboard::Convert(const Entry& entry, std::type_index to, std::any& out) {

@@ -78,7 +78,21 @@ private:
 		using is_transparent = void;
 		size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 	};
-	std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> variables;
+	using Variables = std::unordered_map<std::string, Entry, NameHash, std::equal_to<>>;
+	Variables variables;
+	// The variable found last: graphs polling every frame read one name several times in a row,
+	// and a name compare is cheaper than a hash. Its node stays put until erased (Remove forgets
+	// it); a copied or moved board starts without one, its nodes being another map's.
+	struct LastFound {
+		const Variables::value_type* variable = nullptr;
+		LastFound() = default;
+		LastFound(const LastFound&) {}
+		LastFound& operator=(const LastFound&) {
+			variable = nullptr;
+			return *this;
+		}
+	};
+	mutable LastFound last;
 };
 
 } // namespace Engine::Graph

@@ -18,6 +18,7 @@ void RecordStore::WriteAll(const Batch& batch) {
 	for (const auto& [key, text] : batch)
 		records.insert_or_assign(key, text);
 	++transactionCount;
+	++changes;
 	Persist(batch);
 }
 
@@ -27,12 +28,14 @@ void RecordStore::Delete(std::string_view key) {
 	std::string owned = it->first;
 	records.erase(it);
 	++deletions;
+	++changes;
 	PersistDelete(owned);
 }
 
 void RecordStore::DeleteAll() {
 	records.clear();
 	++deletions;
+	++changes;
 	PersistClear();
 }
 

@@ -24,6 +24,8 @@ public:
 	// until a record is deleted: Deletions() tells a caller keeping it when to look again.
 	const std::string* Find(std::string_view key) const;
 	uint64_t Deletions() const { return deletions; }
+	// Moves on with every write and deletion: while it stands still, every record's text does too.
+	uint64_t Changes() const { return changes; }
 
 	// Writes every record of `batch` in one transaction; keys not in it keep their old text.
 	void WriteAll(const Batch& batch);
@@ -35,6 +37,7 @@ public:
 protected:
 	void Preload(std::string key, std::string text) {
 		records.insert_or_assign(std::move(key), std::move(text));
+		++changes;
 	}
 
 	virtual void Persist(const Batch& batch) = 0;
@@ -45,6 +48,7 @@ private:
 	std::map<std::string, std::string, std::less<>> records;
 	int transactionCount = 0;
 	uint64_t deletions = 0;
+	uint64_t changes = 1; // from 1, so 0 can stand for "never seen"
 };
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 // Engine::Component (`class TraySaver : public Engine::Component, public Engine::ISaveable`).
 // The save system asks it for one text record, keyed by its object's id and its type name.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -20,6 +22,11 @@ public:
 	// saveable one string whose storage it keeps, so a saveable asked every frame for a long record
 	// can override this to write it without making a string each time.
 	virtual void WriteRecord(std::string& out) { out = OnSave(); }
+	// A number standing for everything the record is written from, for a saveable that can tell it
+	// cheaply (a flag and a price, a count): while it stays the same the end-of-frame pass keeps the
+	// text it was last given instead of asking for the record again, so two equal numbers must
+	// always mean the same text. Nothing (the default) asks every time.
+	virtual std::optional<uint64_t> RecordInputs() { return std::nullopt; }
 	// The record kept last time, once, after the scene is built and before any Awake; never
 	// called when there is no record.
 	virtual void OnLoad(const std::string& record) = 0;

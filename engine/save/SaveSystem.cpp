@@ -97,7 +97,10 @@ void SaveSystem::ComponentAttached(Component& component) {
 void SaveSystem::Track(Component& component, ISaveable& saveable) {
 	if (knownIndex.contains(&component)) return;
 	knownIndex.emplace(&component, known.size());
-	known.push_back({&component, &saveable, {}, nullptr, {}, 0});
+	Known k;
+	k.component = &component;
+	k.saveable = &saveable;
+	known.push_back(std::move(k));
 }
 
 void SaveSystem::SceneUnloading(Scene& scene) {
@@ -146,27 +149,47 @@ void SaveSystem::Save(Scene& scene) {
 	if (!prefs) prefs = &Runtime::Current().Get<PrefsSystem>();
 	RecordStore& records = prefs->Records();
 	bool keysMoved = false;
-	for (Known& k : known)
-		if (&k.component->GetObject().GetScene() == &scene) KeyOf(k, scene, keysMoved);
+	inScene.clear();
+	for (Known& k : known) {
+		if (&k.component->GetObject().GetScene() != &scene) continue;
+		if (KeyMoved(k, scene)) {
+			keysMoved = true;
+			WorkOutKey(k, scene);
+		}
+		inScene.push_back(&k);
+	}
 	if (keysMoved) MarkSharedKeys(scene);
 	RecordStore::Batch batch;
 	std::set<std::string_view> seen;
-	for (Known& k : known) {
-		if (&k.component->GetObject().GetScene() != &scene) continue;
+	// The saveables only answer here (they change nothing), so `known` holds still under this loop.
+	for (Known* each : inScene) {
+		Known& k = *each;
 		const std::string& key = k.key;
 		if (key.empty() || !k.saveable->OnSaveCondition()) continue; // made at run time
 		// Once per key: the pass runs every frame.
 		if (k.sharesKey && !seen.insert(key).second && sharedKeysReported.insert(key).second)
 			Log::Warning(
 			    fmt::format("SaveSystem: two saveables share the record key {}; the later wins", key));
-		k.saveable->WriteRecord(record);
+		// A kept text the store was seen holding, with no write or deletion since, needs no compare.
+		if (!Refresh(k) && !k.sharesKey && k.matchedAt == records.Changes()) continue;
 		const std::string* stored = StoredText(k, records);
-		if (stored && *stored == record)
-			batch.erase(key);
-		else
-			batch.insert_or_assign(key, record);
+		if (!stored || *stored != k.text) {
+			batch.insert_or_assign(key, k.text);
+		} else {
+			k.matchedAt = records.Changes();
+			if (k.sharesKey) batch.erase(key); // an earlier saveable on this key must not overwrite this one
+		}
 	}
 	records.WriteAll(batch);
+}
+
+// Asked again only when the saveable cannot say what its record is made from, or that changed.
+inline bool SaveSystem::Refresh(Known& k) {
+	std::optional<uint64_t> inputs = k.saveable->RecordInputs();
+	if (inputs && inputs == k.inputs) return false;
+	k.saveable->WriteRecord(k.text);
+	k.inputs = inputs;
+	return true;
 }
 
 void SaveSystem::MarkSharedKeys(const Scene& scene) {
@@ -220,18 +243,19 @@ std::vector<SaveSystem::Entry> SaveSystem::Collect(Scene& scene, std::string_vie
 	return out;
 }
 
-const std::string& SaveSystem::KeyOf(Known& k, const Scene& scene, bool& moved) {
+inline bool SaveSystem::KeyMoved(const Known& k, const Scene& scene) const {
+	return k.keyStamp != keyStamp || k.keyScene != &scene || k.keySaveId != k.component->GetObject().SaveId();
+}
+
+void SaveSystem::WorkOutKey(Known& k, const Scene& scene) {
 	const SceneObject& o = k.component->GetObject();
-	if (k.keyStamp != keyStamp || k.keyScene != &scene || k.keySaveId != o.SaveId()) {
-		moved = true;
-		k.stored = nullptr;
-		std::string id = IdIn(o, SceneNameOf(scene));
-		k.key = id.empty() ? id : KeyFor(id, *k.component);
-		k.keyScene = &scene;
-		k.keySaveId = o.SaveId();
-		k.keyStamp = keyStamp;
-	}
-	return k.key;
+	k.stored = nullptr;
+	k.matchedAt = 0;
+	std::string id = IdIn(o, SceneNameOf(scene));
+	k.key = id.empty() ? id : KeyFor(id, *k.component);
+	k.keyScene = &scene;
+	k.keySaveId = o.SaveId();
+	k.keyStamp = keyStamp;
 }
 
 std::string SaveSystem::IdIn(const SceneObject& object, std::string_view sceneName) {

@@ -6,8 +6,9 @@
 // set (see PrefsSystem). So a kill at any moment keeps what the player last saw: the money a note
 // took and the area it paid, a bought area and the chain's step. The same write runs when the scene
 // goes, the game pauses or quits, or code calls SaveAll. A saveable needs nothing more than a true
-// OnSave; the cost of a frame that changed nothing is one record per saveable, written into one
-// kept string (ISaveable::WriteRecord): the system keeps its own list of saveables as components
+// OnSave; the cost of a frame that changed nothing is one record per saveable, written into a
+// string kept for it (ISaveable::WriteRecord), or none where the saveable tells what its record is
+// made from (ISaveable::RecordInputs) and that did not change, and one compare: the system keeps its own list of saveables as components
 // are added and destroyed, and each one's record key until something could change it, so the
 // end-of-frame pass never walks the scene.
 //
@@ -69,8 +70,8 @@ private:
 	};
 	// A saveable of any scene, with its key as last worked out and what that key depended on.
 	struct Known {
-		Component* component;
-		ISaveable* saveable;
+		Component* component = nullptr;
+		ISaveable* saveable = nullptr;
 		std::string key;
 		const Scene* keyScene = nullptr;
 		std::string keySaveId;
@@ -81,11 +82,19 @@ private:
 		// again after the key moves or the store deletes anything.
 		const std::string* stored = nullptr;
 		uint64_t storedDeletions = 0;
+		// The record as last asked for, and the saveable's inputs then (see ISaveable::RecordInputs).
+		std::string text;
+		std::optional<uint64_t> inputs;
+		// The store's Changes() when it was last seen holding `text` on `key`; 0: not since the key
+		// or the text moved.
+		uint64_t matchedAt = 0;
 	};
 
 	void Save(Scene& scene);
 	void Track(Component& component, ISaveable& saveable);
-	const std::string& KeyOf(Known& known, const Scene& scene, bool& moved);
+	bool KeyMoved(const Known& known, const Scene& scene) const; // since the key was worked out
+	void WorkOutKey(Known& known, const Scene& scene);
+	bool Refresh(Known& known); // true when the saveable was asked for its text
 	void MarkSharedKeys(const Scene& scene);
 	const std::string* StoredText(Known& known, const RecordStore& records);
 	void Load(Scene& scene);
@@ -98,11 +107,11 @@ private:
 	std::unordered_map<uint64_t, std::string> paths; // creation id → path in its scene, fixed at build
 	std::set<std::string, std::less<>> sharedKeysReported;
 	std::vector<Known> known; // in add order
+	std::vector<Known*> inScene; // those of the scene a pass saves; kept for its storage
 	std::unordered_map<const Component*, size_t> knownIndex;
 	// Moves on whenever a key may have changed (a saveable destroyed shifts its "#n" siblings).
 	uint64_t keyStamp = 1;
 	PrefsSystem* prefs = nullptr; // this runtime's, which holds the records; found at the first save
-	std::string record;           // each saveable's record in turn; its storage is kept between them
 };
 
 } // namespace Engine

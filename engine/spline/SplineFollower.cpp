@@ -38,11 +38,11 @@ SplineFollower* SplineFollower::FromTravel(const SplineTravel& travel) {
 
 // Made on first use rather than at construction: the owner tag and the callbacks' handle need the
 // registry slot the component only has once attached. A destroyed follower never makes a new one.
-SplineTravel* SplineFollower::Travel() {
-	if (SplineTravel* existing = SplineSystem::Current().GetTravel(travel)) return existing;
+SplineTravel* SplineFollower::Travel(SplineSystem& system) {
+	if (SplineTravel* existing = system.GetTravel(travel)) return existing;
 	if (!IsAlive() || SlotIndex() == 0 || !travel.IsNull()) return nullptr;
-	SplineSystem& system = SplineSystem::Current();
 	travel = system.AddTravel();
+	madeIn = &system;
 	SplineTravel& t = *system.GetTravel(travel);
 	const Handle<SplineFollower> self(*this);
 	t.owner = OwnerTag(*this);
@@ -88,28 +88,32 @@ SplineSample SplineFollower::Sample() const {
 }
 
 void SplineFollower::SetPercent(double percent, bool fireEvents) {
-	SplineTravel* t = Travel();
+	SplineSystem& system = SplineSystem::Current();
+	SplineTravel* t = Travel(system);
 	if (!t) return;
-	Sync();
+	Sync(system);
 	t->SetPercent(percent, fireEvents);
-	WritePose();
+	WritePose(system);
 }
 
 void SplineFollower::Rebuild() {
-	SplineTravel* t = Travel();
+	SplineSystem& system = SplineSystem::Current();
+	SplineTravel* t = Travel(system);
 	if (!t) return;
-	Sync();
+	Sync(system);
 	t->Rebuild();
-	WritePose();
+	WritePose(system);
 }
 
 void SplineFollower::Update(float deltaTime) {
-	SplineTravel* t = Travel();
+	// Updates run only while the runtime and its systems do: the one the travel was made in serves.
+	SplineSystem& system = madeIn ? *madeIn : SplineSystem::Current();
+	SplineTravel* t = Travel(system);
 	if (!t) return;
-	Sync();
+	Sync(system);
 	if (!t->follow) return;
 	t->Advance(deltaTime);
-	WritePose();
+	WritePose(system);
 }
 
 // The fields are the truth the game edits; the travel gets them before every move or placement. A
@@ -117,8 +121,8 @@ void SplineFollower::Update(float deltaTime) {
 // assigns `spline` still carries the remainder. A dead road stops the follower but keeps the travel on
 // it: the curve stays in the network until the end of the frame, so a road destroyed by its own trigger
 // still shows the car where that last move put it.
-void SplineFollower::Sync() {
-	SplineTravel* t = Travel();
+void SplineFollower::Sync(SplineSystem& system) {
+	SplineTravel* t = Travel(system);
 	if (!t) return;
 	const SplineComputer* road = spline.Get();
 	t->direction = direction;
@@ -127,12 +131,12 @@ void SplineFollower::Sync() {
 }
 
 void SplineFollower::AfterCallback() {
-	Sync();
+	Sync(SplineSystem::Current());
 }
 
-void SplineFollower::WritePose() {
-	const SplineTravel* t = Travel();
-	if (!t || !SplineSystem::Current().Network().GetSpline(t->CurrentSpline())) return;
+void SplineFollower::WritePose(SplineSystem& system) {
+	const SplineTravel* t = system.GetTravel(travel);
+	if (!t || !system.Network().GetSpline(t->CurrentSpline())) return;
 	const Vec3 forward = FromGlm(t->Forward());
 	const Vec3 facing = direction == Direction::Forward ? forward : -forward;
 	GetTransform().SetPositionAndRotation(FromGlm(t->Position()),

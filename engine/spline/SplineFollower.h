@@ -63,16 +63,19 @@ protected:
 private:
 	friend class SplineComputer; // trigger callbacks re-sync the follower after the game's listeners
 
-	SplineTravel* Travel();
+	// The system is looked up once by each caller; an update needs it several times.
+	SplineTravel* Travel() { return Travel(SplineSystem::Current()); }
+	SplineTravel* Travel(SplineSystem& system);
 	const SplineTravel* Travel() const;
-	void Sync();          // pushes spline, direction and follow into the travel
+	void Sync(SplineSystem& system); // pushes spline, direction and follow into the travel
 	void AfterCallback(); // a listener may have changed the fields: push them before the travel goes on
-	void WritePose();
+	void WritePose(SplineSystem& system);
 	void OnTravelNode(const std::vector<NodeHit>& hits);
 	void OnTravelEnd(SplineId road);
 	void Release();
 
 	TravelId travel;
+	SplineSystem* madeIn = nullptr; // the system holding `travel`, once made
 	float pendingSpeed = 1.0f; // the speed until the travel exists
 };
 

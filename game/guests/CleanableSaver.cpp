@@ -3,9 +3,13 @@
 #include "engine/util/Log.h"
 #include "game/guests/CleanableObject.h"
 
-std::string CleanableSaver::OnSave() {
+bool CleanableSaver::IsDirty() const {
 	const CleanableObject* dirt = cleanableObject.Get();
-	return dirt && !dirt->IsCleaned() ? "1" : "0";
+	return dirt && !dirt->IsCleaned();
+}
+
+std::string CleanableSaver::OnSave() {
+	return IsDirty() ? "1" : "0";
 }
 
 void CleanableSaver::OnLoad(const std::string& data) {

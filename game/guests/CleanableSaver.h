@@ -22,11 +22,14 @@ public:
 	Engine::Handle<CleanableObject> cleanableObject; // inspector
 
 	std::string OnSave() override;
+	std::optional<uint64_t> RecordInputs() override { return IsDirty() ? 1 : 0; }
 	void OnLoad(const std::string& data) override;
 
 protected:
 	void Awake() override;
 
 private:
+	bool IsDirty() const;
+
 	bool keptDirty = false; // from the record, until Awake lays the dirt
 };

@@ -4,10 +4,14 @@
 #include "game/guests/BathSystem/Bath.h"
 #include "game/guests/Toilet.h"
 
+bool FacilitySupplySaver::IsSupplied() const {
+	const Bath* b = bath.Get();
+	const Toilet* t = toilet.Get();
+	return (b && b->HasTowel()) || (t && t->HasToiletPaper());
+}
+
 std::string FacilitySupplySaver::OnSave() {
-	const bool supplied =
-	    (bath.IsAlive() && bath->HasTowel()) || (toilet.IsAlive() && toilet->HasToiletPaper());
-	return supplied ? "1" : "0";
+	return IsSupplied() ? "1" : "0";
 }
 
 void FacilitySupplySaver::OnLoad(const std::string& data) {

@@ -23,5 +23,9 @@ public:
 	Engine::Handle<Toilet> toilet;
 
 	std::string OnSave() override;
+	std::optional<uint64_t> RecordInputs() override { return IsSupplied() ? 1 : 0; }
 	void OnLoad(const std::string& data) override;
+
+private:
+	bool IsSupplied() const;
 };

@@ -27,12 +27,15 @@ void Wake(Handle<SceneObject> note) {
 }
 } // namespace
 
+// The children are the pile's notes; counted without refreshing the pile's own element list, since
+// this runs every frame and the pile rebuilds its layout when it sees its list is stale.
+size_t MoneyLayoutSaver::NoteCount() const {
+	const auto* pile = layoutGroup.Get();
+	return pile ? pile->GetTransform().Children().size() : 0;
+}
+
 std::string MoneyLayoutSaver::OnSave() {
-	auto* pile = layoutGroup.Get();
-	if (!pile) return FormatInt(0);
-	// The children are the pile's notes; counted without refreshing the pile's own element list,
-	// since this runs every frame and the pile rebuilds its layout when it sees its list is stale.
-	return FormatInt(static_cast<long long>(pile->GetTransform().Children().size()));
+	return FormatInt(static_cast<long long>(NoteCount()));
 }
 
 void MoneyLayoutSaver::OnLoad(const std::string& data) {

@@ -24,6 +24,10 @@ public:
 	Engine::Prefab cashTemplate;
 
 	std::string OnSave() override; // the pile's note count as decimal text
+	std::optional<uint64_t> RecordInputs() override { return NoteCount(); }
 	void OnLoad(const std::string& data) override;
 	bool OnSaveCondition() override { return true; }
+
+private:
+	size_t NoteCount() const;
 };

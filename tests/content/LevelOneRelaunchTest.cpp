@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/data/Assets.h"
+#include "engine/save/ISaveable.h"
+#include "engine/save/SaveSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/framework/SaveData/SaveData.h"
 #include "game/guests/BathSystem/Bath.h"
@@ -185,6 +188,67 @@ TEST_P(LevelOneRelaunchTest, WhatThePlayerLeftIsThereAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Kept, LevelOneRelaunchTest, testing::ValuesIn(RelaunchCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// After the save pass of every frame: each saveable of the scene, asked afresh, says what the store
+// holds on its key. The pass keeps a saveable's text while what it is made from stays the same, so
+// a change it missed shows here at the frame it happened.
+class RecordWatch : public RuntimeSystem {
+public:
+	RecordWatch() { order = 2000; } // after the save pass and the store's commit
+
+	void Watch(const Scene& scene) {
+		for (SceneObject* root : scene.RootObjects())
+			WatchTree(*root);
+	}
+	void FrameEnd() override {
+		++frames;
+		for (const Watched& w : watched) {
+			if (!w.component.IsAlive() || !w.saveable->OnSaveCondition()) continue;
+			const std::string shown = w.saveable->OnSave();
+			if (SaveSystem::GetRecord(w.key) != shown && missed.size() < 5)
+				missed.push_back("frame " + std::to_string(frames) + ": " + w.key + " shows " + shown);
+		}
+	}
+
+	int frames = 0;
+	size_t Count() const { return watched.size(); }
+	std::vector<std::string> missed;
+
+private:
+	void WatchTree(SceneObject& o) {
+		for (const auto& c : o.Components())
+			if (auto* saveable = dynamic_cast<ISaveable*>(c.get()); saveable && c->IsAlive())
+				if (std::string key = SaveSystem::RecordKey(*c); !key.empty())
+					watched.push_back({HandleOf(*c), saveable, std::move(key)});
+		for (Transform* child : o.GetTransform().Children())
+			WatchTree(child->GetObject());
+	}
+
+	struct Watched {
+		Handle<Component> component;
+		ISaveable* saveable;
+		std::string key;
+	};
+	std::vector<Watched> watched;
+};
+
+TEST_P(LevelOneRelaunchTest, EveryRecordIsWhatItsSaveableShowsAtEachFrameEnd) {
+	const RelaunchCase& c = GetParam();
+	Launch game("");
+	SaveData::SetIsTutorialFinished(true);
+	SaveData::SetInt(PurchaseManager::IndexKey, 1);
+	c.before();
+	game.LoadTrailerPark();
+	RecordWatch& watch = game.Get().Get<RecordWatch>();
+	watch.Watch(game.Get().ActiveScene());
+	EXPECT_GT(watch.Count(), 30u);
+	game.Run(0.2f);
+	c.arrange(game);
+	game.Run(1.0f);
+	EXPECT_GE(watch.frames, 60);
+	EXPECT_EQ(watch.missed, std::vector<std::string>{});
+	ExpectNoUnexpectedLines(game);
+}
 
 // What guests leave dirty at the bathhouse, the toilets and the food truck: the first bath, toilet
 // and chair, each with its stains' name.

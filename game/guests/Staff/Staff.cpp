@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -102,14 +103,14 @@ std::string Staff::OnSave() {
 	return RecordFromWriter();
 }
 
-// Keyed by the bits rather than by ==, so -0 and 0 (which print differently) never share a record.
 void Staff::WriteRecord(std::string& out) {
-	const uint32_t bits = std::bit_cast<uint32_t>(remainingTime);
-	if (bits != recordBits) {
-		record = fmt::format("{}", remainingTime);
-		recordBits = bits;
-	}
-	out = record;
+	out.clear();
+	fmt::format_to(std::back_inserter(out), "{}", remainingTime);
+}
+
+// The bits rather than the value, so -0 and 0 (which print differently) never share a record.
+std::optional<uint64_t> Staff::RecordInputs() {
+	return std::bit_cast<uint32_t>(remainingTime);
 }
 
 void Staff::OnLoad(const std::string& data) {

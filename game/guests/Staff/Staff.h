@@ -45,9 +45,9 @@ public:
 	bool IsWalkingBack() const { return walkBack.IsRunning(); }
 
 	std::string OnSave() override; // remainingTime as decimal text
-	// The same text, formatted again only when remainingTime changed since the last record: the
-	// save pass asks every frame, and the time moves once a second at most.
 	void WriteRecord(std::string& out) override;
+	// remainingTime's bits: the save pass asks every frame, and the time moves once a second at most.
+	std::optional<uint64_t> RecordInputs() override;
 	void OnLoad(const std::string& data) override;
 	bool OnSaveCondition() override { return true; }
 
@@ -63,6 +63,4 @@ private:
 	Engine::Routine WalkBack();
 
 	Engine::RoutineHandle countdown, walkBack;
-	uint32_t recordBits = 0;  // remainingTime's bits when `record` was written
-	std::string record = "0"; // remainingTime 0 as decimal text
 };

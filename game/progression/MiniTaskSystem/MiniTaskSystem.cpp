@@ -219,7 +219,7 @@ void MiniTaskSystem::SpawnReward(const MiniTaskSO& task) {
 
 // --- saving --------------------------------------------------------------------------------------
 
-std::string MiniTaskSystem::OnSave() {
+MiniTaskSystemSave MiniTaskSystem::Record() {
 	MiniTaskSystemSave record{index, repeatableIndex, repeatableLoop, swappedWithRepeatable, 0};
 	if (MiniTask* a = ActiveMiniTask(); a && a->miniTaskSO) {
 		record.activeCount = a->miniTaskSO->currentCount;
@@ -227,7 +227,23 @@ std::string MiniTaskSystem::OnSave() {
 		// count brings it back claimable after a relaunch instead of starting it over.
 		if (a->isCompleted && activeMiniTask->list == List::Main) record.activeCount = a->miniTaskSO->count;
 	}
-	return record.Write();
+	return record;
+}
+
+std::string MiniTaskSystem::OnSave() {
+	return Record().Write();
+}
+
+// Four numbers of 15 bits and the flag; a number outside that is written afresh every time.
+std::optional<uint64_t> MiniTaskSystem::RecordInputs() {
+	const MiniTaskSystemSave r = Record();
+	constexpr int Limit = 1 << 15;
+	uint64_t packed = r.swappedWithRepeatable ? 1 : 0;
+	for (int n : {r.index, r.repeatableIndex, r.repeatableLoop, r.activeCount}) {
+		if (n < 0 || n >= Limit) return std::nullopt;
+		packed = packed << 15 | static_cast<uint64_t>(n);
+	}
+	return packed;
 }
 
 // Indices from an older, longer list are pulled back into range, so a shortened list after an

@@ -66,6 +66,8 @@ public:
 	void CalculateNext();
 
 	std::string OnSave() override;
+	// The record's numbers packed, while each fits its share (always, in play).
+	std::optional<uint64_t> RecordInputs() override;
 	void OnLoad(const std::string& data) override;
 	bool OnSaveCondition() override { return true; }
 
@@ -81,6 +83,7 @@ protected:
 	void Start() override;
 
 private:
+	MiniTaskSystemSave Record();
 	enum class List { Main, Repeatable };
 	struct ActiveEntry {
 		List list;

@@ -87,6 +87,10 @@ void PurchaseArea::WriteRecord(std::string& out) {
 	WritePriceRecord(out, isPurchased, price - moneyInFlight);
 }
 
+std::optional<uint64_t> PurchaseArea::RecordInputs() {
+	return uint64_t{static_cast<uint32_t>(price - moneyInFlight)} << 1 | (isPurchased ? 1u : 0u);
+}
+
 void PurchaseArea::OnLoad(const std::string& data) {
 	std::optional<int> saved = ReadPriceRecord(data, startingPrice, Object().Name());
 	if (!saved) return;

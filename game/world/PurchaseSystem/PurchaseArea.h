@@ -60,6 +60,7 @@ public:
 	// with a line and the area starts at its full price.
 	std::string OnSave() override;
 	void WriteRecord(std::string& out) override; // asked every frame: into the pass's string
+	std::optional<uint64_t> RecordInputs() override; // the flag and the price written
 	void OnLoad(const std::string& data) override;
 	bool OnSaveCondition() override { return true; }
 

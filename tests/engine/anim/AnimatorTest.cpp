@@ -177,4 +177,30 @@ TEST(AnimatorTest, AnEventsNewAnimatorWaitsAFrameAndOneItDestroysIsSkipped) {
 	EXPECT_FLOAT_EQ(handler.made->StateTime(), 0.02f);
 }
 
+// The current state's length and loop are kept between updates; every way they change shows at the
+// next update: entering another state, or the current one given a new shape.
+TEST(AnimatorTest, TheStateShapeFollowsEveryChangeAtTheNextUpdate) {
+	TestRuntime rt;
+	Character c = MakeCharacter(rt); // Walk 0.5 s looping, Throw 0.3 s held
+	struct Step {
+		const char* name;
+		void (*change)(Animator&);
+		float seconds;   // run after the change
+		float stateTime; // then
+	};
+	const Step steps[] = {
+	    {"WalkLoops", [](Animator& a) { a.Play("Walk"); }, 0.6f, 0.1f},
+	    {"WalkMadeShortAndHeld", [](Animator& a) { a.AddState("Walk", 0.2f); }, 0.3f, 0.2f},
+	    {"ThrowHeldAtItsEnd", [](Animator& a) { a.Play("Throw"); }, 0.5f, 0.3f},
+	    {"AStateWithNoShapeRunsOn", [](Animator& a) { a.Play("Idle"); }, 0.7f, 0.7f},
+	    {"WalkAgainShort", [](Animator& a) { a.Play("Walk"); }, 0.4f, 0.2f},
+	};
+	for (const Step& step : steps) {
+		SCOPED_TRACE(step.name);
+		step.change(*c.animator);
+		rt.RunSeconds(step.seconds);
+		EXPECT_NEAR(c.animator->StateTime(), step.stateTime, 1e-4f);
+	}
+}
+
 } // namespace

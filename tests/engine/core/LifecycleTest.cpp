@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,33 @@ TEST_F(LifecycleTest, FindsAnswerEveryAskAsACastWouldAfterKeepingTheirAnswers) {
 	rt.Get().Destroy(host);
 	EXPECT_EQ(a.GetComponent<Greeter>(), nullptr);
 	EXPECT_EQ(rt.Get().FindObjectsOfType<Host>().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Handles look their object up in the runtime that is current: one made inside another answers for
+// its own objects while it lives, the outer one's handles come back when it ends, and with no
+// runtime at all a handle reads null.
+TEST(HandleRuntimeTest, HandlesResolveInTheCurrentRuntimeAndComeBackWhenAnInnerOneEnds) {
+	Handle<SceneObject> outer;
+	{
+		auto rt = std::make_unique<TestRuntime>();
+		SceneObject* o = nullptr;
+		rt->Build([&](SceneBuildContext& ctx) { o = &ctx.CreateObject("Outer"); });
+		outer = o->GetHandle();
+		{
+			TestRuntime inner;
+			SceneObject* i = nullptr;
+			inner.Build([&](SceneBuildContext& ctx) { i = &ctx.CreateObject("Inner"); });
+			EXPECT_EQ(i->GetHandle().Get(), i);
+			EXPECT_NE(outer.Get(), o); // its slot is looked up among the inner runtime's
+		}
+		EXPECT_EQ(outer.Get(), o);
+		rt.reset();
+	}
+	EXPECT_EQ(outer.Get(), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,49 @@ TEST(BlackboardTest, NamesAreListedInNameOrderAndFollowWritesAndRemovals) {
 	EXPECT_EQ(bb.Names(), (std::vector<std::string>{"Queue", "agent", "count", "speed", "zone"}));
 	EXPECT_FALSE(bb.Has("room"));
 	EXPECT_EQ(bb.GetValue<std::string>("count"), "many");
+}
+
+// A read keeps the variable it found for the next read; every way the board changes, and a read of
+// another name in the same storage, must still answer what the board holds now.
+TEST(BlackboardTest, EveryWriteShowsInTheNextReadOfTheNameReadLast) {
+	struct Step {
+		const char* name;
+		void (*change)(Blackboard& bb, std::string& name); // `name`: the storage the next read uses
+		std::optional<int> read;                          // bb.GetValue<int>(name) afterwards
+	};
+	const Step steps[] = {
+	    {"Overwritten", [](Blackboard& bb, std::string&) { bb.SetValue("speed", 4); }, 4},
+	    {"AnotherAddedBesideIt", [](Blackboard& bb, std::string&) { bb.SetValue("other", 9); }, 4},
+	    {"ManyAdded",
+	     [](Blackboard& bb, std::string&) {
+		     for (int i = 0; i < 64; ++i)
+			     bb.SetValue("v" + std::to_string(i), i); // the table grows and rehashes
+	     },
+	     4},
+	    {"Removed", [](Blackboard& bb, std::string&) { bb.Remove("speed"); }, std::nullopt},
+	    {"SetAgain", [](Blackboard& bb, std::string&) { bb.SetValue("speed", 6); }, 6},
+	    {"SameStorageOtherName", [](Blackboard&, std::string& name) { name.assign("other"); }, 9},
+	    {"AnotherRemoved", [](Blackboard& bb, std::string&) { bb.Remove("v3"); }, 9},
+	    {"ReplacedByACopy",
+	     [](Blackboard& bb, std::string&) {
+		     Blackboard copy;
+		     copy.SetValue("other", 12);
+		     bb = copy;
+	     },
+	     12},
+	};
+	Blackboard bb;
+	bb.SetValue("speed", 1);
+	std::string name = "speed";
+	name.reserve(32); // so reassigning it keeps the same storage
+	EXPECT_EQ(bb.GetValue<int>(name), 1);
+	for (const Step& step : steps) {
+		SCOPED_TRACE(step.name);
+		step.change(bb, name);
+		EXPECT_EQ(bb.GetValue<int>(name), step.read);
+	}
+	Blackboard moved = std::move(bb);
+	EXPECT_EQ(moved.GetValue<int>(name), 12);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,21 @@ public:
 	void OnLoad(const std::string& record) override { text = record; }
 };
 
+// Tells the pass what its record is made from, and counts how often it is asked for the text.
+class Gauge : public Engine::Component, public Engine::ISaveable {
+public:
+	int level = 0;
+	int asked = 0;
+
+	std::string OnSave() override { return std::to_string(level); }
+	void WriteRecord(std::string& out) override {
+		++asked;
+		out = OnSave();
+	}
+	std::optional<uint64_t> RecordInputs() override { return static_cast<uint64_t>(level); }
+	void OnLoad(const std::string& record) override { level = std::stoi(record); }
+};
+
 } // namespace Wayside
 
 namespace {
@@ -51,6 +67,7 @@ using Engine::CaseNames::PrintTo; // the table cases below print as their names
 
 using namespace Engine;
 using Wayside::Counter;
+using Wayside::Gauge;
 using Wayside::journal;
 using Wayside::Label;
 
@@ -250,6 +267,40 @@ TEST_P(SaveStoreEventTest, AnUnchangedRecordEndsTheFrameOnItsKey) {
 
 INSTANTIATE_TEST_SUITE_P(Events, SaveStoreEventTest, testing::ValuesIn(StoreEvents),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A saveable that says what its record is made from is asked for the text only when that changed;
+// whatever else happens to the store or the key in between, the kept text still ends the frame on
+// the key, as an asked-for one would.
+TEST_F(SaveSystemTest, ARecordMadeFromKnownInputsIsAskedForOnlyWhenTheyChange) {
+	rt.Build([](SceneBuildContext& ctx) { ctx.CreateObject("Dial").AddComponent<Gauge>(); }, "Level1");
+	Gauge& dial = *FindFirstObjectOfType<Gauge>();
+	struct Step {
+		const char* name;
+		void (*apply)(Gauge& dial);
+		const char* key;
+		const char* record;
+		int asked; // times asked for the text in the frame after
+	};
+	const Step steps[] = {
+	    {"FirstFrame", [](Gauge&) {}, "Level1/Dial/Wayside.Gauge", "0", 1},
+	    {"QuietFrame", [](Gauge&) {}, "Level1/Dial/Wayside.Gauge", "0", 0},
+	    {"Raised", [](Gauge& g) { g.level = 5; }, "Level1/Dial/Wayside.Gauge", "5", 1},
+	    {"SetToTheSame", [](Gauge& g) { g.level = 5; }, "Level1/Dial/Wayside.Gauge", "5", 0},
+	    {"DeleteAll", [](Gauge&) { SaveSystem::DeleteAll(); }, "Level1/Dial/Wayside.Gauge", "5", 0},
+	    {"WrittenByOthers", [](Gauge&) { Records().WriteAll({{"Level1/Dial/Wayside.Gauge", "9"}}); },
+	     "Level1/Dial/Wayside.Gauge", "5", 0},
+	    {"SaveIdSet", [](Gauge& g) { g.Object().SetSaveId("dial"); }, "dial/Wayside.Gauge", "5", 0},
+	    {"Lowered", [](Gauge& g) { g.level = -2; }, "dial/Wayside.Gauge", "-2", 1},
+	};
+	for (const Step& step : steps) {
+		SCOPED_TRACE(step.name);
+		step.apply(dial);
+		const int asked = dial.asked;
+		rt.RunFrames(1);
+		EXPECT_EQ(SaveSystem::GetRecord(step.key), step.record);
+		EXPECT_EQ(dial.asked - asked, step.asked);
+	}
+}
 
 TEST_F(SaveSystemTest, TwoSaveablesOnOneKeyWarnOnceAndTheLaterWins) {
 	rt.Build(

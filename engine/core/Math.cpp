@@ -230,7 +230,7 @@ Quat Nlerp(Quat a, Quat b, float t) {
 
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
 	float angle = Angle(from, to);
-	if (angle <= maxDegrees) return to;
+	if (angle == 0.0f || angle <= maxDegrees) return to;
 	return Slerp(from, to, maxDegrees / angle);
 }
 

@@ -8,9 +8,9 @@
 // goes, the game pauses or quits, or code calls SaveAll. A saveable needs nothing more than a true
 // OnSave; the cost of a frame that changed nothing is one record per saveable, written into a
 // string kept for it (ISaveable::WriteRecord), or none where the saveable tells what its record is
-// made from (ISaveable::RecordInputs) and that did not change, and one compare: the system keeps its own list of saveables as components
-// are added and destroyed, and each one's record key until something could change it, so the
-// end-of-frame pass never walks the scene.
+// made from (ISaveable::RecordInputs) and that did not change, and one compare: the system keeps its own list
+// of saveables as components are added and destroyed, and each one's record key until something could change
+// it, so the end-of-frame pass never walks the scene.
 //
 // Ids. An object's id is its SaveId() when set, else the scene name and the path of names from
 // its root, with "[k]" after a name that k earlier scene siblings share ("Level1/Site/Area_Bath[2]").
@@ -106,7 +106,7 @@ private:
 
 	std::unordered_map<uint64_t, std::string> paths; // creation id → path in its scene, fixed at build
 	std::set<std::string, std::less<>> sharedKeysReported;
-	std::vector<Known> known; // in add order
+	std::vector<Known> known;    // in add order
 	std::vector<Known*> inScene; // those of the scene a pass saves; kept for its storage
 	std::unordered_map<const Component*, size_t> knownIndex;
 	// Moves on whenever a key may have changed (a saveable destroyed shifts its "#n" siblings).

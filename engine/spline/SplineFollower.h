@@ -76,7 +76,7 @@ private:
 
 	TravelId travel;
 	SplineSystem* madeIn = nullptr; // the system holding `travel`, once made
-	float pendingSpeed = 1.0f; // the speed until the travel exists
+	float pendingSpeed = 1.0f;      // the speed until the travel exists
 };
 
 } // namespace Engine::Spl

@@ -59,7 +59,7 @@ public:
 	// wallet already. Loading restores the price only; one outside 0 … startingPrice is refused
 	// with a line and the area starts at its full price.
 	std::string OnSave() override;
-	void WriteRecord(std::string& out) override; // asked every frame: into the pass's string
+	void WriteRecord(std::string& out) override;     // asked every frame: into the pass's string
 	std::optional<uint64_t> RecordInputs() override; // the flag and the price written
 	void OnLoad(const std::string& data) override;
 	bool OnSaveCondition() override { return true; }

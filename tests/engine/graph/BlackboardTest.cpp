@@ -121,7 +121,7 @@ TEST(BlackboardTest, EveryWriteShowsInTheNextReadOfTheNameReadLast) {
 	struct Step {
 		const char* name;
 		void (*change)(Blackboard& bb, std::string& name); // `name`: the storage the next read uses
-		std::optional<int> read;                          // bb.GetValue<int>(name) afterwards
+		std::optional<int> read;                           // bb.GetValue<int>(name) afterwards
 	};
 	const Step steps[] = {
 	    {"Overwritten", [](Blackboard& bb, std::string&) { bb.SetValue("speed", 4); }, 4},

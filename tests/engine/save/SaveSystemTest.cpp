@@ -287,7 +287,10 @@ TEST_F(SaveSystemTest, ARecordMadeFromKnownInputsIsAskedForOnlyWhenTheyChange) {
 	    {"Raised", [](Gauge& g) { g.level = 5; }, "Level1/Dial/Wayside.Gauge", "5", 1},
 	    {"SetToTheSame", [](Gauge& g) { g.level = 5; }, "Level1/Dial/Wayside.Gauge", "5", 0},
 	    {"DeleteAll", [](Gauge&) { SaveSystem::DeleteAll(); }, "Level1/Dial/Wayside.Gauge", "5", 0},
-	    {"WrittenByOthers", [](Gauge&) { Records().WriteAll({{"Level1/Dial/Wayside.Gauge", "9"}}); },
+	    {"WrittenByOthers",
+	     [](Gauge&) {
+		     Records().WriteAll({{"Level1/Dial/Wayside.Gauge", "9"}});
+	     },
 	     "Level1/Dial/Wayside.Gauge", "5", 0},
 	    {"SaveIdSet", [](Gauge& g) { g.Object().SetSaveId("dial"); }, "dial/Wayside.Gauge", "5", 0},
 	    {"Lowered", [](Gauge& g) { g.level = -2; }, "dial/Wayside.Gauge", "-2", 1},

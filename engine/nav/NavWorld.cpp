@@ -265,7 +265,7 @@ bool NavWorld::SetDestination(AgentId id, glm::vec3 point) {
 	agent->destinationRef = ref;
 	if (agent->path != PathState::Requested) requested.push_back(SlotOf(*agent));
 	agent->path = PathState::Requested;
-	if (agent->stopped) SetStopped(*agent, false);
+	if (agent->situation.stopped) SetStopped(*agent, false);
 	return true;
 }
 
@@ -306,7 +306,7 @@ bool NavWorld::ResetPath(AgentId id) {
 	Unpark(*agent);
 	crowd->resetMoveTarget(SlotOf(*agent));
 	agent->path = PathState::None;
-	if (agent->stopped) SetStopped(*agent, false);
+	if (agent->situation.stopped) SetStopped(*agent, false);
 	return true;
 }
 
@@ -336,7 +336,7 @@ bool NavWorld::Warp(AgentId id, glm::vec3 position) {
 	agent->parked = false;
 	crowd->resetMoveTarget(slot);
 	agent->path = PathState::None;
-	if (agent->stopped) SetStopped(*agent, false);
+	if (agent->situation.stopped) SetStopped(*agent, false);
 	return true;
 }
 
@@ -402,15 +402,14 @@ bool NavWorld::SetAvoidancePriority(AgentId id, int priority) {
 }
 
 void NavWorld::ApplyParams(const Agent& agent) {
-	const dtCrowdAgentParams p = CrowdTuning::ToCrowdParams(agent.params, agent.filter,
-	                                                        {agent.stopped, agent.crowded, agent.endInSight});
+	const dtCrowdAgentParams p = CrowdTuning::ToCrowdParams(agent.params, agent.filter, agent.situation);
 	crowd->updateAgentParameters(SlotOf(agent), &p);
 }
 
 // A stopped agent is held by zero top speed rather than by dropping its target, so it keeps its path and
 // DetourCrowd keeps refreshing the corners that tell whether it has been pushed out of its stop.
 void NavWorld::SetStopped(Agent& agent, bool stopped) {
-	agent.stopped = stopped;
+	agent.situation.stopped = stopped;
 	ApplyParams(agent);
 	if (!stopped) return;
 	dtCrowdAgent* ag = crowd->getEditableAgent(SlotOf(agent));
@@ -438,7 +437,7 @@ void NavWorld::Update(float deltaTime) {
 // Standing still with nowhere to walk: at its stop, without a path, or without speed.
 bool NavWorld::Standing(const Agent& agent) const {
 	if (agent.path == PathState::Requested || agent.path == PathState::Searching) return false;
-	if (!agent.stopped && agent.path != PathState::None && agent.params.speed > 0) return false;
+	if (!agent.situation.stopped && agent.path != PathState::None && agent.params.speed > 0) return false;
 	return dtVlenSqr(crowd->getAgent(SlotOf(agent))->vel) < CrowdTuning::StillSpeedSquared;
 }
 
@@ -485,12 +484,12 @@ void NavWorld::WakeTouchedByWalkers() {
 
 void NavWorld::NoteSurroundings(Agent& agent) {
 	const dtCrowdAgent& ag = *crowd->getAgent(SlotOf(agent));
-	const bool crowded = agent.crowded ? ag.nneis > CrowdTuning::CrowdedNeighbours - 2
-	                                   : ag.nneis >= CrowdTuning::CrowdedNeighbours;
+	const bool crowded = agent.situation.crowded ? ag.nneis > CrowdTuning::CrowdedNeighbours - 2
+	                                             : ag.nneis >= CrowdTuning::CrowdedNeighbours;
 	const bool endInSight = ag.ncorners == 1 && (ag.cornerFlags[0] & DT_STRAIGHTPATH_END);
-	if (crowded == agent.crowded && endInSight == agent.endInSight) return;
-	agent.crowded = crowded;
-	agent.endInSight = endInSight;
+	if (crowded == agent.situation.crowded && endInSight == agent.situation.endInSight) return;
+	agent.situation.crowded = crowded;
+	agent.situation.endInSight = endInSight;
 	ApplyParams(agent);
 }
 
@@ -521,7 +520,7 @@ void NavWorld::FollowPath(Agent& agent) {
 	if (agent.path != PathState::Ready) return;
 	const std::optional<float> left = CornerDistanceToEnd(ag);
 	const bool stop = left && *left <= StopDistance(agent.params);
-	if (stop != agent.stopped) SetStopped(agent, stop);
+	if (stop != agent.situation.stopped) SetStopped(agent, stop);
 }
 
 std::vector<glm::vec3> NavWorld::StraightPath(const Agent& agent) const {

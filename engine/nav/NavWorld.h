@@ -17,6 +17,7 @@
 
 #include "engine/nav/AgentParams.h"
 #include "engine/nav/CrowdFilters.h"
+#include "engine/nav/CrowdTuning.h"
 #include "engine/nav/NavMeshData.h"
 
 class dtNavMesh;
@@ -117,12 +118,10 @@ private:
 		int livePosition = -1; // index in `live`, -1 when the slot is free
 		int filter = 0;        // crowd query filter of the area mask
 		PathState path = PathState::None;
-		bool stopped = false; // within the stopping distance: held at no speed
-		// What the crowd's last update found around the agent, which sets what its next one spends on
-		// it (see CrowdTuning::Situation).
-		bool crowded = false;    // many neighbours
-		bool endInSight = false; // the path runs straight to its end
-		bool parked = false;     // standing untouched: out of the crowd's update (see Park)
+		// Held at its stop, and what the crowd's last update found around it: what its next update
+		// spends on it (see CrowdTuning::Situation).
+		CrowdTuning::Situation situation;
+		bool parked = false; // standing untouched: out of the crowd's update (see Park)
 	};
 	struct DetourDeleter {
 		void operator()(dtNavMesh* p) const;

@@ -14,8 +14,6 @@ namespace Engine {
 
 namespace {
 
-constexpr float Parallel = 1e-12f;
-
 struct LocalRay {
 	Vec3 origin, direction;
 	glm::mat3 inverse;
@@ -40,7 +38,7 @@ public:
 	// worked out by the caller.
 	bool Clip(Vec3 n, float denom, float gap) {
 		if (gap <= 0) startsInside = false;
-		if (std::fabs(denom) < Parallel) return gap >= 0;
+		if (std::fabs(denom) < RayParallel) return gap >= 0;
 		float t = gap / denom;
 		if (denom < 0) {
 			if (t > enter) {
@@ -123,7 +121,7 @@ std::optional<ShapeHit> RayCapsule(const WorldShape& s, Vec3 origin, Vec3 direct
 		Vec3 dPerp = direction - axis * Dot(direction, axis), mPerp = m - axis * Dot(m, axis);
 		float a = dPerp.SqrMagnitude(), b = Dot(mPerp, dPerp), c = mPerp.SqrMagnitude() - s.radius * s.radius;
 		float disc = b * b - a * c;
-		if (a > Parallel && disc >= 0) {
+		if (a > RayParallel && disc >= 0) {
 			float t = (-b - std::sqrt(disc)) / a;
 			float along = Dot(m + direction * t, axis);
 			if (t >= 0 && along >= 0 && along <= length) keep(ShapeHit{t, (mPerp + dPerp * t) / s.radius});

@@ -18,10 +18,12 @@ struct ShapeHit {
 
 // direction unit length; maxDistance >= 0 (infinity allowed).
 std::optional<ShapeHit> RayShape(const WorldShape& shape, Vec3 origin, Vec3 direction, float maxDistance);
+// A ray's rate towards a plane or slab this small runs along it.
+constexpr float RayParallel = 1e-12f;
+
 // One axis of RayBounds: narrows [enter, exit] to where the ray is between lo and hi on it.
 inline bool RaySlab(float lo, float hi, float origin, float direction, float& enter, float& exit) {
-	constexpr float parallel = 1e-12f; // a direction this small runs along the slab
-	if (std::fabs(direction) < parallel) return !(origin < lo || origin > hi);
+	if (std::fabs(direction) < RayParallel) return !(origin < lo || origin > hi);
 	float t0 = (lo - origin) / direction, t1 = (hi - origin) / direction;
 	if (t0 > t1) std::swap(t0, t1);
 	enter = std::max(enter, t0);

@@ -55,10 +55,10 @@ void UiHitTester::Sort() const {
 	for (const Handle<Canvas>& h : canvases) {
 		Canvas* c = h.Get();
 		if (!c) continue;
-		const Known k{c, c->renderMode, c->sortingOrder, c->IsActiveAndEnabled(), TakesRaycasts(*c)};
-		known.push_back(k);
-		if (k.active && k.raycasts && !c->IsOverlay()) anyWorldRaycaster = true;
-		if (k.active && c->IsRootCanvas()) sorted.push_back(c);
+		known.push_back({c, c->renderMode, c->sortingOrder});
+		if (!c->IsActiveAndEnabled()) continue;
+		if (!c->IsOverlay() && TakesRaycasts(*c)) anyWorldRaycaster = true;
+		if (c->IsRootCanvas()) sorted.push_back(c);
 	}
 	// Ties go by creation order, so a canvas made later draws on top, as a later sibling does. That
 	// makes the order total, so a plain sort (no scratch buffer) gives the one answer.

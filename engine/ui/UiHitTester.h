@@ -61,8 +61,6 @@ private:
 		Canvas* canvas;
 		RenderMode renderMode;
 		int sortingOrder;
-		bool active;   // active and enabled
-		bool raycasts; // with an enabled GraphicRaycaster
 	};
 	// Sorts again when the sort may have gone stale (see "sorted").
 	void Refresh() const;

@@ -1,6 +1,6 @@
 // Navigation costs on a level-sized mesh: the bake, and one frame of agents walking to random points,
-// through NavWorld and through a bare DetourCrowd with the same agents and settings, so the cost our
-// layer adds on top of the crowd reads straight off the two lines.
+// through NavWorld and through a bare DetourCrowd with the same agents and settings, so what our layer
+// (its own crowd included) costs or saves against Detour's reads straight off the two lines.
 
 #include <benchmark/benchmark.h>
 
@@ -163,7 +163,10 @@ struct BareRun {
 	    : bare(bare), goals(goals) {
 		const NavWorldSettings settings;
 		crowd->init(settings.maxAgents, settings.maxAgentRadius, bare.mesh);
-		CrowdTuning::ConfigureAvoidance(*crowd);
+		for (int i = 0; i < CrowdTuning::AvoidanceSettingsCount; ++i) {
+			const dtObstacleAvoidanceParams settings = CrowdTuning::AvoidanceSettings(i);
+			crowd->setObstacleAvoidanceParams(i, &settings);
+		}
 		const dtCrowdAgentParams params = CrowdTuning::ToCrowdParams(AgentParams{}, 0);
 		for (const Point& start : starts) {
 			const int idx = crowd->addAgent(bare.Snapped(start).pos, &params);

@@ -1,10 +1,11 @@
 #include "engine/nav/CrowdFilters.h"
 
+#include "engine/nav/Crowd.h"
 #include "engine/util/Assert.h"
 
 namespace Engine::Nav {
 
-int CrowdFilters::Acquire(uint32_t areaMask, dtCrowd& crowd) {
+int CrowdFilters::Acquire(uint32_t areaMask, Crowd& crowd) {
 	int freeIndex = -1;
 	for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
 		Entry& entry = entries[i];
@@ -16,7 +17,7 @@ int CrowdFilters::Acquire(uint32_t areaMask, dtCrowd& crowd) {
 	}
 	if (freeIndex < 0) return -1;
 	entries[freeIndex] = {areaMask, 1};
-	*crowd.getEditableFilter(freeIndex) = FilterFor(areaMask);
+	crowd.Filter(freeIndex) = FilterFor(areaMask);
 	return freeIndex;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Shares DetourCrowd's few query filters among agents by area mask: agents with the same mask use one
+// Shares the crowd's few query filters among agents by area mask: agents with the same mask use one
 // filter, and a filter is freed when its last agent goes. At most DT_CROWD_MAX_QUERY_FILTER_TYPE (16)
 // different masks can be in use at once.
 
@@ -10,10 +10,12 @@
 
 namespace Engine::Nav {
 
+class Crowd;
+
 class CrowdFilters {
 public:
 	// The filter index for `areaMask` with one more user, or -1 when every filter holds another mask.
-	int Acquire(uint32_t areaMask, dtCrowd& crowd);
+	int Acquire(uint32_t areaMask, Crowd& crowd);
 	void Release(int index); // one user fewer; index from Acquire
 
 private:

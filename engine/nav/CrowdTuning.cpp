@@ -6,36 +6,36 @@ namespace Engine::Nav::CrowdTuning {
 
 namespace {
 constexpr float SeparationAtZero = 0.5f;
-constexpr float SeparationAtMax = 3.5f; // priority 50 gets about 2, DetourCrowd's usual weight
+constexpr float SeparationAtMax = 3.5f; // priority 50 gets about 2, the usual weight
 constexpr float ToiWeightAtZero = 1.5f;
-constexpr float ToiWeightStep = 0.5f; // band 2, holding priority 50, gets DetourCrowd's usual 2.5
+constexpr float ToiWeightStep = 0.5f; // band 2, holding priority 50, gets the usual 2.5
 
 int ClampedPriority(int priority) {
 	return std::clamp(priority, 0, MaxPriority);
 }
 } // namespace
 
-void ConfigureAvoidance(dtCrowd& crowd) {
-	for (int band = 0; band < AvoidanceBands; ++band) {
-		dtObstacleAvoidanceParams p{};
-		p.velBias = 0.4f;
-		p.weightDesVel = 2.0f;
-		p.weightCurVel = 0.75f;
-		p.weightSide = 0.75f;
-		p.weightToi = ToiWeightAtZero + ToiWeightStep * static_cast<float>(band);
-		p.horizTime = 2.5f;
-		p.gridSize = 33;
-		p.adaptiveDivs = 7;
-		p.adaptiveRings = 2;
-		p.adaptiveDepth = 2;
-		crowd.setObstacleAvoidanceParams(band, &p);
+dtObstacleAvoidanceParams AvoidanceSettings(int index) {
+	const int band = index % AvoidanceBands;
+	dtObstacleAvoidanceParams p{};
+	p.velBias = 0.4f;
+	p.weightDesVel = 2.0f;
+	p.weightCurVel = 0.75f;
+	p.weightSide = 0.75f;
+	p.weightToi = ToiWeightAtZero + ToiWeightStep * static_cast<float>(band);
+	p.horizTime = 2.5f;
+	p.gridSize = 33;
+	p.adaptiveDivs = 7;
+	p.adaptiveRings = 2;
+	p.adaptiveDepth = 2;
+	if (index >= AvoidanceBands) {
 		// In a crowd the pattern is not refined a second time and has five spokes, not seven:
 		// eleven samples instead of thirty, each already dearer by every neighbour, so a guest's
 		// cost stays near what it is in the open. Neighbours close by leave few ways out anyway.
 		p.adaptiveDepth = 1;
 		p.adaptiveDivs = 5;
-		crowd.setObstacleAvoidanceParams(band + AvoidanceBands, &p);
 	}
+	return p;
 }
 
 dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, Situation situation) {
@@ -46,7 +46,7 @@ dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, Sit
 	p.height = params.height;
 	p.maxAcceleration = params.acceleration;
 	p.maxSpeed = situation.stopped ? 0.0f : params.speed;
-	// In a crowd the nearest few neighbours, all DetourCrowd steers by, are close: a nearer search
+	// In a crowd the nearest few neighbours, all the crowd steers by, are close: a nearer search
 	// finds them over fewer grid cells and fewer candidates.
 	p.collisionQueryRange = params.radius * (situation.crowded ? 6.0f : 8.0f);
 	p.pathOptimizationRange = params.radius * 30.0f;

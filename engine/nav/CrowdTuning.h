@@ -1,13 +1,13 @@
 #pragma once
-// How our agent settings map onto DetourCrowd's, kept in one place so the world and the benchmark's bare
-// crowd walk the same way.
+// How our agent settings map onto the crowd's (DetourCrowd's parameter records), kept in one place so
+// the world and the benchmark's bare DetourCrowd walk the same way.
 //
-// Avoidance priority. DetourCrowd has no per-pair weighting, so priority scales two things an agent does
+// Avoidance priority. The crowd has no per-pair weighting, so priority scales two things an agent does
 // on its own behalf. Separation weight rises with the number, so a high number steps aside harder. The
 // number also picks one of AvoidanceBands avoidance settings whose time-to-collision weight rises with
 // it, so a high number bends its course earlier while a low number holds its line. Agents of equal
 // number get equal settings and avoid each other symmetrically. Overlap resolution stays symmetric
-// (DetourCrowd pushes both agents half way).
+// (the crowd pushes both agents half way).
 
 #include <DetourCrowd.h>
 
@@ -29,11 +29,12 @@ static constexpr float StillSpeedSquared = 1e-4f;
 static constexpr float ContactMargin = 0.05f;
 static constexpr float MinStoppingDistance = 0.05f; // metres; a nearer stop would never be reached
 
-// Installs the avoidance bands into `crowd` (indices 0..AvoidanceBands-1, then their crowded
-// variants).
-void ConfigureAvoidance(dtCrowd& crowd);
+// The avoidance settings a crowd holds at `index`: the bands (0..AvoidanceBands-1), then their
+// crowded variants.
+static constexpr int AvoidanceSettingsCount = 2 * AvoidanceBands;
+dtObstacleAvoidanceParams AvoidanceSettings(int index);
 
-// What the crowd's last update showed around an agent. DetourCrowd spends the same on every walker
+// What the crowd's last update showed around an agent. The crowd spends the same on every walker
 // each update; this lets the next update skip what would change nothing for this one.
 struct Situation {
 	bool stopped = false; // held at its stop: no speed
@@ -43,7 +44,7 @@ struct Situation {
 	bool endInSight = false;
 };
 
-// DetourCrowd's parameters for `params` using query filter `filterIndex`; a stopped agent gets no speed,
+// The crowd's parameters for `params` using query filter `filterIndex`; a stopped agent gets no speed,
 // and an agent without speed no obstacle avoidance (it would only ever pick standing still).
 dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, Situation situation = {});
 

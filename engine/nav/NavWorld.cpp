@@ -11,6 +11,7 @@
 #include <DetourNavMeshQuery.h>
 #include <glm/geometric.hpp>
 
+#include "engine/nav/Crowd.h"
 #include "engine/nav/CrowdTuning.h"
 #include "engine/util/Log.h"
 
@@ -33,11 +34,11 @@ float StopDistance(const AgentParams& p) {
 	return std::max(p.stoppingDistance, CrowdTuning::MinStoppingDistance);
 }
 
-// The distance left along the crowd's corner window when the path's end is in it. DetourCrowd refreshes
+// The distance left along the crowd's corner window when the path's end is in it. The crowd refreshes
 // the corners every update (a parked agent's stay true: it has not moved), so this costs a few
 // additions per agent rather than a path query.
 std::optional<float> CornerDistanceToEnd(const dtCrowdAgent& ag) {
-	if (ag.ncorners == 0) return 0.0f; // corners closer than DetourCrowd's minimum are already dropped
+	if (ag.ncorners == 0) return 0.0f; // corners closer than the crowd's minimum are already dropped
 	if (!(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) return std::nullopt;
 	float distance = dtVdist(ag.npos, &ag.cornerVerts[0]);
 	for (int i = 1; i < ag.ncorners; ++i)
@@ -51,31 +52,6 @@ bool InContact(const dtCrowdAgent& a, const dtCrowdAgent& b) {
 	return dtVdist2DSqr(a.npos, b.npos) < reach * reach;
 }
 
-// What DetourCrowd keeps of an agent between updates, copied into a fresh agent of another crowd
-// (see Grow). The neighbours and walls are found again by the next update.
-void CarryOver(const dtCrowdAgent& from, dtCrowdAgent& to) {
-	to.corridor.reset(from.corridor.getFirstPoly(), from.npos);
-	to.corridor.setCorridor(from.corridor.getTarget(), from.corridor.getPath(), from.corridor.getPathCount());
-	to.state = from.state;
-	to.partial = from.partial;
-	to.topologyOptTime = from.topologyOptTime;
-	to.desiredSpeed = from.desiredSpeed;
-	dtVcopy(to.npos, from.npos);
-	dtVcopy(to.disp, from.disp);
-	dtVcopy(to.dvel, from.dvel);
-	dtVcopy(to.nvel, from.nvel);
-	dtVcopy(to.vel, from.vel);
-	to.ncorners = from.ncorners;
-	std::copy(std::begin(from.cornerVerts), std::end(from.cornerVerts), to.cornerVerts);
-	std::copy(std::begin(from.cornerFlags), std::end(from.cornerFlags), to.cornerFlags);
-	std::copy(std::begin(from.cornerPolys), std::end(from.cornerPolys), to.cornerPolys);
-	to.targetState = from.targetState;
-	to.targetRef = from.targetRef;
-	dtVcopy(to.targetPos, from.targetPos);
-	to.targetReplan = from.targetReplan;
-	to.targetReplanTime = from.targetReplanTime;
-}
-
 } // namespace
 
 void NavWorld::DetourDeleter::operator()(dtNavMesh* p) const {
@@ -84,17 +60,13 @@ void NavWorld::DetourDeleter::operator()(dtNavMesh* p) const {
 void NavWorld::DetourDeleter::operator()(dtNavMeshQuery* p) const {
 	dtFreeNavMeshQuery(p);
 }
-void NavWorld::DetourDeleter::operator()(dtCrowd* p) const {
-	dtFreeCrowd(p);
-}
 
 NavWorld::NavWorld(NavMeshData data, NavWorldSettings requested) : settings(requested) {
 	if (data.IsEmpty()) return; // the bake has said why
-	if (settings.maxAgents <= 0 || settings.startAgents <= 0 || !(settings.maxAgentRadius > 0)) {
+	if (settings.maxAgents <= 0 || !(settings.maxAgentRadius > 0)) {
 		Log::Error("Navigation world settings are bad; using the defaults");
 		settings = {};
 	}
-	const int capacity = std::min(settings.startAgents, settings.maxAgents);
 	tile = std::move(data.tile);
 	mesh.reset(dtAllocNavMesh());
 	// The world keeps the bytes (no DT_TILE_FREE_DATA): Detour links the tile in place.
@@ -105,16 +77,16 @@ NavWorld::NavWorld(NavMeshData data, NavWorldSettings requested) : settings(requ
 		return;
 	}
 	query.reset(dtAllocNavMeshQuery());
-	crowd.reset(dtAllocCrowd());
-	if (!query || dtStatusFailed(query->init(mesh.get(), QueryNodes)) || !crowd ||
-	    !crowd->init(capacity, settings.maxAgentRadius, mesh.get())) {
+	crowd = std::make_unique<Nav::Crowd>();
+	if (!query || dtStatusFailed(query->init(mesh.get(), QueryNodes)) ||
+	    !crowd->Init(settings.maxAgentRadius, *mesh)) {
 		Log::Error("Navigation world could not allocate its crowd");
 		crowd.reset();
 		query.reset();
 		return;
 	}
-	CrowdTuning::ConfigureAvoidance(*crowd);
-	agents.resize(static_cast<size_t>(capacity));
+	for (int i = 0; i < CrowdTuning::AvoidanceSettingsCount; ++i)
+		crowd->SetAvoidanceSettings(i, CrowdTuning::AvoidanceSettings(i));
 }
 
 NavWorld::~NavWorld() = default;
@@ -162,14 +134,13 @@ std::optional<AgentId> NavWorld::AddAgent(glm::vec3 position, const AgentParams&
 		Log::Error("Navigation agents use too many different area masks");
 		return std::nullopt;
 	}
-	const dtCrowdAgentParams crowdParams = CrowdTuning::ToCrowdParams(params, filter);
-	int slot = crowd->addAgent(&(*start)[0], &crowdParams);
-	if (slot < 0 && Grow()) slot = crowd->addAgent(&(*start)[0], &crowdParams);
-	if (slot < 0) {
+	if (AgentCount() >= settings.maxAgents) {
 		filters.Release(filter);
 		Log::Error("Navigation crowd is full");
 		return std::nullopt;
 	}
+	const int slot = crowd->AddAgent(&(*start)[0], CrowdTuning::ToCrowdParams(params, filter));
+	if (static_cast<size_t>(slot) >= agents.size()) agents.resize(static_cast<size_t>(slot) + 1);
 	Agent& agent = agents[static_cast<size_t>(slot)];
 	const uint32_t generation = agent.generation + 1 == 0 ? 1 : agent.generation + 1;
 	agent = Agent{};
@@ -185,7 +156,7 @@ bool NavWorld::RemoveAgent(AgentId id) {
 	Agent* agent = Find(id);
 	if (!agent) return false;
 	const int slot = SlotOf(*agent);
-	crowd->removeAgent(slot);
+	crowd->RemoveAgent(slot);
 	filters.Release(agent->filter);
 	const int moved = live.back();
 	live[static_cast<size_t>(agent->livePosition)] = moved;
@@ -194,42 +165,6 @@ bool NavWorld::RemoveAgent(AgentId id) {
 	const uint32_t generation = agent->generation;
 	*agent = Agent{};
 	agent->generation = generation; // kept, so the id goes stale and the next agent here gets a new one
-	return true;
-}
-
-// DetourCrowd cannot resize, so a fuller crowd is made and every agent is carried over into the same
-// slot, walking on as it was; placeholders keep the free slots' places until all are in.
-bool NavWorld::Grow() {
-	const int capacity = crowd->getAgentCount();
-	if (capacity >= settings.maxAgents || live.empty()) return false;
-	std::unique_ptr<dtCrowd, DetourDeleter> grown(dtAllocCrowd());
-	if (!grown ||
-	    !grown->init(std::min(capacity * 2, settings.maxAgents), settings.maxAgentRadius, mesh.get()))
-		return false;
-	CrowdTuning::ConfigureAvoidance(*grown);
-	for (int i = 0; i < DT_CROWD_MAX_QUERY_FILTER_TYPE; ++i)
-		*grown->getEditableFilter(i) = *crowd->getFilter(i);
-	const dtCrowdAgent& anyone = *crowd->getAgent(live.front());
-	std::vector<int> placeholders;
-	for (int slot = 0; slot < capacity; ++slot) {
-		const dtCrowdAgent& from = *crowd->getAgent(slot);
-		if (!from.active) {
-			placeholders.push_back(grown->addAgent(anyone.npos, &anyone.params));
-			continue;
-		}
-		if (grown->addAgent(from.npos, &from.params) != slot) return false;
-		CarryOver(from, *grown->getEditableAgent(slot));
-		// A search in flight belonged to the old crowd's queue: it is asked again, walking the old path
-		// meanwhile.
-		if (from.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
-		    from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-		    from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH)
-			grown->requestMoveTarget(slot, from.targetRef, from.targetPos);
-	}
-	for (int slot : placeholders)
-		grown->removeAgent(slot);
-	crowd = std::move(grown);
-	agents.resize(static_cast<size_t>(crowd->getAgentCount()));
 	return true;
 }
 
@@ -292,7 +227,7 @@ float NavWorld::RemainingDistance(AgentId id) const {
 		return std::numeric_limits<float>::infinity();
 	if (agent->path != PathState::Ready) return 0.0f;
 	// Walkers ask this every frame; most are near enough their end for the crowd's corners to hold it.
-	if (const std::optional<float> near = CornerDistanceToEnd(*crowd->getAgent(SlotOf(*agent)))) return *near;
+	if (const std::optional<float> near = CornerDistanceToEnd(crowd->Agent(SlotOf(*agent)))) return *near;
 	const std::vector<glm::vec3> corners = StraightPath(*agent);
 	float distance = 0.0f;
 	for (size_t i = 1; i < corners.size(); ++i)
@@ -304,7 +239,7 @@ bool NavWorld::ResetPath(AgentId id) {
 	Agent* agent = Find(id);
 	if (!agent) return false;
 	Unpark(*agent);
-	crowd->resetMoveTarget(SlotOf(*agent));
+	crowd->ResetMoveTarget(SlotOf(*agent));
 	agent->path = PathState::None;
 	if (agent->situation.stopped) SetStopped(*agent, false);
 	return true;
@@ -318,23 +253,9 @@ bool NavWorld::Warp(AgentId id, glm::vec3 position) {
 	    Nearest(position, PlacementDistance, agent->params.areaMask, &ref);
 	if (!target) return false;
 	const int slot = SlotOf(*agent);
-	// DetourCrowd has no teleport; this redoes what its addAgent does to a fresh agent.
-	dtCrowdAgent* ag = crowd->getEditableAgent(slot);
-	ag->corridor.reset(ref, &(*target)[0]);
-	ag->boundary.reset();
-	ag->partial = false;
-	ag->topologyOptTime = 0;
-	ag->targetReplanTime = 0;
-	ag->nneis = 0;
-	ag->ncorners = 0;
-	dtVset(ag->dvel, 0, 0, 0);
-	dtVset(ag->nvel, 0, 0, 0);
-	dtVset(ag->vel, 0, 0, 0);
-	dtVcopy(ag->npos, &(*target)[0]);
-	ag->desiredSpeed = 0;
-	ag->state = DT_CROWDAGENT_STATE_WALKING;
+	crowd->Place(slot, ref, &(*target)[0]);
 	agent->parked = false;
-	crowd->resetMoveTarget(slot);
+	crowd->ResetMoveTarget(slot);
 	agent->path = PathState::None;
 	if (agent->situation.stopped) SetStopped(*agent, false);
 	return true;
@@ -343,13 +264,13 @@ bool NavWorld::Warp(AgentId id, glm::vec3 position) {
 std::optional<glm::vec3> NavWorld::Position(AgentId id) const {
 	const Agent* agent = Find(id);
 	if (!agent) return std::nullopt;
-	return ToVec(crowd->getAgent(SlotOf(*agent))->npos);
+	return ToVec(crowd->Agent(SlotOf(*agent)).npos);
 }
 
 std::optional<glm::vec3> NavWorld::Velocity(AgentId id) const {
 	const Agent* agent = Find(id);
 	if (!agent) return std::nullopt;
-	return ToVec(crowd->getAgent(SlotOf(*agent))->vel);
+	return ToVec(crowd->Agent(SlotOf(*agent)).vel);
 }
 
 std::optional<AgentParams> NavWorld::Params(AgentId id) const {
@@ -402,28 +323,27 @@ bool NavWorld::SetAvoidancePriority(AgentId id, int priority) {
 }
 
 void NavWorld::ApplyParams(const Agent& agent) {
-	const dtCrowdAgentParams p = CrowdTuning::ToCrowdParams(agent.params, agent.filter, agent.situation);
-	crowd->updateAgentParameters(SlotOf(agent), &p);
+	crowd->SetParams(SlotOf(agent), CrowdTuning::ToCrowdParams(agent.params, agent.filter, agent.situation));
 }
 
 // A stopped agent is held by zero top speed rather than by dropping its target, so it keeps its path and
-// DetourCrowd keeps refreshing the corners that tell whether it has been pushed out of its stop.
+// the crowd keeps refreshing the corners that tell whether it has been pushed out of its stop.
 void NavWorld::SetStopped(Agent& agent, bool stopped) {
 	agent.situation.stopped = stopped;
 	ApplyParams(agent);
 	if (!stopped) return;
-	dtCrowdAgent* ag = crowd->getEditableAgent(SlotOf(agent));
-	dtVset(ag->vel, 0, 0, 0);
-	dtVset(ag->dvel, 0, 0, 0);
-	dtVset(ag->nvel, 0, 0, 0);
-	ag->desiredSpeed = 0;
+	dtCrowdAgent& ag = crowd->EditableAgent(SlotOf(agent));
+	dtVset(ag.vel, 0, 0, 0);
+	dtVset(ag.dvel, 0, 0, 0);
+	dtVset(ag.nvel, 0, 0, 0);
+	ag.desiredSpeed = 0;
 }
 
 void NavWorld::Update(float deltaTime) {
 	if (!crowd) return;
 	SubmitRequests();
 	if (!(deltaTime > 0)) return;
-	crowd->update(deltaTime, nullptr);
+	crowd->Update(deltaTime);
 	WakeTouchedByWalkers();
 	for (int slot : live) {
 		Agent& agent = agents[static_cast<size_t>(slot)];
@@ -438,34 +358,34 @@ void NavWorld::Update(float deltaTime) {
 bool NavWorld::Standing(const Agent& agent) const {
 	if (agent.path == PathState::Requested || agent.path == PathState::Searching) return false;
 	if (!agent.situation.stopped && agent.path != PathState::None && agent.params.speed > 0) return false;
-	return dtVlenSqr(crowd->getAgent(SlotOf(agent))->vel) < CrowdTuning::StillSpeedSquared;
+	return dtVlenSqr(crowd->Agent(SlotOf(agent)).vel) < CrowdTuning::StillSpeedSquared;
 }
 
 // Some neighbour (from this update) is in contact: the agent may still be pushed.
 bool NavWorld::Touched(const Agent& agent) const {
-	const dtCrowdAgent& ag = *crowd->getAgent(SlotOf(agent));
+	const dtCrowdAgent& ag = crowd->Agent(SlotOf(agent));
 	for (int i = 0; i < ag.nneis; ++i)
-		if (InContact(ag, *crowd->getAgent(ag.neis[i].idx))) return true;
+		if (InContact(ag, crowd->Agent(ag.neis[i].idx))) return true;
 	return false;
 }
 
 // A parked agent keeps its place in the proximity grid, so walkers still see it, steer round it and
-// are kept out of it, but DetourCrowd skips everything else it would do for it each update (its
+// are kept out of it, but the crowd skips everything else it would do for it each update (its
 // neighbour and wall queries, corners, steering, moves): its updates pass over any agent that is not
 // walking. Its velocity is zeroed, so walkers treat it as standing.
 void NavWorld::Park(Agent& agent) {
-	dtCrowdAgent* ag = crowd->getEditableAgent(SlotOf(agent));
-	dtVset(ag->vel, 0, 0, 0);
-	dtVset(ag->dvel, 0, 0, 0);
-	dtVset(ag->nvel, 0, 0, 0);
-	ag->state = DT_CROWDAGENT_STATE_INVALID;
+	dtCrowdAgent& ag = crowd->EditableAgent(SlotOf(agent));
+	dtVset(ag.vel, 0, 0, 0);
+	dtVset(ag.dvel, 0, 0, 0);
+	dtVset(ag.nvel, 0, 0, 0);
+	ag.state = DT_CROWDAGENT_STATE_INVALID;
 	agent.parked = true;
 }
 
 // Back into the crowd's update as it stood: the next update refreshes its neighbours and corners.
 void NavWorld::Unpark(Agent& agent) {
 	if (!agent.parked) return;
-	crowd->getEditableAgent(SlotOf(agent))->state = DT_CROWDAGENT_STATE_WALKING;
+	crowd->EditableAgent(SlotOf(agent)).state = DT_CROWDAGENT_STATE_WALKING;
 	agent.parked = false;
 }
 
@@ -474,16 +394,16 @@ void NavWorld::Unpark(Agent& agent) {
 void NavWorld::WakeTouchedByWalkers() {
 	for (int slot : live) {
 		if (agents[static_cast<size_t>(slot)].parked) continue;
-		const dtCrowdAgent& ag = *crowd->getAgent(slot);
+		const dtCrowdAgent& ag = crowd->Agent(slot);
 		for (int i = 0; i < ag.nneis; ++i) {
 			Agent& other = agents[static_cast<size_t>(ag.neis[i].idx)];
-			if (other.parked && InContact(ag, *crowd->getAgent(ag.neis[i].idx))) Unpark(other);
+			if (other.parked && InContact(ag, crowd->Agent(ag.neis[i].idx))) Unpark(other);
 		}
 	}
 }
 
 void NavWorld::NoteSurroundings(Agent& agent) {
-	const dtCrowdAgent& ag = *crowd->getAgent(SlotOf(agent));
+	const dtCrowdAgent& ag = crowd->Agent(SlotOf(agent));
 	const bool crowded = agent.situation.crowded ? ag.nneis > CrowdTuning::CrowdedNeighbours - 2
 	                                             : ag.nneis >= CrowdTuning::CrowdedNeighbours;
 	const bool endInSight = ag.ncorners == 1 && (ag.cornerFlags[0] & DT_STRAIGHTPATH_END);
@@ -498,14 +418,14 @@ void NavWorld::SubmitRequests() {
 		Agent& agent = agents[static_cast<size_t>(slot)];
 		// A slot removed (and maybe refilled) since its request is skipped or already queued again.
 		if (agent.livePosition < 0 || agent.path != PathState::Requested) continue;
-		const bool accepted = crowd->requestMoveTarget(slot, agent.destinationRef, &agent.destination[0]);
-		agent.path = accepted ? PathState::Searching : PathState::None;
+		crowd->RequestMoveTarget(slot, agent.destinationRef, &agent.destination[0]);
+		agent.path = PathState::Searching;
 	}
 	requested.clear();
 }
 
 void NavWorld::FollowPath(Agent& agent) {
-	const dtCrowdAgent& ag = *crowd->getAgent(SlotOf(agent));
+	const dtCrowdAgent& ag = crowd->Agent(SlotOf(agent));
 	if (agent.path == PathState::Searching) {
 		if (ag.targetState == DT_CROWDAGENT_TARGET_VALID) {
 			agent.path = PathState::Ready;
@@ -524,7 +444,7 @@ void NavWorld::FollowPath(Agent& agent) {
 }
 
 std::vector<glm::vec3> NavWorld::StraightPath(const Agent& agent) const {
-	const dtPathCorridor& corridor = crowd->getAgent(SlotOf(agent))->corridor;
+	const dtPathCorridor& corridor = crowd->Agent(SlotOf(agent)).corridor;
 	if (corridor.getPathCount() == 0) return {};
 	std::array<float, MaxStraightPath * 3> points;
 	int count = 0;

@@ -22,20 +22,13 @@
 
 class dtNavMesh;
 class dtNavMeshQuery;
-class dtCrowd;
 
 namespace Engine::Nav {
 
 struct NavWorldSettings {
 	int maxAgents = 1024; // > 0; AddAgent refuses more
-	// > 0; the crowd starts with room for this many (DetourCrowd walks every slot each update, used or
-	// not) and doubles, up to maxAgents, whenever it is full
-	int startAgents = 32;
-	// metres, > 0; at least the largest radius expected (the game's agents are 0.35 to 0.5 m).
-	// DetourCrowd finds neighbours in a grid of cells three times this, hashed into a table the size
-	// of the crowd, and places agents within twice this. Small cells over a site-sized crowd share
-	// table entries with many other cells, so each neighbour search walks long chains: 3 m cells cost
-	// the least from ten guests to hundreds
+	// metres, > 0; at least the largest radius expected (the game's agents are 0.35 to 0.5 m). The
+	// crowd places agents within twice this and finds neighbours in a grid of cells twice this
 	float maxAgentRadius = 1.0f;
 };
 
@@ -106,7 +99,7 @@ public:
 	std::vector<glm::vec3> AgentPath(AgentId id) const;
 
 	// The crowd underneath, read-only, for benchmarks and debug tools; null without a mesh.
-	const dtCrowd* Crowd() const { return crowd.get(); }
+	const Nav::Crowd* GetCrowd() const { return crowd.get(); }
 
 private:
 	enum class PathState : uint8_t { None, Requested, Searching, Ready };
@@ -126,7 +119,6 @@ private:
 	struct DetourDeleter {
 		void operator()(dtNavMesh* p) const;
 		void operator()(dtNavMeshQuery* p) const;
-		void operator()(dtCrowd* p) const;
 	};
 
 	Agent* Find(AgentId id);
@@ -134,7 +126,6 @@ private:
 	int SlotOf(const Agent& agent) const { return static_cast<int>(&agent - agents.data()); }
 	std::optional<glm::vec3> Nearest(glm::vec3 position, float maxDistance, uint32_t areaMask,
 	                                 unsigned int* ref) const;
-	bool Grow();
 	void ApplyParams(const Agent& agent);
 	void SetStopped(Agent& agent, bool stopped);
 	void NoteSurroundings(Agent& agent);
@@ -152,7 +143,7 @@ private:
 	std::vector<unsigned char> tile;
 	std::unique_ptr<dtNavMesh, DetourDeleter> mesh;
 	std::unique_ptr<dtNavMeshQuery, DetourDeleter> query;
-	std::unique_ptr<dtCrowd, DetourDeleter> crowd;
+	std::unique_ptr<Nav::Crowd> crowd;
 	NavWorldSettings settings;
 	CrowdFilters filters;
 	std::vector<Agent> agents;  // by crowd slot

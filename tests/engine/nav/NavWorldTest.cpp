@@ -7,6 +7,7 @@
 #include <DetourCrowd.h>
 #include <glm/geometric.hpp>
 
+#include "engine/nav/Crowd.h"
 #include "engine/nav/CrowdTuning.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavWorld.h"
@@ -324,15 +325,14 @@ TEST_F(NavWorldTest, TwoRowsOfGuestsSwapEndsThroughEachOtherWithoutOverlapping) 
 
 // Whether the crowd samples avoidance velocities for the agent (it skips agents without speed).
 bool Avoids(const NavWorld& world, AgentId id) {
-	// DetourCrowd's agent getter is not const, though it only reads.
-	dtCrowd& crowd = const_cast<dtCrowd&>(*world.Crowd());
-	return (crowd.getAgent(static_cast<int>(id.slot))->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) != 0;
+	const Crowd& crowd = *world.GetCrowd();
+	return (crowd.Agent(static_cast<int>(id.slot)).params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) != 0;
 }
 
-// Whether DetourCrowd updates the agent (neighbours, corners, steering, moves) or has it parked.
+// Whether the crowd updates the agent (neighbours, corners, steering, moves) or has it parked.
 bool InCrowdUpdate(const NavWorld& world, AgentId id) {
-	dtCrowd& crowd = const_cast<dtCrowd&>(*world.Crowd()); // as in Avoids
-	return crowd.getAgent(static_cast<int>(id.slot))->state == DT_CROWDAGENT_STATE_WALKING;
+	const Crowd& crowd = *world.GetCrowd();
+	return crowd.Agent(static_cast<int>(id.slot)).state == DT_CROWDAGENT_STATE_WALKING;
 }
 
 // Every way an agent comes to stand or walks on again: what the crowd does for it after the
@@ -451,10 +451,10 @@ TEST_F(NavWorldTest, WalkersSqueezePastTheHeadOfAQueueOfStandingGuests) {
 		EXPECT_LT(glm::distance(*world.Position(queue[i]), points[i]), 0.3f) << "queued " << i;
 }
 
-// The crowd starts small and grows as agents come: those already walking keep their ids, poses,
+// The crowd grows as agents come: those already walking keep their ids, poses,
 // speeds and paths (one still being searched too), and everyone gets where they were sent.
 TEST_F(NavWorldTest, AgentsPastTheCrowdsFirstRoomKeepEveryoneWalking) {
-	NavWorld small{NavMeshBuilder::Build(Level()), {.maxAgents = 8, .startAgents = 2}};
+	NavWorld small{NavMeshBuilder::Build(Level()), {.maxAgents = 8}};
 	std::vector<AgentId> ids;
 	std::vector<glm::vec3> goals;
 	auto send = [&](glm::vec3 from, glm::vec3 to) {
@@ -491,8 +491,8 @@ TEST_F(NavWorldTest, AgentsPastTheCrowdsFirstRoomKeepEveryoneWalking) {
 // The avoidance settings the crowd uses for the agent: its priority's band, plus AvoidanceBands
 // while it is crowded.
 int AvoidanceType(const NavWorld& world, AgentId id) {
-	dtCrowd& crowd = const_cast<dtCrowd&>(*world.Crowd()); // as in Avoids
-	return crowd.getAgent(static_cast<int>(id.slot))->params.obstacleAvoidanceType;
+	const Crowd& crowd = *world.GetCrowd();
+	return crowd.Agent(static_cast<int>(id.slot)).params.obstacleAvoidanceType;
 }
 
 // In a ring of neighbours an agent samples its avoidance unrefined; a setter called meanwhile
@@ -541,8 +541,8 @@ TEST_F(NavWorldTest, CrowdingSwitchesOnAtThreeNeighboursAndOffAtOne) {
 
 // Whether the crowd casts its ray for a shortcut past the agent's next corner.
 bool SeeksShortcuts(const NavWorld& world, AgentId id) {
-	dtCrowd& crowd = const_cast<dtCrowd&>(*world.Crowd()); // as in Avoids
-	return (crowd.getAgent(static_cast<int>(id.slot))->params.updateFlags & DT_CROWD_OPTIMIZE_VIS) != 0;
+	const Crowd& crowd = *world.GetCrowd();
+	return (crowd.Agent(static_cast<int>(id.slot)).params.updateFlags & DT_CROWD_OPTIMIZE_VIS) != 0;
 }
 
 // Round the wall the crowd looks for shortcuts past the corner ahead; once the path runs straight to

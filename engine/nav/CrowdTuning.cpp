@@ -29,11 +29,13 @@ dtObstacleAvoidanceParams AvoidanceSettings(int index) {
 	p.adaptiveRings = 2;
 	p.adaptiveDepth = 2;
 	if (index >= AvoidanceBands) {
-		// In a crowd the pattern is not refined a second time and has five spokes, not seven:
-		// eleven samples instead of thirty, each already dearer by every neighbour, so a guest's
-		// cost stays near what it is in the open. Neighbours close by leave few ways out anyway.
+		// In a crowd the pattern is not refined a second time and has one ring of five spokes, not
+		// two of seven: six samples instead of thirty, each already dearer by every neighbour, so a
+		// guest's cost stays near what it is in the open. Neighbours close by leave few ways out
+		// anyway, and the slowed desired velocity stays among the six.
 		p.adaptiveDepth = 1;
 		p.adaptiveDivs = 5;
+		p.adaptiveRings = 1;
 	}
 	return p;
 }

@@ -17,9 +17,9 @@ namespace Engine::Nav::CrowdTuning {
 
 static constexpr int AvoidanceBands = 4; // priorities 0-24, 25-49, 50-74, 75-99
 // An agent with at least this many neighbours in reach is crowded (and stops being so at two
-// fewer): it samples its avoidance velocities once, not refined and on fewer spokes, since each
-// sample costs a check against every neighbour, and searches a nearer ring for its neighbours.
-// Three already make thirty samples dearer than eleven against six, so crowds of guests cost each
+// fewer): it samples its avoidance velocities once, not refined, on one ring of fewer spokes, since
+// each sample costs a check against every neighbour, and searches a nearer ring for its neighbours.
+// Three already make thirty samples dearer than six against six, so crowds of guests cost each
 // about what a pair does.
 static constexpr int CrowdedNeighbours = 3;
 static constexpr int MaxPriority = 99;

@@ -216,6 +216,7 @@ Crowd::~Crowd() = default;
 bool Crowd::Init(float maxAgentRadius, dtNavMesh& mesh) {
 	dtVset(placementExtents, maxAgentRadius * 2.0f, maxAgentRadius * 1.5f, maxAgentRadius * 2.0f);
 	cellSize = maxAgentRadius;
+	avoidEvery.fill(1);
 	for (dtObstacleAvoidanceParams& p : avoidance) {
 		p = {};
 		p.velBias = 0.4f;
@@ -237,8 +238,10 @@ bool Crowd::Init(float maxAgentRadius, dtNavMesh& mesh) {
 	       pathQueue.init(PathLength, PathSearchNodes, &mesh);
 }
 
-void Crowd::SetAvoidanceSettings(int index, const dtObstacleAvoidanceParams& settings) {
-	if (index >= 0 && index < MaxAvoidanceSettings) avoidance[static_cast<size_t>(index)] = settings;
+void Crowd::SetAvoidanceSettings(int index, const dtObstacleAvoidanceParams& settings, int everyUpdates) {
+	if (index < 0 || index >= MaxAvoidanceSettings) return;
+	avoidance[static_cast<size_t>(index)] = settings;
+	avoidEvery[static_cast<size_t>(index)] = std::max(everyUpdates, 1);
 }
 
 int Crowd::AddAgent(const float* position, const dtCrowdAgentParams& params) {
@@ -335,13 +338,14 @@ void Crowd::Update(float dt) {
 	}
 	for (int slot : present) {
 		dtCrowdAgent& ag = EditableAgent(slot);
-		if (Walking(ag)) Avoid(ag);
+		if (Walking(ag)) Avoid(ag, slot);
 	}
 	for (int slot : present) {
 		dtCrowdAgent& ag = EditableAgent(slot);
 		if (Walking(ag)) Integrate(ag, dt);
 	}
 	PushApart();
+	++updates;
 	for (int slot : present) {
 		dtCrowdAgent& ag = EditableAgent(slot);
 		if (!Walking(ag)) continue;
@@ -608,12 +612,14 @@ void Crowd::Steer(dtCrowdAgent& ag, int slot) {
 }
 
 // The velocity the walker takes: the desired one, or with avoidance the best sampled one against its
-// neighbours' motion and the walls facing it.
-void Crowd::Avoid(dtCrowdAgent& ag) {
+// neighbours' motion and the walls facing it (kept between samplings, where those are spaced out).
+void Crowd::Avoid(dtCrowdAgent& ag, int slot) {
 	if (!(ag.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE)) {
 		dtVcopy(ag.nvel, ag.dvel);
 		return;
 	}
+	const unsigned every = static_cast<unsigned>(avoidEvery[ag.params.obstacleAvoidanceType]);
+	if (every > 1 && (updates + static_cast<unsigned>(slot)) % every != 0) return;
 	avoidanceQuery->reset();
 	for (int j = 0; j < ag.nneis; ++j) {
 		const dtCrowdAgent& nei = Agent(ag.neis[j].idx);

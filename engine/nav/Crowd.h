@@ -38,7 +38,9 @@ public:
 	// down. False when Detour's queries could not be allocated.
 	bool Init(float maxAgentRadius, dtNavMesh& mesh);
 
-	void SetAvoidanceSettings(int index, const dtObstacleAvoidanceParams& settings); // 0..Max-1
+	// Avoidance settings `index` (0..Max-1). Walkers using them sample a new velocity every
+	// `everyUpdates` updates (each in its turn, by slot) and hold the last one between.
+	void SetAvoidanceSettings(int index, const dtObstacleAvoidanceParams& settings, int everyUpdates = 1);
 	dtQueryFilter& Filter(int index) { return filters[static_cast<size_t>(index)]; }
 
 	// The slot of a new agent at the nearest mesh point (the first free slot, else a new one); it
@@ -93,7 +95,7 @@ private:
 	void TakePath(dtCrowdAgent& ag);
 	void ShortenOnePath(float dt);
 	void Steer(dtCrowdAgent& ag, int slot);
-	void Avoid(dtCrowdAgent& ag);
+	void Avoid(dtCrowdAgent& ag, int slot);
 	void PushApart();
 	void Replan(dtCrowdAgent& ag);
 	const dtQueryFilter& FilterOf(const dtCrowdAgent& ag) const { return filters[ag.params.queryFilterType]; }
@@ -103,6 +105,8 @@ private:
 	bool presentChanged = false;
 	std::array<dtQueryFilter, MaxFilters> filters{};
 	std::array<dtObstacleAvoidanceParams, MaxAvoidanceSettings> avoidance{};
+	std::array<int, MaxAvoidanceSettings> avoidEvery{};
+	unsigned updates = 0;
 	float placementExtents[3] = {};
 	float cellSize = 1.0f; // the neighbour grid's smallest
 	std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query{nullptr, dtFreeNavMeshQuery};

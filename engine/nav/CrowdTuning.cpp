@@ -40,6 +40,12 @@ dtObstacleAvoidanceParams AvoidanceSettings(int index) {
 	return p;
 }
 
+// A crowded walker samples every other update (half the crowd each update), keeping its velocity a
+// frame: its neighbours close in over metres, not within one step.
+int AvoidanceInterval(int index) {
+	return index >= AvoidanceBands ? 2 : 1;
+}
+
 dtCrowdAgentParams ToCrowdParams(const AgentParams& params, int filterIndex, Situation situation) {
 	const int priority = ClampedPriority(params.avoidancePriority);
 	const float t = static_cast<float>(priority) / static_cast<float>(MaxPriority);

@@ -33,6 +33,8 @@ static constexpr float MinStoppingDistance = 0.05f; // metres; a nearer stop wou
 // crowded variants.
 static constexpr int AvoidanceSettingsCount = 2 * AvoidanceBands;
 dtObstacleAvoidanceParams AvoidanceSettings(int index);
+// How many crowd updates apart walkers using settings `index` sample their avoidance velocity.
+int AvoidanceInterval(int index);
 
 // What the crowd's last update showed around an agent. The crowd spends the same on every walker
 // each update; this lets the next update skip what would change nothing for this one.

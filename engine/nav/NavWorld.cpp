@@ -86,7 +86,7 @@ NavWorld::NavWorld(NavMeshData data, NavWorldSettings requested) : settings(requ
 		return;
 	}
 	for (int i = 0; i < CrowdTuning::AvoidanceSettingsCount; ++i)
-		crowd->SetAvoidanceSettings(i, CrowdTuning::AvoidanceSettings(i));
+		crowd->SetAvoidanceSettings(i, CrowdTuning::AvoidanceSettings(i), CrowdTuning::AvoidanceInterval(i));
 }
 
 NavWorld::~NavWorld() = default;

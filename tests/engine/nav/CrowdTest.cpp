@@ -223,4 +223,43 @@ TEST(CrowdTest, WalksExactlyAsDetourCrowdWalks) {
 	EXPECT_GT(compared, 1500 * 50);
 }
 
+// Walkers whose avoidance settings are spaced out sample on alternate updates, half of them each
+// time by slot, and hold their velocity between; others sample every update.
+TEST(CrowdTest, SpacedOutAvoidanceSamplesInTurnsAndHoldsBetween) {
+	Mesh lot;
+	Crowd crowd;
+	ASSERT_TRUE(crowd.Init(MaxRadius, *lot.mesh));
+	crowd.SetAvoidanceSettings(0, CrowdTuning::AvoidanceSettings(0));
+	crowd.SetAvoidanceSettings(1, CrowdTuning::AvoidanceSettings(0), 2);
+	std::vector<int> slots;
+	for (int i = 0; i < 4; ++i) {
+		const auto [ref, at] = lot.Snap(-10.0f + 2.0f * i, 12);
+		slots.push_back(crowd.AddAgent(at.data(), Params(0.4f, 2.0f, 3.0f, i < 3 ? 1 : 0)));
+	}
+	std::vector<int> sampled(slots.size(), 0);
+	for (int update = 0; update < 40; ++update) {
+		// A new way each update, so every fresh sample differs from the last.
+		for (int slot : slots) {
+			const auto [ref, at] = lot.Snap(update % 2 ? 20.0f : -20.0f, update % 3 ? -15.0f : 15.0f);
+			crowd.RequestMoveTarget(slot, ref, at.data());
+		}
+		std::vector<std::array<float, 3>> before;
+		for (int slot : slots)
+			before.push_back(
+			    {crowd.Agent(slot).nvel[0], crowd.Agent(slot).nvel[1], crowd.Agent(slot).nvel[2]});
+		crowd.Update(Step);
+		for (size_t i = 0; i < slots.size(); ++i) {
+			const float* now = crowd.Agent(slots[i]).nvel;
+			const bool changed = now[0] != before[i][0] || now[2] != before[i][2];
+			sampled[i] += changed;
+			if (i < 3) {
+				EXPECT_EQ(changed, (update + slots[i]) % 2 == 0) << "slot " << i << " update " << update;
+			}
+		}
+	}
+	EXPECT_EQ(sampled[3], 40); // every update
+	for (size_t i = 0; i < 3; ++i)
+		EXPECT_EQ(sampled[i], 20) << "slot " << i;
+}
+
 } // namespace

@@ -33,8 +33,6 @@ bool Walking(const dtCrowdAgent& ag) {
 	return ag.state == DT_CROWDAGENT_STATE_WALKING;
 }
 
-// Speeds change by at most the agent's acceleration; an agent slower than a tenth of a millimetre a
-// second stands.
 void Integrate(dtCrowdAgent& ag, float dt) {
 	const float maxDelta = ag.params.maxAcceleration * dt;
 	float dv[3];
@@ -132,13 +130,15 @@ int JoinPaths(const dtPolyRef* walked, int nwalked, dtPolyRef* res, int nres, in
 
 // --- the neighbour grid ---------------------------------------------------------------------------
 
-void Crowd::Grid::Build(const std::vector<int>& slots, const std::deque<dtCrowdAgent>& agents,
-                        float cellSize) {
+void Crowd::Grid::Clear() {
 	items.clear();
-	for (int slot : slots) {
-		const dtCrowdAgent& ag = agents[static_cast<size_t>(slot)];
-		items.push_back({ag.npos[0], ag.npos[1], ag.npos[2], ag.params.height, slot});
-	}
+}
+
+void Crowd::Grid::Add(const dtCrowdAgent& ag, int slot) {
+	items.push_back({ag.npos[0], ag.npos[1], ag.npos[2], ag.params.height, slot});
+}
+
+void Crowd::Grid::Sort(float cellSize) {
 	float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
 	for (size_t i = 0; i < items.size(); ++i) {
 		const Item& it = items[i];
@@ -165,7 +165,7 @@ void Crowd::Grid::Build(const std::vector<int>& slots, const std::deque<dtCrowdA
 	}
 	for (size_t c = 1; c < cellStart.size(); ++c)
 		cellStart[c] += cellStart[c - 1];
-	// Counting sort by cell, each cell's agents in slot order.
+	// Counting sort by cell, each cell's agents in the order they were added.
 	sorted.resize(items.size());
 	cursor.assign(cellStart.begin(), cellStart.end() - 1);
 	for (size_t i = 0; i < items.size(); ++i)
@@ -327,11 +327,58 @@ void Crowd::Update(float dt) {
 			if (Agent(slot).active) present.push_back(slot);
 		presentChanged = false;
 	}
-	CheckPaths(dt);
-	SearchPaths();
-	ShortenOnePath(dt);
+	// Paths in one pass: each agent's path checked, a new target's quick search made, the full
+	// searches due noted, and the time towards a corridor shortening counted. Each step reads and
+	// writes only the agent's own record, so one pass does what a pass for each step would.
+	dtCrowdAgent* queueing[QueuedSearchesPerUpdate];
+	int nqueueing = 0;
+	dtCrowdAgent* shortest = nullptr;
+	int nshortest = 0;
+	searching.clear();
+	grid.Clear();
+	for (int slot : present) {
+		dtCrowdAgent& ag = EditableAgent(slot);
+		if (Walking(ag)) CheckPath(ag, dt);
+		if (ag.state != DT_CROWDAGENT_STATE_INVALID && HasTarget(ag)) {
+			if (ag.targetState == DT_CROWDAGENT_TARGET_REQUESTING) StartPath(ag);
+			// The longest-waiting searches go first.
+			if (ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE)
+				nqueueing = KeepBest(&ag, queueing, nqueueing, QueuedSearchesPerUpdate,
+				                     [](const dtCrowdAgent* a, const dtCrowdAgent* b) {
+					                     return a->targetReplanTime > b->targetReplanTime;
+				                     });
+		}
+		if (ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+		    ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH)
+			searching.push_back(slot);
+		// The walker longest without one gets its corridor shortened, one an update.
+		if (Walking(ag) && HasTarget(ag) && (ag.params.updateFlags & DT_CROWD_OPTIMIZE_TOPO)) {
+			ag.topologyOptTime += dt;
+			if (ag.topologyOptTime >= ShortenEvery)
+				nshortest =
+				    KeepBest(&ag, &shortest, nshortest, 1, [](const dtCrowdAgent* a, const dtCrowdAgent* b) {
+					    return a->topologyOptTime > b->topologyOptTime;
+				    });
+		}
+		grid.Add(ag, slot);
+	}
+	for (int i = 0; i < nqueueing; ++i) {
+		dtCrowdAgent& ag = *queueing[i];
+		ag.targetPathqRef = pathQueue.request(ag.corridor.getLastPoly(), ag.targetRef,
+		                                      ag.corridor.getTarget(), ag.targetPos, &FilterOf(ag));
+		if (ag.targetPathqRef != DT_PATHQ_INVALID) ag.targetState = DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+	}
+	pathQueue.update(SlicedPathIterations);
+	for (int slot : searching) {
+		dtCrowdAgent& ag = EditableAgent(slot);
+		if (ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH) TakePath(ag);
+	}
+	if (shortest) {
+		shortest->corridor.optimizePathTopology(query.get(), &FilterOf(*shortest));
+		shortest->topologyOptTime = 0;
+	}
 
-	grid.Build(present, agents, cellSize);
+	grid.Sort(cellSize);
 	for (int slot : present) {
 		dtCrowdAgent& ag = EditableAgent(slot);
 		if (Walking(ag)) Steer(ag, slot);
@@ -340,108 +387,63 @@ void Crowd::Update(float dt) {
 		dtCrowdAgent& ag = EditableAgent(slot);
 		if (Walking(ag)) Avoid(ag, slot);
 	}
-	for (int slot : present) {
-		dtCrowdAgent& ag = EditableAgent(slot);
-		if (Walking(ag)) Integrate(ag, dt);
-	}
-	PushApart();
+	MoveAndPushApart(dt);
 	++updates;
-	for (int slot : present) {
-		dtCrowdAgent& ag = EditableAgent(slot);
-		if (!Walking(ag)) continue;
-		ag.corridor.movePosition(ag.npos, query.get(), &FilterOf(ag));
-		dtVcopy(ag.npos, ag.corridor.getPos());
-		// Without a path the corridor is just the polygon stood on.
-		if (!HasTarget(ag)) {
-			ag.corridor.reset(ag.corridor.getFirstPoly(), ag.npos);
-			ag.partial = false;
-		}
-	}
 }
 
 // An agent knocked off the mesh is put back on the nearest polygon (or left out of updates when there
 // is none), and a corridor gone bad or falling short of its target is searched again.
-void Crowd::CheckPaths(float dt) {
-	for (int slot : present) {
-		dtCrowdAgent& ag = EditableAgent(slot);
-		if (!Walking(ag)) continue;
-		ag.targetReplanTime += dt;
-		bool replan = false;
-		const dtQueryFilter& filter = FilterOf(ag);
-		float agentPos[3];
-		dtPolyRef agentRef = ag.corridor.getFirstPoly();
-		dtVcopy(agentPos, ag.npos);
-		if (!query->isValidPolyRef(agentRef, &filter)) {
-			float nearest[3];
-			dtVcopy(nearest, agentPos);
-			agentRef = 0;
-			query->findNearestPoly(ag.npos, placementExtents, &filter, &agentRef, nearest);
-			dtVcopy(agentPos, nearest);
-			if (!agentRef) {
-				ag.corridor.reset(0, agentPos);
-				ag.partial = false;
-				ag.boundary.reset();
-				ag.state = DT_CROWDAGENT_STATE_INVALID;
-				continue;
-			}
-			ag.corridor.fixPathStart(agentRef, agentPos);
+void Crowd::CheckPath(dtCrowdAgent& ag, float dt) {
+	ag.targetReplanTime += dt;
+	bool replan = false;
+	const dtQueryFilter& filter = FilterOf(ag);
+	float agentPos[3];
+	dtPolyRef agentRef = ag.corridor.getFirstPoly();
+	dtVcopy(agentPos, ag.npos);
+	if (!query->isValidPolyRef(agentRef, &filter)) {
+		float nearest[3];
+		dtVcopy(nearest, agentPos);
+		agentRef = 0;
+		query->findNearestPoly(ag.npos, placementExtents, &filter, &agentRef, nearest);
+		dtVcopy(agentPos, nearest);
+		if (!agentRef) {
+			ag.corridor.reset(0, agentPos);
+			ag.partial = false;
 			ag.boundary.reset();
-			dtVcopy(ag.npos, agentPos);
-			replan = true;
+			ag.state = DT_CROWDAGENT_STATE_INVALID;
+			return;
 		}
-		if (!HasTarget(ag)) continue;
-		if (ag.targetState != DT_CROWDAGENT_TARGET_FAILED) {
-			if (!query->isValidPolyRef(ag.targetRef, &filter)) {
-				float nearest[3];
-				dtVcopy(nearest, ag.targetPos);
-				ag.targetRef = 0;
-				query->findNearestPoly(ag.targetPos, placementExtents, &filter, &ag.targetRef, nearest);
-				dtVcopy(ag.targetPos, nearest);
-				replan = true;
-			}
-			if (!ag.targetRef) {
-				ag.corridor.reset(agentRef, agentPos);
-				ag.partial = false;
-				ag.targetState = DT_CROWDAGENT_TARGET_NONE;
-			}
-		}
-		if (!ag.corridor.isValid(PathCheckLookahead, query.get(), &filter)) replan = true;
-		if (ag.targetState == DT_CROWDAGENT_TARGET_VALID && ag.targetReplanTime > ReplanDelay &&
-		    ag.corridor.getPathCount() < PathCheckLookahead && ag.corridor.getLastPoly() != ag.targetRef)
-			replan = true;
-		if (replan && ag.targetState != DT_CROWDAGENT_TARGET_NONE) Replan(ag);
+		ag.corridor.fixPathStart(agentRef, agentPos);
+		ag.boundary.reset();
+		dtVcopy(ag.npos, agentPos);
+		replan = true;
 	}
+	if (!HasTarget(ag)) return;
+	if (ag.targetState != DT_CROWDAGENT_TARGET_FAILED) {
+		if (!query->isValidPolyRef(ag.targetRef, &filter)) {
+			float nearest[3];
+			dtVcopy(nearest, ag.targetPos);
+			ag.targetRef = 0;
+			query->findNearestPoly(ag.targetPos, placementExtents, &filter, &ag.targetRef, nearest);
+			dtVcopy(ag.targetPos, nearest);
+			replan = true;
+		}
+		if (!ag.targetRef) {
+			ag.corridor.reset(agentRef, agentPos);
+			ag.partial = false;
+			ag.targetState = DT_CROWDAGENT_TARGET_NONE;
+		}
+	}
+	if (!ag.corridor.isValid(PathCheckLookahead, query.get(), &filter)) replan = true;
+	if (ag.targetState == DT_CROWDAGENT_TARGET_VALID && ag.targetReplanTime > ReplanDelay &&
+	    ag.corridor.getPathCount() < PathCheckLookahead && ag.corridor.getLastPoly() != ag.targetRef)
+		replan = true;
+	if (replan && ag.targetState != DT_CROWDAGENT_TARGET_NONE) Replan(ag);
 }
 
 // A new target gets a quick search of a few polygons straight away, so the agent sets off; if that
 // does not reach the target, the full search waits in the path queue, which works through a few each
-// update, longest-waiting first.
-void Crowd::SearchPaths() {
-	dtCrowdAgent* waiting[QueuedSearchesPerUpdate];
-	int nwaiting = 0;
-	for (int slot : present) {
-		dtCrowdAgent& ag = EditableAgent(slot);
-		if (ag.state == DT_CROWDAGENT_STATE_INVALID || !HasTarget(ag)) continue;
-		if (ag.targetState == DT_CROWDAGENT_TARGET_REQUESTING) StartPath(ag);
-		if (ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE)
-			nwaiting = KeepBest(&ag, waiting, nwaiting, QueuedSearchesPerUpdate,
-			                    [](const dtCrowdAgent* a, const dtCrowdAgent* b) {
-				                    return a->targetReplanTime > b->targetReplanTime;
-			                    });
-	}
-	for (int i = 0; i < nwaiting; ++i) {
-		dtCrowdAgent& ag = *waiting[i];
-		ag.targetPathqRef = pathQueue.request(ag.corridor.getLastPoly(), ag.targetRef,
-		                                      ag.corridor.getTarget(), ag.targetPos, &FilterOf(ag));
-		if (ag.targetPathqRef != DT_PATHQ_INVALID) ag.targetState = DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
-	}
-	pathQueue.update(SlicedPathIterations);
-	for (int slot : present) {
-		dtCrowdAgent& ag = EditableAgent(slot);
-		if (ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH) TakePath(ag);
-	}
-}
-
+// update.
 void Crowd::StartPath(dtCrowdAgent& ag) {
 	const dtPolyRef* path = ag.corridor.getPath();
 	const int npath = ag.corridor.getPathCount();
@@ -521,25 +523,6 @@ void Crowd::TakePath(dtCrowdAgent& ag) {
 		ag.targetState = DT_CROWDAGENT_TARGET_FAILED;
 	}
 	ag.targetReplanTime = 0.0f;
-}
-
-// The walker that has gone longest without one gets its corridor's start searched again for a
-// shorter way round, one agent an update.
-void Crowd::ShortenOnePath(float dt) {
-	dtCrowdAgent* longest = nullptr;
-	int n = 0;
-	for (int slot : present) {
-		dtCrowdAgent& ag = EditableAgent(slot);
-		if (!Walking(ag) || !HasTarget(ag) || !(ag.params.updateFlags & DT_CROWD_OPTIMIZE_TOPO)) continue;
-		ag.topologyOptTime += dt;
-		if (ag.topologyOptTime >= ShortenEvery)
-			n = KeepBest(&ag, &longest, n, 1, [](const dtCrowdAgent* a, const dtCrowdAgent* b) {
-				return a->topologyOptTime > b->topologyOptTime;
-			});
-	}
-	if (!longest) return;
-	longest->corridor.optimizePathTopology(query.get(), &FilterOf(*longest));
-	longest->topologyOptTime = 0;
 }
 
 // What one walker sees and wants: its nearby walls (refreshed once it has moved a quarter of its
@@ -634,27 +617,41 @@ void Crowd::Avoid(dtCrowdAgent& ag, int slot) {
 	                                       ag.nvel, &avoidance[ag.params.obstacleAvoidanceType], nullptr);
 }
 
-// Overlapping walkers are pushed apart, each by its share of every overlap, in a few rounds; agents
-// not walking push but are not moved. Two on the same spot part sideways to their desired velocity,
-// opposite ways by slot.
-void Crowd::PushApart() {
+// Walkers take their velocities (changing speed by at most their acceleration; one slower than a
+// tenth of a millimetre a second stands), then overlapping walkers are pushed apart, each by its
+// share of every overlap, in a few rounds; agents not walking push but are not moved. Two on the same
+// spot part sideways to their desired velocity, opposite ways by slot. Last, each walker's move is
+// kept to the mesh along its corridor.
+void Crowd::MoveAndPushApart(float dt) {
 	positionOf.resize(agents.size());
+	for (size_t i = 0; i < present.size(); ++i)
+		positionOf[static_cast<size_t>(present[i])] = static_cast<int>(i);
 	pushes.resize(present.size());
 	for (size_t i = 0; i < present.size(); ++i) {
-		const dtCrowdAgent& ag = Agent(present[i]);
-		positionOf[static_cast<size_t>(present[i])] = static_cast<int>(i);
-		pushes[i] = {ag.npos[0], ag.npos[2], ag.params.radius, ag.dvel[0], ag.dvel[2], 0, 0, Walking(ag)};
+		dtCrowdAgent& ag = EditableAgent(present[i]);
+		Push& p = pushes[i];
+		p.walking = Walking(ag);
+		if (p.walking) Integrate(ag, dt);
+		p.x = ag.npos[0];
+		p.z = ag.npos[2];
+		p.radius = ag.params.radius;
+		p.dvelX = ag.dvel[0];
+		p.dvelZ = ag.dvel[2];
+		p.dispX = p.dispZ = 0;
+		p.nneis = p.walking ? ag.nneis : 0;
+		for (int j = 0; j < p.nneis; ++j) {
+			p.neis[j] = positionOf[static_cast<size_t>(ag.neis[j].idx)];
+			p.neiSlots[j] = ag.neis[j].idx;
+		}
 	}
 	for (int round = 0; round < PushRounds; ++round) {
 		for (size_t i = 0; i < present.size(); ++i) {
 			Push& p = pushes[i];
 			if (!p.walking) continue;
-			const dtCrowdAgent& ag = Agent(present[i]);
 			float dispX = 0, dispZ = 0;
 			float w = 0;
-			for (int j = 0; j < ag.nneis; ++j) {
-				const int neiSlot = ag.neis[j].idx;
-				const Push& q = pushes[static_cast<size_t>(positionOf[static_cast<size_t>(neiSlot)])];
+			for (int j = 0; j < p.nneis; ++j) {
+				const Push& q = pushes[static_cast<size_t>(p.neis[j])];
 				float diffX = p.x - q.x;
 				float diffZ = p.z - q.z;
 				float dist = diffX * diffX + diffZ * diffZ;
@@ -663,7 +660,7 @@ void Crowd::PushApart() {
 				dist = std::sqrt(dist);
 				float pen = reach - dist;
 				if (dist < 0.0001f) {
-					if (present[i] > neiSlot) {
+					if (present[i] > p.neiSlots[j]) {
 						diffX = -p.dvelZ;
 						diffZ = p.dvelX;
 					} else {
@@ -693,11 +690,19 @@ void Crowd::PushApart() {
 		}
 	}
 	for (size_t i = 0; i < present.size(); ++i) {
-		if (!pushes[i].walking) continue;
+		const Push& p = pushes[i];
+		if (!p.walking) continue;
 		dtCrowdAgent& ag = EditableAgent(present[i]);
-		ag.npos[0] = pushes[i].x;
-		ag.npos[2] = pushes[i].z;
-		dtVset(ag.disp, pushes[i].dispX, 0, pushes[i].dispZ);
+		ag.npos[0] = p.x;
+		ag.npos[2] = p.z;
+		dtVset(ag.disp, p.dispX, 0, p.dispZ);
+		ag.corridor.movePosition(ag.npos, query.get(), &FilterOf(ag));
+		dtVcopy(ag.npos, ag.corridor.getPos());
+		// Without a path the corridor is just the polygon stood on.
+		if (!HasTarget(ag)) {
+			ag.corridor.reset(ag.corridor.getFirstPoly(), ag.npos);
+			ag.partial = false;
+		}
 	}
 }
 

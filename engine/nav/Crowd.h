@@ -66,8 +66,10 @@ private:
 	// Every agent once, in cells over the crowd's extent: the neighbour search's index.
 	class Grid {
 	public:
-		// Cells at least `cellSize` metres across.
-		void Build(const std::vector<int>& slots, const std::deque<dtCrowdAgent>& agents, float cellSize);
+		void Clear();
+		void Add(const dtCrowdAgent& ag, int slot);
+		// Sorts the agents added into cells at least `cellSize` metres across, ready for searches.
+		void Sort(float cellSize);
 		// The up to DT_CROWDAGENT_MAX_NEIGHBOURS agents nearest `self` within `range` metres on the
 		// floor and overlapping it in height, nearest first, into its neis.
 		void FindNeighbours(dtCrowdAgent& self, int selfSlot, float range) const;
@@ -89,14 +91,12 @@ private:
 		std::vector<int> cursor;
 	};
 
-	void CheckPaths(float dt);
-	void SearchPaths();
+	void CheckPath(dtCrowdAgent& ag, float dt);
 	void StartPath(dtCrowdAgent& ag);
 	void TakePath(dtCrowdAgent& ag);
-	void ShortenOnePath(float dt);
 	void Steer(dtCrowdAgent& ag, int slot);
 	void Avoid(dtCrowdAgent& ag, int slot);
-	void PushApart();
+	void MoveAndPushApart(float dt);
 	void Replan(dtCrowdAgent& ag);
 	const dtQueryFilter& FilterOf(const dtCrowdAgent& ag) const { return filters[ag.params.queryFilterType]; }
 
@@ -115,11 +115,16 @@ private:
 	dtPathQueue pathQueue;
 	std::vector<dtPolyRef> merged; // a searched path joined to the corridor walked meanwhile
 	Grid grid;
+	std::vector<int> searching; // slots with a full path search queued or under way
+	// What the push-apart rounds read of an agent, kept together.
 	struct Push {
 		float x, z, radius, dvelX, dvelZ, dispX, dispZ;
 		bool walking;
+		int nneis;
+		int neis[DT_CROWDAGENT_MAX_NEIGHBOURS];     // positions in `present`
+		int neiSlots[DT_CROWDAGENT_MAX_NEIGHBOURS]; // their slots
 	};
-	std::vector<Push> pushes;    // by position in `present`, for the push-apart rounds
+	std::vector<Push> pushes;    // by position in `present`
 	std::vector<int> positionOf; // a slot's position in `present`
 };
 

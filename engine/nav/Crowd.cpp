@@ -138,7 +138,7 @@ void Crowd::Grid::Add(const dtCrowdAgent& ag, int slot) {
 	items.push_back({ag.npos[0], ag.npos[1], ag.npos[2], ag.params.height, slot});
 }
 
-void Crowd::Grid::Sort(float cellSize) {
+void Crowd::Grid::Sort(float smallestCell) {
 	float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
 	for (size_t i = 0; i < items.size(); ++i) {
 		const Item& it = items[i];
@@ -150,8 +150,9 @@ void Crowd::Grid::Sort(float cellSize) {
 	// Cells wide enough that the grid has a few per agent however far, or along however long a line,
 	// the crowd is spread.
 	const float cells = 4.0f * static_cast<float>(items.size()) + 64.0f;
-	const float size = std::max({cellSize, std::sqrt((maxX - minX) * (maxZ - minZ) / cells),
+	const float size = std::max({smallestCell, std::sqrt((maxX - minX) * (maxZ - minZ) / cells),
 	                             std::max(maxX - minX, maxZ - minZ) / cells});
+	cellSize = size;
 	inverseCellSize = 1.0f / size;
 	originX = minX;
 	originZ = minZ;
@@ -186,15 +187,19 @@ void Crowd::Grid::FindNeighbours(dtCrowdAgent& self, int selfSlot, float range) 
 	const float height = self.params.height;
 	const float rangeSqr = dtSqr(range);
 	// Cells are clamped to the grid, which holds every agent: one past an edge has nobody beyond it.
-	const int firstColumn = Column(x - range), lastColumn = Column(x + range);
 	const int firstRow = Row(z - range), lastRow = Row(z + range);
+	// A little more than a rounding's width, so no cell in reach is left out.
+	const float slack = 1e-3f * cellSize;
 	dtCrowdNeighbour found[DT_CROWDAGENT_MAX_NEIGHBOURS];
 	int n = 0;
 	for (int row = firstRow; row <= lastRow; ++row) {
-		// A row's cells in reach are one run of agents.
+		// The row's cells under the circle of reach, one run of agents.
+		const float rowLow = originZ + static_cast<float>(row) * cellSize;
+		const float dz = std::max({rowLow - z, z - (rowLow + cellSize), 0.0f});
+		const float halfWidth = std::sqrt(std::max(rangeSqr - dz * dz, 0.0f)) + slack;
 		const int rowStart = row * columns;
-		const Item* it = items.data() + cellStart[static_cast<size_t>(rowStart + firstColumn)];
-		const Item* end = items.data() + cellStart[static_cast<size_t>(rowStart + lastColumn) + 1];
+		const Item* it = items.data() + cellStart[static_cast<size_t>(rowStart + Column(x - halfWidth))];
+		const Item* end = items.data() + cellStart[static_cast<size_t>(rowStart + Column(x + halfWidth)) + 1];
 		for (; it != end; ++it) {
 			float diff[3] = {x - it->x, y - it->y, z - it->z};
 			if (std::fabs(diff[1]) >= (height + it->height) / 2.0f) continue;
@@ -638,6 +643,7 @@ void Crowd::MoveAndPushApart(float dt) {
 		p.dvelX = ag.dvel[0];
 		p.dvelZ = ag.dvel[2];
 		p.dispX = p.dispZ = 0;
+		p.moved = false;
 		p.nneis = p.walking ? ag.nneis : 0;
 		for (int j = 0; j < p.nneis; ++j) {
 			p.neis[j] = positionOf[static_cast<size_t>(ag.neis[j].idx)];
@@ -648,6 +654,11 @@ void Crowd::MoveAndPushApart(float dt) {
 		for (size_t i = 0; i < present.size(); ++i) {
 			Push& p = pushes[i];
 			if (!p.walking) continue;
+			// Unpushed last round, with no neighbour moved since: nothing pushes it now either.
+			if (round > 0 && !p.moved && std::none_of(p.neis, p.neis + p.nneis, [&](int q) {
+				    return pushes[static_cast<size_t>(q)].moved;
+			    }))
+				continue;
 			float dispX = 0, dispZ = 0;
 			float w = 0;
 			for (int j = 0; j < p.nneis; ++j) {
@@ -684,7 +695,8 @@ void Crowd::MoveAndPushApart(float dt) {
 			p.dispZ = dispZ;
 		}
 		for (Push& p : pushes) {
-			if (!p.walking) continue;
+			p.moved = p.walking && (p.dispX != 0 || p.dispZ != 0);
+			if (!p.moved) continue;
 			p.x += p.dispX;
 			p.z += p.dispZ;
 		}

@@ -69,7 +69,7 @@ private:
 		void Clear();
 		void Add(const dtCrowdAgent& ag, int slot);
 		// Sorts the agents added into cells at least `cellSize` metres across, ready for searches.
-		void Sort(float cellSize);
+		void Sort(float smallestCell);
 		// The up to DT_CROWDAGENT_MAX_NEIGHBOURS agents nearest `self` within `range` metres on the
 		// floor and overlapping it in height, nearest first, into its neis.
 		void FindNeighbours(dtCrowdAgent& self, int selfSlot, float range) const;
@@ -81,7 +81,7 @@ private:
 		};
 		int Column(float x) const;
 		int Row(float z) const;
-		float inverseCellSize = 1.0f;
+		float cellSize = 1.0f, inverseCellSize = 1.0f;
 		float originX = 0, originZ = 0;
 		int columns = 1, rows = 1;
 		std::vector<int> cellStart; // agents of cell c (row-major): items[cellStart[c], cellStart[c + 1])
@@ -120,6 +120,7 @@ private:
 	struct Push {
 		float x, z, radius, dvelX, dvelZ, dispX, dispZ;
 		bool walking;
+		bool moved; // pushed in the last round
 		int nneis;
 		int neis[DT_CROWDAGENT_MAX_NEIGHBOURS];     // positions in `present`
 		int neiSlots[DT_CROWDAGENT_MAX_NEIGHBOURS]; // their slots

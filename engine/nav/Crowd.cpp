@@ -152,7 +152,6 @@ void Crowd::Grid::Sort(float smallestCell) {
 	const float cells = 4.0f * static_cast<float>(items.size()) + 64.0f;
 	const float size = std::max({smallestCell, std::sqrt((maxX - minX) * (maxZ - minZ) / cells),
 	                             std::max(maxX - minX, maxZ - minZ) / cells});
-	cellSize = size;
 	inverseCellSize = 1.0f / size;
 	originX = minX;
 	originZ = minZ;
@@ -187,26 +186,20 @@ void Crowd::Grid::FindNeighbours(dtCrowdAgent& self, int selfSlot, float range) 
 	const float height = self.params.height;
 	const float rangeSqr = dtSqr(range);
 	// Cells are clamped to the grid, which holds every agent: one past an edge has nobody beyond it.
+	const int firstColumn = Column(x - range), lastColumn = Column(x + range);
 	const int firstRow = Row(z - range), lastRow = Row(z + range);
-	// A little more than a rounding's width, so no cell in reach is left out.
-	const float slack = 1e-3f * cellSize;
 	dtCrowdNeighbour found[DT_CROWDAGENT_MAX_NEIGHBOURS];
 	int n = 0;
 	for (int row = firstRow; row <= lastRow; ++row) {
-		// The row's cells under the circle of reach, one run of agents.
-		const float rowLow = originZ + static_cast<float>(row) * cellSize;
-		const float dz = std::max({rowLow - z, z - (rowLow + cellSize), 0.0f});
-		const float halfWidth = std::sqrt(std::max(rangeSqr - dz * dz, 0.0f)) + slack;
+		// A row's cells in reach are one run of agents.
 		const int rowStart = row * columns;
-		const Item* it = items.data() + cellStart[static_cast<size_t>(rowStart + Column(x - halfWidth))];
-		const Item* end = items.data() + cellStart[static_cast<size_t>(rowStart + Column(x + halfWidth)) + 1];
+		const Item* it = items.data() + cellStart[static_cast<size_t>(rowStart + firstColumn)];
+		const Item* end = items.data() + cellStart[static_cast<size_t>(rowStart + lastColumn) + 1];
 		for (; it != end; ++it) {
-			float diff[3] = {x - it->x, y - it->y, z - it->z};
-			if (std::fabs(diff[1]) >= (height + it->height) / 2.0f) continue;
-			diff[1] = 0;
-			const float distSqr = dtVlenSqr(diff);
-			if (distSqr > rangeSqr || it->slot == selfSlot) continue;
-			n = AddNeighbour(it->slot, distSqr, found, n);
+			const float dx = x - it->x, dz = z - it->z;
+			const float distSqr = dx * dx + dz * dz;
+			if (distSqr > rangeSqr || std::fabs(y - it->y) >= (height + it->height) / 2.0f) continue;
+			if (it->slot != selfSlot) n = AddNeighbour(it->slot, distSqr, found, n);
 		}
 	}
 	std::copy(found, found + n, self.neis);

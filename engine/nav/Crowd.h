@@ -81,7 +81,7 @@ private:
 		};
 		int Column(float x) const;
 		int Row(float z) const;
-		float cellSize = 1.0f, inverseCellSize = 1.0f;
+		float inverseCellSize = 1.0f;
 		float originX = 0, originZ = 0;
 		int columns = 1, rows = 1;
 		std::vector<int> cellStart; // agents of cell c (row-major): items[cellStart[c], cellStart[c + 1])

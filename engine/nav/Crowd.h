@@ -11,8 +11,6 @@
 // - the game's meshes have no off-mesh links, so nothing here jumps along one.
 
 #include <array>
-#include <cmath>
-#include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -56,7 +54,7 @@ public:
 	dtCrowdAgent& EditableAgent(int slot) { return agents[static_cast<size_t>(slot)]; }
 	void SetParams(int slot, const dtCrowdAgentParams& params) { EditableAgent(slot).params = params; }
 
-	// The next update searches a path to `position` on polygon `ref` (not 0).
+	// The next update searches a path to `position` on polygon `ref` (0 fails the search).
 	void RequestMoveTarget(int slot, dtPolyRef ref, const float* position);
 	void ResetMoveTarget(int slot); // drops the target; the agent stands where it is
 
@@ -68,7 +66,7 @@ private:
 	public:
 		void Clear();
 		void Add(const dtCrowdAgent& ag, int slot);
-		// Sorts the agents added into cells at least `cellSize` metres across, ready for searches.
+		// Sorts the agents added into cells at least `smallestCell` metres across, ready for searches.
 		void Sort(float smallestCell);
 		// The up to DT_CROWDAGENT_MAX_NEIGHBOURS agents nearest `self` within `range` metres on the
 		// floor and overlapping it in height, nearest first, into its neis.

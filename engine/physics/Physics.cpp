@@ -25,6 +25,11 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, uint32_t la
 	return System().Raycast(ray.origin, ray.direction, maxDistance, layerMask, triggers);
 }
 
+std::optional<RaycastHit> RaycastPast(const Transform& self, Vec3 origin, Vec3 direction, float maxDistance,
+                                      uint32_t layerMask, QueryTriggers triggers) {
+	return System().Raycast(origin, direction, maxDistance, layerMask, triggers, &self);
+}
+
 std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
                                    QueryTriggers triggers) {
 	return System().RaycastAll(origin, direction, maxDistance, layerMask, triggers);

@@ -14,6 +14,7 @@
 namespace Engine {
 
 class Collider;
+class Transform;
 
 namespace Physics {
 
@@ -27,6 +28,11 @@ std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Infinity,
                                   uint32_t layerMask = AllLayers,
                                   QueryTriggers triggers = QueryTriggers::Collide);
+// The nearest hit on a collider that is not on `self` or below it: what a vehicle or body casting
+// from inside its own shapes sees ahead.
+std::optional<RaycastHit> RaycastPast(const Transform& self, Vec3 origin, Vec3 direction, float maxDistance,
+                                      uint32_t layerMask = AllLayers,
+                                      QueryTriggers triggers = QueryTriggers::Collide);
 // Every hit, nearest first.
 std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = Infinity,
                                    uint32_t layerMask = AllLayers,

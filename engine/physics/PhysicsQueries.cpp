@@ -46,7 +46,8 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(Vec3 origin, Vec3 direction, f
 }
 
 std::optional<RaycastHit> PhysicsSystem::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
-                                                 uint32_t layerMask, QueryTriggers triggers) {
+                                                 uint32_t layerMask, QueryTriggers triggers,
+                                                 const Transform* past) {
 	const float length = direction.Magnitude();
 	if (length < 1e-12f || !(maxDistance >= 0)) return std::nullopt;
 	direction /= length;
@@ -60,6 +61,7 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(Vec3 origin, Vec3 direction, fl
 		if (shape.degenerate || !segment.MayTouch(shape.bounds) ||
 		    !RayBounds(shape.bounds, origin, direction, reach))
 			continue;
+		if (past && c->GetTransform().IsChildOf(*past)) continue;
 		auto hit = RayShape(shape, origin, direction, reach);
 		if (hit && (!best || hit->distance < best->distance))
 			best = RaycastHit{origin + direction * hit->distance, hit->normal, hit->distance, c};

@@ -65,8 +65,9 @@ public:
 	void RemoveJoint(Joint& joint);
 
 	// Queries on current transforms; only active enabled colliders on layers in the mask count.
+	// Colliders on `past` or below it are not hit (see Physics::RaycastPast).
 	std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
-	                                  QueryTriggers triggers);
+	                                  QueryTriggers triggers, const Transform* past = nullptr);
 	std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
 	                                   QueryTriggers triggers); // nearest first
 	std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t layerMask,

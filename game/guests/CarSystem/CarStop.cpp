@@ -18,10 +18,7 @@ void CarStop::Update(float) {
 // The vehicle's own shapes and zones are not what it looks for; the first other solid shape is.
 bool CarStop::SeesCar() const {
 	const Transform& self = GetTransform();
-	for (const RaycastHit& hit : Physics::RaycastAll(self.Position(), self.Forward(), LookDistance,
-	                                                 Physics::AllLayers, QueryTriggers::Ignore)) {
-		if (!hit.collider || hit.collider->GetTransform().IsChildOf(self)) continue;
-		return hit.collider->CompareTag(CarTag);
-	}
-	return false;
+	const std::optional<RaycastHit> hit = Physics::RaycastPast(
+	    self, self.Position(), self.Forward(), LookDistance, Physics::AllLayers, QueryTriggers::Ignore);
+	return hit && hit->collider && hit->collider->CompareTag(CarTag);
 }

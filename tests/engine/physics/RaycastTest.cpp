@@ -172,6 +172,23 @@ TEST_F(RaycastTest, RaycastAllSortsByDistanceAndSkipsInactive) {
 	EXPECT_EQ(hits[1].collider->Object().Name(), "Water");
 }
 
+// Cast from inside the wall: a shape on the wall's child is passed and the water beyond is hit;
+// cast plainly, the child's shape is the nearest hit.
+TEST_F(RaycastTest, RaycastPastSkipsTheCastersOwnShapes) {
+	Transform& wall = rt.Get().FindObjectByName("Wall")->GetTransform();
+	SceneObject& part = rt.Create("WallPart", {0, 0, 7});
+	part.GetTransform().SetParent(&wall);
+	part.AddComponent<BoxCollider>();
+	const auto past = Physics::RaycastPast(wall, {0, 0, 5}, {0, 0, 1}, 20.0f);
+	ASSERT_TRUE(past);
+	EXPECT_EQ(past->collider->Object().Name(), "Water");
+	EXPECT_NEAR(past->distance, 4.5f, 1e-4f);
+	const auto plain = Physics::Raycast({0, 0, 5}, {0, 0, 1}, 20.0f);
+	ASSERT_TRUE(plain);
+	EXPECT_EQ(plain->collider->Object().Name(), "WallPart");
+	EXPECT_FALSE(Physics::RaycastPast(wall, {0, 0, 5}, {0, 0, 1}, 4.0f)); // the water is beyond
+}
+
 TEST_F(RaycastTest, LayerNamesAndMasks) {
 	EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
 	EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);

@@ -129,14 +129,13 @@ std::optional<AgentId> NavWorld::AddAgent(glm::vec3 position, const AgentParams&
 	}
 	const std::optional<glm::vec3> start = Nearest(position, PlacementDistance, params.areaMask, nullptr);
 	if (!start) return std::nullopt;
+	if (AgentCount() >= settings.maxAgents) {
+		Log::Error("Navigation crowd is full");
+		return std::nullopt;
+	}
 	const int filter = filters.Acquire(params.areaMask, *crowd);
 	if (filter < 0) {
 		Log::Error("Navigation agents use too many different area masks");
-		return std::nullopt;
-	}
-	if (AgentCount() >= settings.maxAgents) {
-		filters.Release(filter);
-		Log::Error("Navigation crowd is full");
 		return std::nullopt;
 	}
 	const int slot = crowd->AddAgent(&(*start)[0], CrowdTuning::ToCrowdParams(params, filter));

@@ -9,6 +9,8 @@
 //              anything is shown, hidden or reparented, a raycaster is switched, added or
 //              destroyed, or a kept canvas's renderMode or sortingOrder is not what the sort saw
 //              (checked at each use); so which canvas is a root is not worked out per hit test.
+//   planned    each sorted canvas keeps its walk as a DrawPlan, made again once it no longer
+//              holds (see there), so a hit test reads fields, not component lists.
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +18,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawPlan.h"
 #include "engine/ui/Rect.h"
 
 namespace Engine::Ui {
@@ -25,15 +28,10 @@ class RectTransform;
 
 class UiHitTester {
 public:
-	// A graphic as the canvas groups and masks above it leave it.
-	struct Entry {
-		Graphic* graphic;
-		float alpha;                                  // product of canvas group alphas
-		bool blocks;                                  // every group above lets raycasts hit
-		std::optional<Rect> clip;                     // screen pixels
-		const RectTransform* rectTransform = nullptr; // its object's, if any
-		Rect rect;                                    // that rect's GetRect, as the walk found it
-	};
+	using Entry = DrawPlan::Entry;
+
+	// Reads the UiSystem's tree events live (see DrawPlan).
+	explicit UiHitTester(const uint64_t& treeEvents) : treeEvents(treeEvents) {}
 
 	// Enabled canvases, kept by Canvas itself (through UiSystem) so a frame need not search the scene.
 	void Add(Canvas& canvas);
@@ -65,17 +63,22 @@ private:
 	// Sorts again when the sort may have gone stale (see "sorted").
 	void Refresh() const;
 	void Sort() const;
+	// Sorted canvas `i`'s plan, made again if it no longer holds.
+	const DrawPlan& PlanAt(size_t i) const;
+
+	const uint64_t& treeEvents;
 
 	std::vector<Handle<Canvas>> canvases; // enable order
 	mutable std::vector<Known> known;     // enable order, as of the last sort
 	mutable std::vector<Canvas*> sorted;  // the active root ones in draw order
 	mutable std::vector<uint8_t> sortedRaycasts;
+	mutable std::vector<DrawPlan> plans; // by place in `sorted`
 	mutable bool anyWorldRaycaster = false;
 	mutable uint64_t sortedAt = 0; // SceneObject::HierarchyStamp then
 	mutable bool stale = true;
-	// Reused by every hit test so a pointer event allocates nothing once it has grown; a hit test
-	// calls no game code, so it never runs inside another.
-	mutable std::vector<Entry> scratchEntries;
+	// Reused by every hit test and draw list so neither allocates once it has grown; neither calls
+	// game code, so one never runs inside another.
+	mutable DrawPlan::Scratch scratch;
 };
 
 } // namespace Engine::Ui

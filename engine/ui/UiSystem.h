@@ -82,12 +82,12 @@ public:
 	void ObjectDestroyed(Object& destroyed) override;
 
 private:
-	UiHitTester hits;
+	uint64_t treeEvents = 0;
+	UiHitTester hits{treeEvents};
 	PointerDispatcher pointers{hits, dragThreshold, worldRaycast};
 	InputSystem* input = nullptr;
 	Font font;
 	bool fontTried = false;
-	uint64_t treeEvents = 0;
 	std::vector<Canvas*> layoutRoots; // the layout pass's copy of the sorted canvases
 };
 

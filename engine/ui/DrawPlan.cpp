@@ -23,18 +23,30 @@ void DrawPlan::Make(SceneObject& canvasObject, uint64_t treeEvents) {
 	graphicNodes.clear();
 	groups.clear();
 	scrolls.clear();
-	watched.clear();
 	children.clear();
-	Add(canvasObject, 0);
+	childPlanned.clear();
+	plain.clear();
+	if (canvasObject.ActiveSelf()) Add(canvasObject, 0);
 	madeAtEvents = treeEvents;
 	madeAtStamp = SceneObject::HierarchyStamp();
 }
 
+namespace {
+// The walk goes down into a child when it is alive and shown.
+bool Planned(const Transform& child) {
+	return child.IsAlive() && child.GetObject().ActiveSelf();
+}
+
+template <class T> bool AllAlive(const std::vector<T*>& parts, uint32_t begin, uint32_t end) {
+	for (uint32_t k = begin; k < end; ++k)
+		if (!parts[k]->IsAlive()) return false;
+	return true;
+}
+} // namespace
+
 void DrawPlan::Add(SceneObject& o, uint32_t parent) {
-	if (!o.ActiveSelf()) return;
 	const auto at = static_cast<uint32_t>(nodes.size());
 	Node node{&o, parent};
-	bool canvas = false;
 	for (const auto& owned : o.Components()) {
 		Component& c = *owned;
 		if (!c.IsAlive()) continue;
@@ -49,31 +61,73 @@ void DrawPlan::Add(SceneObject& o, uint32_t parent) {
 			if (!node.mask) node.mask = m;
 		} else if (const auto* scroll = Component::As<ScrollRect>(c)) {
 			scrolls.push_back(scroll);
-		} else if (Component::As<Canvas>(c)) {
-			canvas = true;
+		} else if (const auto* canvas = Component::As<Canvas>(c)) {
+			node.canvas = canvas;
 		}
+	}
+	node.components = o.Components().size();
+	node.newest = o.Components().back()->CreationId();
+	const std::vector<Transform*>& below = o.GetTransform().Children();
+	for (Transform* child : below) {
+		children.push_back(child);
+		childPlanned.push_back(Planned(*child));
 	}
 	node.graphicsEnd = static_cast<uint32_t>(graphics.size());
 	node.groupsEnd = static_cast<uint32_t>(groups.size());
+	node.scrollsEnd = static_cast<uint32_t>(scrolls.size());
+	node.childrenEnd = static_cast<uint32_t>(children.size());
+	if (!node.rect && !node.canvas) plain.push_back(at);
 	nodes.push_back(node);
-	const std::vector<Transform*>& below = o.GetTransform().Children();
-	if (!node.rect && !canvas) {
-		const auto begin = static_cast<uint32_t>(children.size());
-		children.insert(children.end(), below.begin(), below.end());
-		watched.push_back({&o.GetTransform(), begin, static_cast<uint32_t>(children.size())});
-	}
 	for (Transform* child : below)
-		if (child->IsAlive()) Add(child->GetObject(), at);
+		if (Planned(*child)) Add(child->GetObject(), at);
 }
 
-bool DrawPlan::Holds(const SceneObject& canvasObject, uint64_t treeEvents) const {
-	if (root != &canvasObject || madeAtEvents != treeEvents || madeAtStamp != SceneObject::HierarchyStamp())
-		return false;
-	for (const Watched& w : watched) {
-		const std::vector<Transform*>& now = w.parent->Children();
-		if (!std::equal(now.begin(), now.end(), children.begin() + w.begin, children.begin() + w.end))
+bool DrawPlan::Holds(const SceneObject& canvasObject, uint64_t treeEvents) {
+	if (root != &canvasObject) return false;
+	if (madeAtEvents == treeEvents && madeAtStamp == SceneObject::HierarchyStamp()) return PlainChildrenFit();
+	if (nodes.empty()) return false; // a hidden canvas may have been shown
+	for (uint32_t i = 0; i < nodes.size(); ++i)
+		if (!NodeFits(i)) return false;
+	madeAtEvents = treeEvents;
+	madeAtStamp = SceneObject::HierarchyStamp();
+	return true;
+}
+
+bool DrawPlan::PlainChildrenFit() const {
+	for (uint32_t i : plain) {
+		const uint32_t begin = i == 0 ? 0 : nodes[i - 1].childrenEnd;
+		const std::vector<Transform*>& now = nodes[i].object->GetTransform().Children();
+		if (!std::equal(now.begin(), now.end(), children.begin() + begin,
+		                children.begin() + nodes[i].childrenEnd))
 			return false;
 	}
+	return true;
+}
+
+bool DrawPlan::NodeFits(uint32_t i) const {
+	const Node& n = nodes[i];
+	const auto& components = n.object->Components();
+	// The same length and newest: nothing added, nor removed (a removal shortens the list), so
+	// every part noted is still in it and can be asked whether it is alive.
+	if (!n.object->ActiveSelf() || components.size() != n.components ||
+	    components.back()->CreationId() != n.newest)
+		return false;
+	if ((n.rect && !n.rect->IsAlive()) || (n.mask && !n.mask->IsAlive()) ||
+	    (n.canvas && !n.canvas->IsAlive()))
+		return false;
+	const Node* before = i == 0 ? nullptr : &nodes[i - 1];
+	return AllAlive(graphics, before ? before->graphicsEnd : 0, n.graphicsEnd) &&
+	       AllAlive(groups, before ? before->groupsEnd : 0, n.groupsEnd) &&
+	       AllAlive(scrolls, before ? before->scrollsEnd : 0, n.scrollsEnd) && ChildrenFit(i);
+}
+
+// The same children in the same order, those planned still shown and the others still hidden.
+bool DrawPlan::ChildrenFit(uint32_t i) const {
+	const uint32_t begin = i == 0 ? 0 : nodes[i - 1].childrenEnd, end = nodes[i].childrenEnd;
+	const std::vector<Transform*>& now = nodes[i].object->GetTransform().Children();
+	if (!std::equal(now.begin(), now.end(), children.begin() + begin, children.begin() + end)) return false;
+	for (uint32_t k = begin; k < end; ++k)
+		if (Planned(*children[k]) != (childPlanned[k] != 0)) return false;
 	return true;
 }
 
@@ -107,10 +161,12 @@ void DrawPlan::FindViewports(Scratch& scratch) const {
 			if (const RectTransform* v = scroll->Viewport()) scratch.viewports.push_back(&v->Object());
 }
 
-DrawPlan::Carried DrawPlan::CarriedAt(uint32_t i, const Carried& parent, const Camera* camera,
-                                      const Scratch& scratch) const {
+void DrawPlan::Carry(uint32_t i, const Carried& parent, Carried& here, const Camera* camera,
+                     const Scratch& scratch) const {
 	const Node& n = nodes[i];
-	Carried here = parent;
+	here.alpha = parent.alpha;
+	here.blocks = parent.blocks;
+	here.clip = parent.clip;
 	// Groups count in add order; one that ignores its parents starts the count again.
 	for (uint32_t k = i == 0 ? 0 : nodes[i - 1].groupsEnd; k < n.groupsEnd; ++k) {
 		const CanvasGroup* g = groups[k];
@@ -125,7 +181,6 @@ DrawPlan::Carried DrawPlan::CarriedAt(uint32_t i, const Carried& parent, const C
 	               std::find(viewports.begin(), viewports.end(), n.object) != viewports.end()))
 		if (const auto screen = ScreenBounds(n.object->GetTransform(), here.own, camera))
 			here.clip = here.clip ? here.clip->Intersect(*screen) : *screen;
-	return here;
 }
 
 void DrawPlan::Collect(const Camera* camera, std::vector<Entry>& out, Scratch& scratch) const {
@@ -134,8 +189,8 @@ void DrawPlan::Collect(const Camera* camera, std::vector<Entry>& out, Scratch& s
 	if (scratch.carried.size() < nodes.size()) scratch.carried.resize(nodes.size());
 	uint32_t graphic = 0;
 	for (uint32_t i = 0; i < nodes.size(); ++i) {
-		const Carried& here = scratch.carried[i] =
-		    CarriedAt(i, i == 0 ? Carried{} : scratch.carried[nodes[i].parent], camera, scratch);
+		Carried& here = scratch.carried[i];
+		Carry(i, i == 0 ? Carried{} : scratch.carried[nodes[i].parent], here, camera, scratch);
 		for (; graphic < nodes[i].graphicsEnd; ++graphic)
 			out.push_back({graphics[graphic], here.alpha, here.blocks, here.clip, nodes[i].rect, here.own});
 	}
@@ -143,8 +198,8 @@ void DrawPlan::Collect(const Camera* camera, std::vector<Entry>& out, Scratch& s
 
 const DrawPlan::Carried& DrawPlan::Worked(uint32_t i, const Camera* camera, Scratch& scratch) const {
 	if (!scratch.worked[i]) {
-		const Carried parent = i == 0 ? Carried{} : Worked(nodes[i].parent, camera, scratch);
-		scratch.carried[i] = CarriedAt(i, parent, camera, scratch);
+		Carry(i, i == 0 ? Carried{} : Worked(nodes[i].parent, camera, scratch), scratch.carried[i], camera,
+		      scratch);
 		scratch.worked[i] = 1;
 	}
 	return scratch.carried[i];

@@ -3,12 +3,16 @@
 // object at and below the canvas in pre-order, each with the parts the walk reads noted (its
 // graphics, its first rect and mask, its canvas groups in add order, its scroll views), so a draw
 // or a hit test reads fields and rects, never an object's component list.
-//   holds  the plan fits the tree while nothing is shown, hidden or reparented anywhere (the
-//          hierarchy stamp), no component is added or destroyed anywhere and no UI object's
-//          children change (the UiSystem's tree events), and every plain object planned (one
-//          with neither a rect nor a canvas, so nobody hears of its children changing) still
-//          has its children in the planned order. Every pointer in it is alive while the tree
-//          events stand: destroying anything moves them on at once.
+//   holds  while nothing is shown, hidden or reparented anywhere (the hierarchy stamp), no
+//          component is added or destroyed anywhere and no UI object's children change (the
+//          UiSystem's tree events), the plan is known to fit once every plain object planned (one
+//          with neither a rect nor a canvas, so nobody hears of its children changing) is seen to
+//          have its children in the planned order. Once either count moves, the plan is checked
+//          from the root down: each object still shown, with the component list and live parts
+//          noted, and the same children, those planned shown and the others hidden. A plan that
+//          fits is kept and the counts taken as seen; one that does not is made again. Every
+//          object is known to be in its parent's list before it is read, so alive, since
+//          destroying one takes it out at once.
 //   fields everything else (enabled flags, alphas, blocksRaycasts, ignoreParentGroups,
 //          raycastTarget, a scroll view's viewport, rects, transforms, the camera) is read at each
 //          use, so it never goes stale.
@@ -17,6 +21,7 @@
 // are the walk's to the bit. A hit test works it out only for the objects above a graphic that
 // could be hit.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -31,6 +36,7 @@ class Transform;
 
 namespace Engine::Ui {
 
+class Canvas;
 class CanvasGroup;
 class Graphic;
 class RectMask2D;
@@ -64,8 +70,10 @@ public:
 
 	// Plans the tree at and below `canvasObject` afresh; `treeEvents` is the UiSystem's count now.
 	void Make(SceneObject& canvasObject, uint64_t treeEvents);
-	// Whether the plan still fits (see "holds").
-	bool Holds(const SceneObject& canvasObject, uint64_t treeEvents) const;
+	// Whether the plan still fits (see "holds"); a fit found after the counts moved marks them seen.
+	bool Holds(const SceneObject& canvasObject, uint64_t treeEvents);
+	// The canvas object it was made for (null: never made); compare only, it may be gone.
+	const SceneObject* Root() const { return root; }
 
 	// The graphics in draw order as the fields are now; clips are projected by `camera` (null on
 	// an overlay canvas).
@@ -83,21 +91,25 @@ public:
 private:
 	struct Node {
 		SceneObject* object;
-		uint32_t parent;                         // place in the list; the root is its own
-		const RectTransform* rect = nullptr;     // its first
-		const RectMask2D* mask = nullptr;        // its first
-		uint32_t graphicsEnd = 0, groupsEnd = 0; // ends of its runs in the lists below
-	};
-	// A plain object's children in the order planned: their run in `children`.
-	struct Watched {
-		const Transform* parent;
-		uint32_t begin, end;
+		uint32_t parent;                     // place in the list; the root is its own
+		const RectTransform* rect = nullptr; // its first
+		const RectMask2D* mask = nullptr;    // its first
+		const Canvas* canvas = nullptr;      // one of its canvases: it tells of its children changing
+		std::size_t components = 0;          // how many it had
+		uint64_t newest = 0;                 // creation id of its newest component
+		// Ends of its runs in the lists below; each run starts where the previous node's ends.
+		uint32_t graphicsEnd = 0, groupsEnd = 0, scrollsEnd = 0, childrenEnd = 0;
 	};
 
 	void Add(SceneObject& o, uint32_t parent);
+	// Node `i` as planned, its parent already found to be (see "holds").
+	bool NodeFits(uint32_t i) const;
+	bool PlainChildrenFit() const;
+	bool ChildrenFit(uint32_t i) const;
 	void FindViewports(Scratch& scratch) const;
-	// Node `i`'s carried state from its parent's (the root's from nothing).
-	Carried CarriedAt(uint32_t i, const Carried& parent, const Camera* camera, const Scratch& scratch) const;
+	// Node `i`'s carried state, into `here`, from its parent's (the root's from nothing).
+	void Carry(uint32_t i, const Carried& parent, Carried& here, const Camera* camera,
+	           const Scratch& scratch) const;
 	// Node `i`'s, worked out for this use with its ancestors' first if not yet.
 	const Carried& Worked(uint32_t i, const Camera* camera, Scratch& scratch) const;
 
@@ -107,8 +119,9 @@ private:
 	std::vector<uint32_t> graphicNodes;     // each graphic's node
 	std::vector<const CanvasGroup*> groups; // in add order on each object
 	std::vector<const ScrollRect*> scrolls; // every one on a planned object
-	std::vector<Watched> watched;
-	std::vector<Transform*> children;
+	std::vector<Transform*> children;       // every planned object's, in order
+	std::vector<uint8_t> childPlanned;      // by child: shown, so planned too
+	std::vector<uint32_t> plain;            // nodes with neither a rect nor a canvas
 	uint64_t madeAtEvents = 0, madeAtStamp = 0;
 };
 

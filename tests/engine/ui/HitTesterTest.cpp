@@ -332,6 +332,19 @@ TEST(HitTesterTest, EveryWriterIsSeenByTheNextHitTest) {
 	     [](HitScene& s) {
 		     s.ui.AddGraphic("Made", Sized({500, 500}));
 	     }},
+	    // A plan found to fit after a change elsewhere still sees the next change here.
+	    {"ChangedElsewhereThenReordered",
+	     [](HitScene& s) {
+		     s.ui.rt.Create("Elsewhere").AddComponent<Image>().Object().SetActive(false);
+		     s.HitTestNow();
+		     s.p2.GetTransform().SetAsFirstSibling();
+	     }},
+	    {"ChangedElsewhereThenShown",
+	     [](HitScene& s) {
+		     s.ui.rt.Create("Elsewhere").AddComponent<Image>().Object().SetActive(false);
+		     s.HitTestNow();
+		     s.hidden.Object().SetActive(true);
+	     }},
 	    {"SpareGetsAGraphicThenMoves",
 	     [](HitScene& s) {
 		     s.spare.Object().AddComponent<Image>();

@@ -65,10 +65,22 @@ void UiHitTester::Sort() const {
 	sortedRaycasts.clear();
 	for (const Canvas* c : sorted)
 		sortedRaycasts.push_back(TakesRaycasts(*c));
-	// A plan left in a place another canvas now sorts into is made again for it.
-	plans.resize(sorted.size());
+	KeepPlans();
 	sortedAt = SceneObject::HierarchyStamp();
 	stale = false;
+}
+
+// Each canvas keeps its plan through a sort, wherever it sorts to now.
+void UiHitTester::KeepPlans() const {
+	std::vector<DrawPlan> before = std::move(plans);
+	plans.clear();
+	plans.resize(sorted.size());
+	for (size_t i = 0; i < sorted.size(); ++i) {
+		const SceneObject* object = &sorted[i]->Object();
+		const auto kept =
+		    std::find_if(before.begin(), before.end(), [&](const DrawPlan& p) { return p.Root() == object; });
+		if (kept != before.end()) plans[i] = std::move(*kept);
+	}
 }
 
 std::optional<Rect> UiHitTester::ScreenRect(const RectTransform& rect) const {

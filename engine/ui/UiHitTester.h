@@ -63,6 +63,7 @@ private:
 	// Sorts again when the sort may have gone stale (see "sorted").
 	void Refresh() const;
 	void Sort() const;
+	void KeepPlans() const;
 	// Sorted canvas `i`'s plan, made again if it no longer holds.
 	const DrawPlan& PlanAt(size_t i) const;
 
@@ -72,7 +73,7 @@ private:
 	mutable std::vector<Known> known;     // enable order, as of the last sort
 	mutable std::vector<Canvas*> sorted;  // the active root ones in draw order
 	mutable std::vector<uint8_t> sortedRaycasts;
-	mutable std::vector<DrawPlan> plans; // by place in `sorted`
+	mutable std::vector<DrawPlan> plans; // by place in `sorted`, each kept by its canvas
 	mutable bool anyWorldRaycaster = false;
 	mutable uint64_t sortedAt = 0; // SceneObject::HierarchyStamp then
 	mutable bool stale = true;

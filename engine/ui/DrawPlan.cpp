@@ -94,14 +94,16 @@ bool DrawPlan::Holds(const SceneObject& canvasObject, uint64_t treeEvents) {
 }
 
 bool DrawPlan::PlainChildrenFit() const {
-	for (uint32_t i : plain) {
-		const uint32_t begin = i == 0 ? 0 : nodes[i - 1].childrenEnd;
-		const std::vector<Transform*>& now = nodes[i].object->GetTransform().Children();
-		if (!std::equal(now.begin(), now.end(), children.begin() + begin,
-		                children.begin() + nodes[i].childrenEnd))
-			return false;
-	}
+	for (uint32_t i : plain)
+		if (!SameChildren(i)) return false;
 	return true;
+}
+
+bool DrawPlan::SameChildren(uint32_t i) const {
+	const uint32_t begin = i == 0 ? 0 : nodes[i - 1].childrenEnd;
+	const std::vector<Transform*>& now = nodes[i].object->GetTransform().Children();
+	return std::equal(now.begin(), now.end(), children.begin() + begin,
+	                  children.begin() + nodes[i].childrenEnd);
 }
 
 bool DrawPlan::NodeFits(uint32_t i) const {
@@ -123,10 +125,8 @@ bool DrawPlan::NodeFits(uint32_t i) const {
 
 // The same children in the same order, those planned still shown and the others still hidden.
 bool DrawPlan::ChildrenFit(uint32_t i) const {
-	const uint32_t begin = i == 0 ? 0 : nodes[i - 1].childrenEnd, end = nodes[i].childrenEnd;
-	const std::vector<Transform*>& now = nodes[i].object->GetTransform().Children();
-	if (!std::equal(now.begin(), now.end(), children.begin() + begin, children.begin() + end)) return false;
-	for (uint32_t k = begin; k < end; ++k)
+	if (!SameChildren(i)) return false;
+	for (uint32_t k = i == 0 ? 0 : nodes[i - 1].childrenEnd; k < nodes[i].childrenEnd; ++k)
 		if (Planned(*children[k]) != (childPlanned[k] != 0)) return false;
 	return true;
 }

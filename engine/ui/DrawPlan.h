@@ -106,6 +106,7 @@ private:
 	bool NodeFits(uint32_t i) const;
 	bool PlainChildrenFit() const;
 	bool ChildrenFit(uint32_t i) const;
+	bool SameChildren(uint32_t i) const; // the same list, in order
 	void FindViewports(Scratch& scratch) const;
 	// Node `i`'s carried state, into `here`, from its parent's (the root's from nothing).
 	void Carry(uint32_t i, const Carried& parent, Carried& here, const Camera* camera,

@@ -75,7 +75,7 @@ public:
 	// A raycaster was switched on or off (see "sorted" in UiHitTester).
 	void CanvasesChanged() { hits.Invalidate(); }
 	// How many times so far a component was added to or destroyed on any object, or a UI
-	// object's children changed (see LayoutPlan).
+	// object's children changed (see LayoutPlan and DrawPlan).
 	const uint64_t& TreeEvents() const { return treeEvents; }
 	void TreeChanged() { ++treeEvents; }
 	void ComponentAttached(Component&) override { ++treeEvents; }

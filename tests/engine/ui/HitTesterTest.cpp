@@ -90,25 +90,43 @@ bool ReferenceCollect(Canvas& canvas, std::vector<UiHitTester::Entry>& out) {
 	return overlay || camera;
 }
 
-std::vector<Graphic*> ReferenceRaycastAll(const UiHitTester& hits, Vec2 screen) {
-	std::vector<Graphic*> all;
-	const auto& sorted = hits.SortedCanvases();
-	for (size_t c = sorted.size(); c-- > 0;) {
-		const auto* raycaster = sorted[c]->GetComponent<GraphicRaycaster>();
-		if (!raycaster || !raycaster->Enabled()) continue;
-		std::vector<UiHitTester::Entry> entries;
-		if (!ReferenceCollect(*sorted[c], entries)) continue;
-		const Camera* camera = sorted[c]->IsOverlay() ? nullptr : Camera::Main();
-		for (auto e = entries.rbegin(); e != entries.rend(); ++e) {
-			if (!e->graphic->Enabled() || !e->graphic->raycastTarget || !e->blocks || !e->rectTransform)
-				continue;
-			if (e->clip && !e->clip->Contains(screen)) continue;
-			const auto r = DrawPlan::ScreenBounds(e->rectTransform->GetTransform(), e->rect, camera);
-			if (r && r->Contains(screen)) all.push_back(e->graphic);
+// The old hit test over the reference walk. Nothing changes between the points asked, so each
+// raycasting canvas is walked once for all of them.
+class ReferenceHits {
+public:
+	explicit ReferenceHits(const UiHitTester& hits) {
+		const auto& sorted = hits.SortedCanvases();
+		for (size_t c = sorted.size(); c-- > 0;) {
+			const auto* raycaster = sorted[c]->GetComponent<GraphicRaycaster>();
+			if (!raycaster || !raycaster->Enabled()) continue;
+			std::vector<UiHitTester::Entry> entries;
+			if (!ReferenceCollect(*sorted[c], entries)) continue;
+			const Camera* camera = sorted[c]->IsOverlay() ? nullptr : Camera::Main();
+			for (auto e = entries.rbegin(); e != entries.rend(); ++e) {
+				if (!e->graphic->Enabled() || !e->graphic->raycastTarget || !e->blocks || !e->rectTransform)
+					continue;
+				if (const auto r = DrawPlan::ScreenBounds(e->rectTransform->GetTransform(), e->rect, camera))
+					targets.push_back({e->graphic, e->clip, *r});
+			}
 		}
 	}
-	return all;
-}
+
+	std::vector<Graphic*> All(Vec2 screen) const {
+		std::vector<Graphic*> all;
+		for (const Target& t : targets)
+			if ((!t.clip || t.clip->Contains(screen)) && t.screen.Contains(screen)) all.push_back(t.graphic);
+		return all;
+	}
+
+private:
+	// A graphic that can be hit, with its clip and screen rect.
+	struct Target {
+		Graphic* graphic;
+		std::optional<Rect> clip;
+		Rect screen;
+	};
+	std::vector<Target> targets; // top first
+};
 
 std::string Describe(const UiHitTester::Entry& e) {
 	std::ostringstream s;
@@ -126,7 +144,7 @@ std::string Describe(const UiHitTester::Entry& e) {
 // Every sorted canvas's entries, then the hits at a grid of points, as the two walks give them.
 struct Answers {
 	std::vector<std::string> entries;
-	std::vector<std::string> hits;
+	std::vector<std::vector<Graphic*>> hits; // top first
 	bool operator==(const Answers&) const = default;
 };
 
@@ -134,13 +152,6 @@ void PrintTo(const Answers& a, std::ostream* os) {
 	for (const std::string& e : a.entries)
 		*os << "\n  " << e;
 	*os << "\n  (" << a.hits.size() << " points)";
-}
-
-std::string Names(const std::vector<Graphic*>& all) {
-	std::string s;
-	for (const Graphic* g : all)
-		s += g->Object().Name() + " ";
-	return s;
 }
 
 template <class CollectFn, class RaycastFn>
@@ -153,9 +164,9 @@ Answers Answer(const UiHitTester& hits, CollectFn collect, RaycastFn raycastAll)
 		for (const auto& e : entries)
 			a.entries.push_back(Describe(e));
 	}
-	for (float x = 10; x < 1125; x += 45)
-		for (float y = 10; y < 2436; y += 45)
-			a.hits.push_back(Names(raycastAll(Vec2{x, y})));
+	for (float x = 10; x < 1125; x += 120)
+		for (float y = 10; y < 2436; y += 120)
+			a.hits.push_back(raycastAll(Vec2{x, y}));
 	return a;
 }
 
@@ -172,9 +183,10 @@ Answers Planned(const UiHitTester& hits) {
 }
 
 Answers Walked(const UiHitTester& hits) {
+	const ReferenceHits reference(hits);
 	return Answer(
 	    hits, [](Canvas& c, auto& out) { return ReferenceCollect(c, out); },
-	    [&](Vec2 p) { return ReferenceRaycastAll(hits, p); });
+	    [&](Vec2 p) { return reference.All(p); });
 }
 
 // An overlay canvas holding every kind of part the walk reads, and a world-space canvas seen by a

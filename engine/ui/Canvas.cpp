@@ -43,7 +43,7 @@ Vec2 Canvas::Size() const {
 		       ScaleFactor();
 	}
 	const auto* rect = GetComponent<RectTransform>();
-	return rect ? rect->sizeDelta : Vec2{};
+	return rect ? rect->SizeDelta() : Vec2{};
 }
 
 bool Canvas::IsRootCanvas() const {

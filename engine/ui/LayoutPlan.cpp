@@ -13,6 +13,23 @@ void LayoutPlan::Make(Transform& root) {
 	Add(root, 0, 0);
 	own.assign(nodes.size(), Rect{});
 	ownState.assign(nodes.size(), Own::Unknown);
+	seenWrites = NeverSeen;
+	lookoutsStale = true;
+}
+
+void LayoutPlan::Rewatch() const {
+	for (const Node& node : nodes)
+		node.transform->SetWatch(watch);
+}
+
+const std::vector<uint32_t>& LayoutPlan::Lookouts() {
+	if (lookoutsStale) {
+		lookouts.clear();
+		for (uint32_t i = 0; i < nodes.size(); ++i)
+			if (i == 0 || nodes[i].controlled || !Reported(i)) lookouts.push_back(i);
+		lookoutsStale = false;
+	}
+	return lookouts;
 }
 
 void LayoutPlan::Add(Transform& t, uint32_t parent, uint32_t index) {
@@ -22,6 +39,7 @@ void LayoutPlan::Add(Transform& t, uint32_t parent, uint32_t index) {
 	node.parent = parent;
 	node.index = index;
 	node.children = static_cast<uint32_t>(t.Children().size());
+	t.SetWatch(watch);
 	Note(node);
 	// By index: `node` moves as the list grows.
 	for (uint32_t i = 0; i < t.Children().size(); ++i)
@@ -65,6 +83,7 @@ bool LayoutPlan::NoteParts(std::size_t i) {
 	    (!node.rect || node.rect->IsAlive()) && controllersAlive())
 		return false;
 	Note(node);
+	lookoutsStale = true;
 	return true;
 }
 

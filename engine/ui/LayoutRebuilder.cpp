@@ -232,9 +232,11 @@ bool LayoutRebuilder::PlaceCanvas(Canvas& canvas, Transform& node, RectTransform
 		const Vec3 scales{scale, scale, 1};
 		changed =
 		    node.Position() != position || node.LocalScale() != scales || node.Rotation() != Quat::Identity();
-		node.SetPosition(position);
-		node.SetRotation(Quat::Identity());
-		node.SetLocalScale(scales);
+		if (changed) {
+			node.SetPosition(position);
+			node.SetRotation(Quat::Identity());
+			node.SetLocalScale(scales);
+		}
 	}
 	if (rect) {
 		// A world-space canvas's own size is its sizeDelta; an overlay's pivot places it.

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/RectTransform.h"
 
@@ -49,6 +50,7 @@ void LayoutPlan::Add(Transform& t, uint32_t parent, uint32_t index) {
 void LayoutPlan::Note(Node& node) {
 	const SceneObject& object = node.transform->GetObject();
 	node.rect = object.GetComponent<RectTransform>();
+	node.scaler = object.GetComponent<CanvasScaler>();
 	node.firstController = static_cast<uint32_t>(controllerList.size());
 	for (const auto& c : object.Components())
 		if (c->IsAlive())
@@ -80,7 +82,8 @@ bool LayoutPlan::NoteParts(std::size_t i) {
 		return true;
 	};
 	if (components.size() == node.components && components.back()->CreationId() == node.newest &&
-	    (!node.rect || node.rect->IsAlive()) && controllersAlive())
+	    (!node.rect || node.rect->IsAlive()) && (!node.scaler || node.scaler->IsAlive()) &&
+	    controllersAlive())
 		return false;
 	Note(node);
 	lookoutsStale = true;

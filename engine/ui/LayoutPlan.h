@@ -32,6 +32,7 @@ class Component;
 
 namespace Engine::Ui {
 
+class CanvasScaler;
 class LayoutController;
 class RectTransform;
 
@@ -48,6 +49,7 @@ public:
 		bool controlled = false;
 		uint32_t firstController = 0, controllers = 0; // its run in the controller list
 		bool reports = false; // a RectTransform or Canvas on it tells of its children changing
+		const CanvasScaler* scaler = nullptr; // what scales it, should it be a root overlay canvas
 	};
 
 	LayoutPlan() : watch(Transform::OpenWatch()) {}

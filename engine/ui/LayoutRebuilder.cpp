@@ -181,7 +181,7 @@ bool LayoutRebuilder::LayOutNode(LayoutPlan& plan, size_t i, const Root& root, b
 	Vec2 screen;
 	float scale = 1.0f;
 	if (canvas)
-		changed = PlaceCanvas(*canvas, node, rect, screen, scale);
+		changed = PlaceCanvas(*canvas, node, rect, n.scaler, screen, scale);
 	else if (rect)
 		changed = PlaceElement(node, *rect, index, parentRect);
 	if (n.controlled) RunControllers(plan, i);
@@ -219,8 +219,8 @@ void LayoutRebuilder::RunControllers(LayoutPlan& plan, size_t i) {
 	plan.controllersWrote = plan.controllersWrote || Transform::WatchCount(plan.watch) != before;
 }
 
-bool LayoutRebuilder::PlaceCanvas(Canvas& canvas, Transform& node, RectTransform* rect, Vec2& screen,
-                                  float& scale) {
+bool LayoutRebuilder::PlaceCanvas(Canvas& canvas, Transform& node, RectTransform* rect,
+                                  const CanvasScaler* scaler, Vec2& screen, float& scale) {
 	bool changed = false;
 	if (canvas.IsOverlay()) {
 		// The canvas covers the screen; its scale turns canvas units into pixels.
@@ -228,7 +228,7 @@ bool LayoutRebuilder::PlaceCanvas(Canvas& canvas, Transform& node, RectTransform
 		screen = {static_cast<float>(rt.ScreenWidth()), static_cast<float>(rt.ScreenHeight())};
 		const Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
 		const Vec3 position{pivot.x * screen.x, pivot.y * screen.y, 0};
-		scale = canvas.ScaleFactor();
+		scale = canvas.ScaleFactorWith(scaler);
 		const Vec3 scales{scale, scale, 1};
 		changed =
 		    node.Position() != position || node.LocalScale() != scales || node.Rotation() != Quat::Identity();

@@ -31,6 +31,7 @@ class Transform;
 namespace Engine::Ui {
 
 class Canvas;
+class CanvasScaler;
 class LayoutPlan;
 class RectTransform;
 
@@ -62,8 +63,10 @@ private:
 	// The rect a parent that this pass left alone gave its children.
 	static Rect RestingOwn(const LayoutPlan& plan, std::size_t parent);
 	static void RunControllers(LayoutPlan& plan, std::size_t i);
-	// Places a root canvas over the screen (overlay) and notes its size; true when anything changed.
-	static bool PlaceCanvas(Canvas& canvas, Transform& node, RectTransform* rect, Vec2& screen, float& scale);
+	// Places a root canvas over the screen (overlay) and notes its size, scaled by the plan's noted
+	// `scaler`; true when anything changed.
+	static bool PlaceCanvas(Canvas& canvas, Transform& node, RectTransform* rect, const CanvasScaler* scaler,
+	                        Vec2& screen, float& scale);
 	// Whether every input of the element is as the last pass left it.
 	static bool Resting(const Transform& node, const RectTransform& rect, std::size_t index,
 	                    const Rect& parentRect);

@@ -25,35 +25,6 @@ bool Matches(TriggerDirection filter, Direction dir) {
 	return (filter == TriggerDirection::Forward) == (dir == Direction::Forward);
 }
 
-// Whether a move that does not cross the seam passes a control point of `s`, found by halving (the
-// points' percents never fall along the spline) with the bounds of SplineSpan::Crossings. Joints sit
-// only on control points, so a move between two of them needs no look at the network's nodes. Only
-// for a spline built from its present points whose percents all lie below 1 (so none is folded onto
-// the seam); any other move looks at the nodes as before.
-bool MayPassAPoint(const Spline& s, const SplineSpan& span) {
-	const int count = static_cast<int>(s.points.size());
-	const int segments = s.SegmentCount();
-	if (segments == 0 || span.laps != 0 || span.closed != s.IsClosed() ||
-	    count != segments + (s.IsClosed() ? 0 : 1))
-		return true;
-	if (span.from == span.to) return false;
-	if (span.closed && s.GetPointPercent(count - 1) >= 1.0) return true;
-	const bool forward = span.dir == Direction::Forward;
-	// The first point past the start of a forward move, or at or past the end of a backward one.
-	int low = 0, high = count;
-	while (low < high) {
-		const int mid = (low + high) / 2;
-		const double p = s.GetPointPercent(mid);
-		if (forward ? p > span.from : p >= span.to)
-			high = mid;
-		else
-			low = mid + 1;
-	}
-	if (low == count) return false;
-	const double p = s.GetPointPercent(low);
-	return forward ? p <= span.to : p < span.from;
-}
-
 } // namespace
 
 const Spline* SplineTravel::CurrentSplineData() const {
@@ -153,7 +124,7 @@ bool SplineTravel::FireTriggers(const SplineSpan& span) {
 
 void SplineTravel::AppendNodeHits(const SplineSpan& span, std::vector<NodeHit>& hits) const {
 	const Spline* s = CurrentSplineData();
-	if (!s || !MayPassAPoint(*s, span)) return;
+	if (!s || !s->MayPassAPoint(span)) return;
 	std::vector<Crossing<NodeHit>> crossed;
 	network->ForEachNodePointOn(spline, [&](const NodeHit& joint) {
 		if (joint.pointIndex < 0 || joint.pointIndex >= static_cast<int>(s->points.size())) return;

@@ -107,12 +107,15 @@ private:
 	// The collider's shape, rebuilt if it went stale. Inline: steps and queries ask it of every
 	// collider they pass, and most have not moved.
 	const WorldShape& CurrentShape(size_t index) {
+		if (!ShapeHolds(index)) RebuildShape(index, colliders[index]->GetTransform().WorldVersion());
+		return shapes[index];
+	}
+	// Whether the collider's kept shape is what placing it now would give.
+	bool ShapeHolds(size_t index) const {
 		const Collider& collider = *colliders[index];
 		const ShapeKey& kept = shapeKeys[index];
-		const uint64_t version = collider.Object().GetTransform().WorldVersion();
-		if (!kept.built || kept.transform != version || !(kept.inputs == collider.Inputs()))
-			RebuildShape(index, version);
-		return shapes[index];
+		return kept.built && kept.transform == collider.GetTransform().WorldVersion() &&
+		       kept.inputs == collider.Inputs();
 	}
 	void RebuildShape(size_t index, uint64_t version);
 	int ResolveBody(const Collider& collider) const;

@@ -89,7 +89,8 @@ private:
 		Collider* a; // the trigger (the older one when both are)
 		Collider* b;
 		uint64_t keyA, keyB;
-		Vec3 normal; // contacts: from a towards b
+		Vec3 normal;                // contacts: from a towards b
+		int bodyA = -1, bodyB = -1; // each side's body at the step that met the pair (index into bodies)
 		bool operator<(const Pair& o) const { return keyA != o.keyA ? keyA < o.keyA : keyB < o.keyB; }
 	};
 	enum class EventKind { Enter, Stay, Exit };
@@ -129,6 +130,10 @@ private:
 	static void Diff(const std::vector<Pair>& before, const std::vector<Pair>& after,
 	                 std::vector<Event>& exits, std::vector<Event>* enters, std::vector<Event>* stays);
 	void DispatchTriggers(float step);
+	// The collider's attached body as the events of a pair find it. For a pair met at this step
+	// it is the body the step found while no body, collider or parent changed since and that body
+	// is still alive and enabled; otherwise the collider looks for it.
+	Rigidbody* ReceivingBody(Collider& collider, int stepBody, bool metThisStep) const;
 	void DispatchCollisions();
 	static void DropPairs(std::vector<Pair>& pairs, const Collider& collider);
 	Pair MakePair(int i, int j, bool triggerFirst, Vec3 normal) const;
@@ -161,6 +166,9 @@ private:
 	std::vector<int> bodyOf;
 	uint64_t bodiesFoundAt = 0; // SceneObject::HierarchyStamp then
 	bool bodiesKnown = false;
+	// Some object carried two bodies at once: which of them a collider's attached body is then
+	// depends on the object's component order, which the registry does not keep.
+	bool sharedBodyObjects = false;
 
 	// Per-step working state, indexed like `colliders`; kept to reuse its memory.
 	std::vector<int> nextInBody;  // next collider of the same body, -1 at the end

@@ -174,6 +174,7 @@ private:
 	std::vector<int> nextInBody;  // next collider of the same body, -1 at the end
 	std::vector<int> firstOfBody; // per body
 	std::vector<std::pair<int, int>> triggerCandidates, solidCandidates;
+	std::vector<Rigidbody*> jointBodies; // per joint, indexed like `joints`
 	BroadPhase broadPhase;
 	ConvexSolver solver;
 

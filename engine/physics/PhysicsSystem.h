@@ -116,7 +116,7 @@ private:
 		const Collider& collider = *colliders[index];
 		const ShapeKey& kept = shapeKeys[index];
 		return kept.built && kept.transform == collider.GetTransform().WorldVersion() &&
-		       kept.inputs == collider.Inputs();
+		       collider.InputsAre(kept.inputs);
 	}
 	void RebuildShape(size_t index, uint64_t version);
 	int ResolveBody(const Collider& collider) const;

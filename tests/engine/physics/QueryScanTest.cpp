@@ -143,10 +143,34 @@ protected:
 			case Relayer:
 				c.Object().SetLayer(Pick(4));
 				break;
-			case Resize:
-				if (auto* box = dynamic_cast<BoxCollider*>(&c)) box->size *= Uniform(0.3f, 3);
-				if (auto* sphere = dynamic_cast<SphereCollider*>(&c)) sphere->radius *= Uniform(0.3f, 3);
-				if (auto* capsule = dynamic_cast<CapsuleCollider*>(&c)) capsule->height *= Uniform(0.3f, 3);
+			case Resize: // one parameter of the collider's kind
+				if (auto* box = dynamic_cast<BoxCollider*>(&c)) {
+					if (Chance(0.5f))
+						box->size *= Uniform(0.3f, 3);
+					else
+						box->center += Point(1);
+				}
+				if (auto* sphere = dynamic_cast<SphereCollider*>(&c)) {
+					if (Chance(0.5f))
+						sphere->radius *= Uniform(0.3f, 3);
+					else
+						sphere->center += Point(1);
+				}
+				if (auto* capsule = dynamic_cast<CapsuleCollider*>(&c)) {
+					switch (Pick(4)) {
+					case 0:
+						capsule->center += Point(1);
+						break;
+					case 1:
+						capsule->radius *= Uniform(0.3f, 3);
+						break;
+					case 2:
+						capsule->height *= Uniform(0.3f, 3);
+						break;
+					default:
+						capsule->direction = (capsule->direction + 1) % 3;
+					}
+				}
 				break;
 			}
 		}

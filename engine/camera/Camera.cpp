@@ -48,13 +48,22 @@ float Camera::Aspect() const {
 
 glm::mat4 Camera::ViewMatrix() const {
 	const Transform& t = GetTransform();
-	glm::mat4 world = TRS(t.Position(), t.Rotation(), Vec3::One());
-	return glm::inverse(world);
+	const uint64_t version = t.WorldVersion();
+	if (!view.known || view.worldVersion != version)
+		view = {true, version, glm::inverse(TRS(t.Position(), t.Rotation(), Vec3::One()))};
+	return view.matrix;
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
-	// Left-handed: camera space looks down +z, as the world's forward does.
-	return glm::perspectiveLH_NO(fieldOfView * Deg2Rad, Aspect(), nearClip, farClip);
+	const float aspect = Aspect();
+	const Projection& p = projection;
+	if (!p.known || p.fieldOfView != fieldOfView || p.aspect != aspect || p.nearClip != nearClip ||
+	    p.farClip != farClip)
+		// Left-handed: camera space looks down +z, as the world's forward does.
+		projection = {true,    fieldOfView,
+		              aspect,  nearClip,
+		              farClip, glm::perspectiveLH_NO(fieldOfView * Deg2Rad, aspect, nearClip, farClip)};
+	return projection.matrix;
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {

@@ -3,6 +3,8 @@
 // +z. Screen points are pixels from the bottom-left of the runtime's screen; a screen point's z is
 // the distance along the camera's forward (negative behind it).
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -33,6 +35,22 @@ public:
 protected:
 	void OnEnable() override;
 	void OnDisable() override;
+
+private:
+	// The last matrices and what they were worked out from: every pointer, world-space hit test and
+	// guide arrow projects through them, while the camera moves at most once a frame.
+	struct View {
+		bool known = false;
+		uint64_t worldVersion = 0;
+		glm::mat4 matrix{1.0f};
+	};
+	struct Projection {
+		bool known = false;
+		float fieldOfView = 0, aspect = 0, nearClip = 0, farClip = 0;
+		glm::mat4 matrix{1.0f};
+	};
+	mutable View view;
+	mutable Projection projection;
 };
 
 } // namespace Engine

@@ -36,6 +36,28 @@ void Transform::WorldChanged() {
 		c->WorldChanged();
 }
 
+void Transform::LocalChanged() {
+	++localVersion;
+	NoteWatchedWrite();
+	WorldChanged();
+}
+
+uint32_t Transform::OpenWatch() {
+	if (closedWatches.empty()) {
+		watchCounts.push_back(0);
+		return static_cast<uint32_t>(watchCounts.size() - 1);
+	}
+	// A reopened count goes on from where it stood, so a transform still set to it from before
+	// can only make the new reader look again, never miss a write.
+	const uint32_t watch = closedWatches.back();
+	closedWatches.pop_back();
+	return watch;
+}
+
+void Transform::CloseWatch(uint32_t watch) {
+	if (watch != 0) closedWatches.push_back(watch);
+}
+
 uint64_t Transform::WorldVersion() const {
 	// Reading the count counts as a read, so the next write moves it on; the ancestors join in to
 	// keep a stale transform's subtree stale.
@@ -74,11 +96,11 @@ Vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vec3 world) {
-	if (Store(localPosition, parent ? parent->InverseTransformPoint(world) : world)) WorldChanged();
+	if (Store(localPosition, parent ? parent->InverseTransformPoint(world) : world)) LocalChanged();
 }
 
 void Transform::SetLocalPosition(Vec3 local) {
-	if (Store(localPosition, local)) WorldChanged();
+	if (Store(localPosition, local)) LocalChanged();
 }
 
 Quat Transform::Rotation() const {
@@ -91,19 +113,19 @@ Quat Transform::Rotation() const {
 
 void Transform::SetRotation(Quat world) {
 	if (Store(localRotation, Normalize(parent ? parent->Rotation().Inverse() * world : world)))
-		WorldChanged();
+		LocalChanged();
 }
 
 void Transform::SetLocalRotation(Quat local) {
-	if (Store(localRotation, Normalize(local))) WorldChanged();
+	if (Store(localRotation, Normalize(local))) LocalChanged();
 }
 
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
-	if (Store(localRotation, Quat::Euler(degrees))) WorldChanged();
+	if (Store(localRotation, Quat::Euler(degrees))) LocalChanged();
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
-	if (Store(localScale, scale)) WorldChanged();
+	if (Store(localScale, scale)) LocalChanged();
 }
 
 void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
@@ -175,7 +197,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 		Vec3 parentScale = newParent ? newParent->LossyScale() : Vec3::One();
 		auto div = [](float a, float b) { return std::fabs(b) > 1e-8f ? a / b : a; };
 		localScale = {div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)};
-		WorldChanged();
+		LocalChanged();
 	}
 	if (oldParent) oldParent->NotifyChildrenChanged();
 	if (newParent) newParent->NotifyChildrenChanged();

@@ -74,6 +74,18 @@ public:
 	// write to this transform or an ancestor, or a new parent. Equal counts mean the world matrix,
 	// position, rotation and scale read the same as then, so a cache built from them still holds.
 	uint64_t WorldVersion() const;
+	// A count that moves on whenever the local position, rotation or scale changes, so a reader that
+	// kept it knows the local pose is as it was without comparing it.
+	uint32_t LocalVersion() const { return localVersion; }
+	// A numbered count that moves on at every change of the local pose of each transform set to it,
+	// and at whatever their components report (NoteWatchedWrite), so a reader of many transforms
+	// (the UI layout reads each canvas's tree) may pass over them all while the count stands.
+	// Watch 0 is none: it counts, unread.
+	static uint32_t OpenWatch();
+	static void CloseWatch(uint32_t watch);
+	static uint64_t WatchCount(uint32_t watch) { return watchCounts[watch]; }
+	void SetWatch(uint32_t value) { watch = value; }
+	void NoteWatchedWrite() const { ++watchCounts[watch]; }
 
 private:
 	friend class SceneObject;
@@ -82,6 +94,8 @@ private:
 	void NotifyChildrenChanged();
 	// Marks the world values of this transform and its subtree stale after a write.
 	void WorldChanged();
+	// After a write that changed the local pose: moves LocalVersion on, then WorldChanged.
+	void LocalChanged();
 	const glm::mat4& WorldMatrix() const;
 
 	// Which cached world values need recomputing. A fully stale transform has a fully stale
@@ -106,6 +120,10 @@ private:
 	mutable Quat worldRotation;
 	mutable Vec3 worldPosition, lossyScale;
 	mutable uint64_t worldVersion = 0;
+	uint32_t localVersion = 0;
+	uint32_t watch = 0;
+	static inline std::vector<uint64_t> watchCounts = std::vector<uint64_t>(1);
+	static inline std::vector<uint32_t> closedWatches;
 	mutable uint8_t stale = StaleAll;
 };
 

@@ -264,7 +264,7 @@ void GraphRunner::Finish(ListRun& list, bool success) {
 
 // --- settling ---------------------------------------------------------------------------------
 
-void GraphRunner::Settle() {
+void GraphRunner::SettleQueued() {
 	if (settling) return;
 	settling = true;
 	++busy;
@@ -350,7 +350,8 @@ void GraphRunner::TickGraph(GraphRun& g, float dt) {
 		}
 		if (fire) return ChangeState(g, t.data->target);
 	}
-	for (size_t i = 0; i < s.reactions.size(); ++i) {
+	// Reactions only answer events, and most ticks see none.
+	for (size_t i = 0; !seen.empty() && i < s.reactions.size(); ++i) {
 		const ReactionData& r = s.data->reactions[i];
 		const GraphEvent* e = FindEvent(r.eventName);
 		if (!e) continue;

@@ -107,7 +107,11 @@ private:
 	void StopList(ListRun& list);
 	void Finish(ListRun& list, bool success);
 
-	void Settle();
+	// Called after every callback, so the usual case (nothing queued, nothing ended) stays inline.
+	void Settle() {
+		if (dirty || !deferred.empty()) SettleQueued();
+	}
+	void SettleQueued();
 	void AdvanceGraph(GraphRun& g);
 	void AdvanceList(ListRun& list);
 

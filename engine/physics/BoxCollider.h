@@ -7,6 +7,8 @@ namespace Engine {
 
 class BoxCollider : public Collider {
 public:
+	BoxCollider() { ComparesInPlace(center, size, sizeof center + sizeof size); }
+
 	Vec3 center;             // local metres
 	Vec3 size = Vec3::One(); // local metres; negative axes count as positive
 

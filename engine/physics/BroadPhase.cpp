@@ -5,14 +5,17 @@
 
 namespace Engine {
 
-void BroadPhase::TakeEdges(const std::vector<WorldShape>& shapes) {
+int BroadPhase::TakeEdges(const std::vector<WorldShape>& shapes, const std::vector<int>& bodyOf) {
 	starts.resize(shapes.size());
 	ends.resize(shapes.size());
+	int bodies = 0;
 	for (size_t i = 0; i < shapes.size(); ++i) {
 		const Bounds& b = shapes[i].bounds;
 		starts[i] = b.center.x - b.extents.x;
 		ends[i] = b.center.x + b.extents.x;
+		if (bodyOf[i] >= 0 && !shapes[i].degenerate) ++bodies;
 	}
+	return bodies;
 }
 
 void BroadPhase::Sort() {

@@ -22,25 +22,32 @@ public:
 	template <class F>
 	void Sweep(const std::vector<WorldShape>& shapes, const std::vector<int>& bodyOf, float margin,
 	           F&& found) {
-		TakeEdges(shapes);
+		int bodiesLeft = TakeEdges(shapes, bodyOf);
 		Sort();
 		activeBodies.clear();
 		activeStatics.clear();
 		Active bodies{activeBodies}, statics{activeStatics};
 		for (int i : order) {
+			// Past the last body nothing reads the open statics again, and once no body is open
+			// either, no later box can meet one.
+			if (bodiesLeft == 0 && activeBodies.empty()) break;
 			const auto ui = static_cast<size_t>(i);
 			const WorldShape& s = shapes[ui];
 			if (s.degenerate) continue;
 			const float minX = starts[ui] - margin;
 			Prune(bodies, minX);
-			Prune(statics, minX);
+			if (bodiesLeft > 0) Prune(statics, minX);
 			const bool body = bodyOf[ui] >= 0;
 			for (int j : activeBodies)
 				if (OverlapYZ(s, shapes[static_cast<size_t>(j)], margin)) found(j, i);
-			if (body)
+			if (body) {
 				for (int j : activeStatics)
 					if (OverlapYZ(s, shapes[static_cast<size_t>(j)], margin)) found(j, i);
-			Join(body ? bodies : statics, i, ends[ui]);
+				--bodiesLeft;
+				Join(bodies, i, ends[ui]);
+			} else if (bodiesLeft > 0) {
+				Join(statics, i, ends[ui]);
+			}
 		}
 	}
 
@@ -52,8 +59,9 @@ private:
 		float lowestMaxX = std::numeric_limits<float>::infinity();
 	};
 
-	// Each box's left and right edge along x, indexed like the shapes, read by the sort and prunes.
-	void TakeEdges(const std::vector<WorldShape>& shapes);
+	// Each box's left and right edge along x, indexed like the shapes, read by the sort and prunes;
+	// gives how many of the boxes that are not degenerate belong to a body.
+	int TakeEdges(const std::vector<WorldShape>& shapes, const std::vector<int>& bodyOf);
 	void Sort();
 	static void Join(Active& active, int index, float maxX) {
 		active.list.push_back(index);

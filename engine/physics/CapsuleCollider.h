@@ -8,6 +8,10 @@ namespace Engine {
 
 class CapsuleCollider : public Collider {
 public:
+	CapsuleCollider() {
+		ComparesInPlace(center, direction, sizeof center + sizeof radius + sizeof height + sizeof direction);
+	}
+
 	Vec3 center;         // local metres
 	float radius = 0.5f; // local metres, >= 0
 	float height = 2.0f; // local metres, end to end; less than 2 × radius gives a sphere

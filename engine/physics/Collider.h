@@ -53,6 +53,19 @@ protected:
 		}
 	};
 	virtual ShapeInputs Inputs() const = 0;
+	// For a kind whose Inputs are its fields `first` to `last` as they lie, back to back: physics
+	// then compares them in place, without the call. Ignored unless they fill whole words and
+	// `packedBytes`, the sum of their sizes, says there is no gap between them.
+	template <class First, class Last>
+	void ComparesInPlace(const First& first, const Last& last, size_t packedBytes) {
+		const auto* from = reinterpret_cast<const unsigned char*>(&first);
+		const auto bytes =
+		    static_cast<size_t>(reinterpret_cast<const unsigned char*>(&last) + sizeof(Last) - from);
+		if (bytes != packedBytes || bytes % sizeof(uint64_t) != 0 || bytes > sizeof(ShapeInputs::values))
+			return;
+		fieldsAt = from;
+		fieldWords = static_cast<uint8_t>(bytes / sizeof(uint64_t));
+	}
 
 	void OnEnable() override;
 	void OnDisable() override;
@@ -62,7 +75,21 @@ protected:
 
 private:
 	friend class PhysicsSystem;
-	bool registered = false; // in the physics system's registry
+	// Whether Inputs() would give `kept`. Inline: physics asks it of every collider each step and
+	// query, and most kinds answer without a call.
+	bool InputsAre(const ShapeInputs& kept) const {
+		if (fieldWords == 0) return kept == Inputs();
+		for (size_t w = 0; w < fieldWords; ++w) {
+			uint64_t word;
+			std::memcpy(&word, fieldsAt + w * sizeof(word), sizeof(word));
+			if (word != kept.values[w]) return false;
+		}
+		return true; // the rest of `kept` is the zeros Inputs leaves there
+	}
+
+	bool registered = false;                 // in the physics system's registry
+	const unsigned char* fieldsAt = nullptr; // see ComparesInPlace
+	uint8_t fieldWords = 0;
 };
 
 } // namespace Engine

@@ -70,9 +70,14 @@ void PhysicsSystem::RemoveJoint(Joint& joint) {
 void PhysicsSystem::SolveJoints(float step) {
 	if (joints.empty() || step <= 0) return;
 	std::unordered_map<Rigidbody*, Motion> motions;
+	// Each joint's own body, found once: the passes only move and turn transforms.
+	jointBodies.clear();
+	for (Joint* joint : joints)
+		jointBodies.push_back(joint->Body());
 	for (int pass = 0; pass < JointIterations; ++pass) {
-		for (Joint* joint : joints) {
-			Rigidbody* own = joint->Body();
+		for (size_t k = 0; k < joints.size(); ++k) {
+			Joint* joint = joints[k];
+			Rigidbody* own = jointBodies[k];
 			if (!own) continue;
 			Rigidbody* other = joint->connectedBody.Get();
 			if (!joint->connectedBody.IsNull() && !other) continue; // the connected body is gone

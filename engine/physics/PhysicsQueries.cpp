@@ -53,15 +53,19 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(Vec3 origin, Vec3 direction, fl
 	direction /= length;
 	const RayReach segment(origin, direction, maxDistance);
 	std::optional<RaycastHit> best;
+	const auto passed = [past](const Collider& c) { return past && c.GetTransform().IsChildOf(*past); };
 	for (size_t i = 0; i < colliders.size(); ++i) {
 		Collider* c = colliders[i];
-		const float reach = best ? best->distance : maxDistance;
 		if (!Counts(*c, layerMask, triggers)) continue;
-		const WorldShape& shape = CurrentShape(i);
+		// A caster's own shapes moved with it since they were last placed: they are passed over
+		// without placing them again.
+		const bool holds = ShapeHolds(i);
+		if (!holds && passed(*c)) continue;
+		const WorldShape& shape = holds ? shapes[i] : CurrentShape(i);
+		const float reach = best ? best->distance : maxDistance;
 		if (shape.degenerate || !segment.MayTouch(shape.bounds) ||
-		    !RayBounds(shape.bounds, origin, direction, reach))
+		    !RayBounds(shape.bounds, origin, direction, reach) || passed(*c))
 			continue;
-		if (past && c->GetTransform().IsChildOf(*past)) continue;
 		auto hit = RayShape(shape, origin, direction, reach);
 		if (hit && (!best || hit->distance < best->distance))
 			best = RaycastHit{origin + direction * hit->distance, hit->normal, hit->distance, c};

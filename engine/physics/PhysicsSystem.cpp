@@ -57,9 +57,8 @@ void CallComponents(SceneObject& object, const Collider& self, const Collider& o
 }
 
 // The collider's own object, then its body's object when that is another one.
-template <class F> void CallReceivers(Collider& self, Collider& other, F&& call) {
+template <class F> void CallReceivers(Collider& self, Rigidbody* body, Collider& other, F&& call) {
 	SceneObject& own = self.Object();
-	Rigidbody* body = self.AttachedRigidbody();
 	SceneObject* bodyObject = body && &body->Object() != &own ? &body->Object() : nullptr;
 	CallComponents(own, self, other, call);
 	if (bodyObject) CallComponents(*bodyObject, self, other, call);
@@ -112,7 +111,7 @@ void PhysicsSystem::AddBody(Rigidbody& body) {
 	body.registered = true;
 	overlapsKept = bodiesKnown = false;
 	InsertSorted(bodies, &body);
-	bodyByTransform.emplace(&body.GetTransform(), &body);
+	if (!bodyByTransform.emplace(&body.GetTransform(), &body).second) sharedBodyObjects = true;
 }
 
 void PhysicsSystem::RemoveBody(Rigidbody& body) {
@@ -347,7 +346,9 @@ PhysicsSystem::Pair PhysicsSystem::MakePair(int i, int j, bool triggerFirst, Vec
 		std::swap(a, b);
 		normal = -normal;
 	}
-	return {a, b, a->CreationId(), b->CreationId(), normal};
+	int bodyA = bodyOf[static_cast<size_t>(i)], bodyB = bodyOf[static_cast<size_t>(j)];
+	if (swap) std::swap(bodyA, bodyB);
+	return {a, b, a->CreationId(), b->CreationId(), normal, bodyA, bodyB};
 }
 
 void PhysicsSystem::Diff(const std::vector<Pair>& before, const std::vector<Pair>& after,
@@ -374,23 +375,35 @@ void PhysicsSystem::DispatchTriggers(float step) {
 		for (const Event& e : *list) {
 			Collider& a = *e.pair.a;
 			Collider& b = *e.pair.b;
-			for (auto [self, other] : {std::pair{&a, &b}, std::pair{&b, &a}})
-				CallReceivers(*self, *other, [&, other = other](Component& c) {
-					switch (e.kind) {
-					case EventKind::Enter:
-						ComponentHooks::TriggerEnter(c, *other);
-						break;
-					case EventKind::Stay:
-						ComponentHooks::TriggerStay(c, *other, step);
-						break;
-					case EventKind::Exit:
-						ComponentHooks::TriggerExit(c, *other);
-						break;
-					}
-				});
+			const bool metThisStep = e.kind != EventKind::Exit;
+			for (auto [self, other, stepBody] :
+			     {std::tuple{&a, &b, e.pair.bodyA}, std::tuple{&b, &a, e.pair.bodyB}})
+				CallReceivers(*self, ReceivingBody(*self, stepBody, metThisStep), *other,
+				              [&, other = other](Component& c) {
+					              switch (e.kind) {
+					              case EventKind::Enter:
+						              ComponentHooks::TriggerEnter(c, *other);
+						              break;
+					              case EventKind::Stay:
+						              ComponentHooks::TriggerStay(c, *other, step);
+						              break;
+					              case EventKind::Exit:
+						              ComponentHooks::TriggerExit(c, *other);
+						              break;
+					              }
+				              });
 		}
 		list->clear();
 	}
+}
+
+Rigidbody* PhysicsSystem::ReceivingBody(Collider& collider, int stepBody, bool metThisStep) const {
+	if (metThisStep && bodiesKnown && !sharedBodyObjects && bodiesFoundAt == SceneObject::HierarchyStamp()) {
+		if (stepBody < 0) return nullptr;
+		Rigidbody* body = bodies[static_cast<size_t>(stepBody)];
+		if (body->IsAlive() && body->Enabled()) return body;
+	}
+	return collider.AttachedRigidbody();
 }
 
 void PhysicsSystem::DispatchCollisions() {
@@ -406,7 +419,7 @@ void PhysicsSystem::DispatchCollisions() {
 				collision.relativeVelocity =
 				    (selfBody ? selfBody->velocity : Vec3::Zero()) -
 				    (collision.rigidbody ? collision.rigidbody->velocity : Vec3::Zero());
-				CallReceivers(*self, *other, [&](Component& c) {
+				CallReceivers(*self, selfBody, *other, [&](Component& c) {
 					if (e.kind == EventKind::Exit)
 						ComponentHooks::CollisionExit(c, collision);
 					else

@@ -89,7 +89,8 @@ private:
 		Collider* a; // the trigger (the older one when both are)
 		Collider* b;
 		uint64_t keyA, keyB;
-		Vec3 normal; // contacts: from a towards b
+		Vec3 normal;                // contacts: from a towards b
+		int bodyA = -1, bodyB = -1; // each side's body at the step that met the pair (index into bodies)
 		bool operator<(const Pair& o) const { return keyA != o.keyA ? keyA < o.keyA : keyB < o.keyB; }
 	};
 	enum class EventKind { Enter, Stay, Exit };
@@ -107,12 +108,15 @@ private:
 	// The collider's shape, rebuilt if it went stale. Inline: steps and queries ask it of every
 	// collider they pass, and most have not moved.
 	const WorldShape& CurrentShape(size_t index) {
+		if (!ShapeHolds(index)) RebuildShape(index, colliders[index]->GetTransform().WorldVersion());
+		return shapes[index];
+	}
+	// Whether the collider's kept shape is what placing it now would give.
+	bool ShapeHolds(size_t index) const {
 		const Collider& collider = *colliders[index];
 		const ShapeKey& kept = shapeKeys[index];
-		const uint64_t version = collider.Object().GetTransform().WorldVersion();
-		if (!kept.built || kept.transform != version || !(kept.inputs == collider.Inputs()))
-			RebuildShape(index, version);
-		return shapes[index];
+		return kept.built && kept.transform == collider.GetTransform().WorldVersion() &&
+		       collider.InputsAre(kept.inputs);
 	}
 	void RebuildShape(size_t index, uint64_t version);
 	int ResolveBody(const Collider& collider) const;
@@ -126,6 +130,10 @@ private:
 	static void Diff(const std::vector<Pair>& before, const std::vector<Pair>& after,
 	                 std::vector<Event>& exits, std::vector<Event>* enters, std::vector<Event>* stays);
 	void DispatchTriggers(float step);
+	// The collider's attached body as the events of a pair find it. For a pair met at this step
+	// it is the body the step found while no body, collider or parent changed since and that body
+	// is still alive and enabled; otherwise the collider looks for it.
+	Rigidbody* ReceivingBody(Collider& collider, int stepBody, bool metThisStep) const;
 	void DispatchCollisions();
 	static void DropPairs(std::vector<Pair>& pairs, const Collider& collider);
 	Pair MakePair(int i, int j, bool triggerFirst, Vec3 normal) const;
@@ -158,11 +166,15 @@ private:
 	std::vector<int> bodyOf;
 	uint64_t bodiesFoundAt = 0; // SceneObject::HierarchyStamp then
 	bool bodiesKnown = false;
+	// Some object carried two bodies at once: which of them a collider's attached body is then
+	// depends on the object's component order, which the registry does not keep.
+	bool sharedBodyObjects = false;
 
 	// Per-step working state, indexed like `colliders`; kept to reuse its memory.
 	std::vector<int> nextInBody;  // next collider of the same body, -1 at the end
 	std::vector<int> firstOfBody; // per body
 	std::vector<std::pair<int, int>> triggerCandidates, solidCandidates;
+	std::vector<Rigidbody*> jointBodies; // per joint, indexed like `joints`
 	BroadPhase broadPhase;
 	ConvexSolver solver;
 

@@ -7,6 +7,8 @@ namespace Engine {
 
 class SphereCollider : public Collider {
 public:
+	SphereCollider() { ComparesInPlace(center, radius, sizeof center + sizeof radius); }
+
 	Vec3 center;         // local metres
 	float radius = 0.5f; // local metres, >= 0
 

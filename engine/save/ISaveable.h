@@ -25,7 +25,9 @@ public:
 	// A number standing for everything the record is written from, for a saveable that can tell it
 	// cheaply (a flag and a price, a count): while it stays the same the end-of-frame pass keeps the
 	// text it was last given instead of asking for the record again, so two equal numbers must
-	// always mean the same text. Nothing (the default) asks every time.
+	// always mean the same text. Nothing (the default) asks every time. Asked at every frame end,
+	// before OnSaveCondition (which is then asked only when the number moved), so it must change
+	// nothing either.
 	virtual std::optional<uint64_t> RecordInputs() { return std::nullopt; }
 	// The record kept last time, once, after the scene is built and before any Awake; never
 	// called when there is no record.

@@ -137,41 +137,73 @@ void SaveSystem::Shutdown() {
 
 void SaveSystem::FrameEnd() {
 	Runtime& rt = Runtime::Current();
-	Save(rt.ActiveScene());
-	Save(rt.KeptScene());
+	SaveScenes(rt.ActiveScene(), &rt.KeptScene());
+}
+
+void SaveSystem::Save(Scene& scene) {
+	SaveScenes(scene, nullptr);
 }
 
 // Only records whose text changed are written, so a frame that changed nothing costs no write and
-// the end-of-frame pass can run every frame. Keys are worked out again only when something could
-// have moved them, and with them which ones two saveables share; only those pay for the check.
-void SaveSystem::Save(Scene& scene) {
-	// The store's system is looked up once: this pass runs twice a frame.
+// the end-of-frame pass can run every frame. One walk of the saveables sorts out both scenes a frame
+// saves; keys are worked out again only when something could have moved them, and with them which
+// ones two saveables share; only those pay for the check. The second scene is saved after the
+// first one's write, as if saved on its own.
+void SaveSystem::SaveScenes(Scene& first, Scene* second) {
+	// The store's system is looked up once: this pass runs every frame.
 	if (!prefs) prefs = &Runtime::Current().Get<PrefsSystem>();
-	RecordStore& records = prefs->Records();
-	bool keysMoved = false;
+	bool firstKeysMoved = false, secondKeysMoved = false;
 	inScene.clear();
+	inSecond.clear();
 	for (Known& k : known) {
-		if (&k.component->GetObject().GetScene() != &scene) continue;
-		if (KeyMoved(k, scene)) {
-			keysMoved = true;
-			WorkOutKey(k, scene);
+		const Scene* scene = &k.component->GetObject().GetScene();
+		if (scene == &first) {
+			if (KeyMoved(k, first)) {
+				firstKeysMoved = true;
+				WorkOutKey(k, first);
+			}
+			inScene.push_back(&k);
+		} else if (scene == second) {
+			if (KeyMoved(k, *second)) {
+				secondKeysMoved = true;
+				WorkOutKey(k, *second);
+			}
+			inSecond.push_back(&k);
 		}
-		inScene.push_back(&k);
 	}
-	if (keysMoved) MarkSharedKeys(scene);
+	if (firstKeysMoved) MarkSharedKeys(first);
+	if (secondKeysMoved) MarkSharedKeys(*second);
+	WriteChanged(inScene);
+	WriteChanged(inSecond);
+}
+
+void SaveSystem::WriteChanged(const std::vector<Known*>& saveables) {
+	RecordStore& records = prefs->Records();
 	RecordStore::Batch batch;
 	std::set<std::string_view> seen;
 	// The saveables only answer here (they change nothing), so `known` holds still under this loop.
-	for (Known* each : inScene) {
+	for (Known* each : saveables) {
 		Known& k = *each;
 		const std::string& key = k.key;
-		if (key.empty() || !k.saveable->OnSaveCondition()) continue; // made at run time
-		// Once per key: the pass runs every frame.
-		if (k.sharesKey && !seen.insert(key).second && sharedKeysReported.insert(key).second)
-			Log::Warning(
-			    fmt::format("SaveSystem: two saveables share the record key {}; the later wins", key));
+		if (key.empty()) continue; // made at run time
+		std::optional<uint64_t> inputs;
+		if (!k.sharesKey) {
+			// The usual frame: what the record is made from did not change, and the store was seen
+			// holding its text with no write or deletion since. It stands whatever the save
+			// condition says, so the condition is only asked when something may be written.
+			inputs = k.saveable->RecordInputs();
+			if (inputs && inputs == k.inputs && k.matchedAt == records.Changes()) continue;
+			if (!k.saveable->OnSaveCondition()) continue;
+		} else {
+			if (!k.saveable->OnSaveCondition()) continue;
+			// Once per key: the pass runs every frame.
+			if (!seen.insert(key).second && sharedKeysReported.insert(key).second)
+				Log::Warning(
+				    fmt::format("SaveSystem: two saveables share the record key {}; the later wins", key));
+			inputs = k.saveable->RecordInputs();
+		}
 		// A kept text the store was seen holding, with no write or deletion since, needs no compare.
-		if (!Refresh(k) && !k.sharesKey && k.matchedAt == records.Changes()) continue;
+		if (!Refresh(k, inputs) && !k.sharesKey && k.matchedAt == records.Changes()) continue;
 		const std::string* stored = StoredText(k, records);
 		if (!stored || *stored != k.text) {
 			batch.insert_or_assign(key, k.text);
@@ -184,8 +216,7 @@ void SaveSystem::Save(Scene& scene) {
 }
 
 // Asked again only when the saveable cannot say what its record is made from, or that changed.
-inline bool SaveSystem::Refresh(Known& k) {
-	std::optional<uint64_t> inputs = k.saveable->RecordInputs();
+inline bool SaveSystem::Refresh(Known& k, std::optional<uint64_t> inputs) {
 	if (inputs && inputs == k.inputs) return false;
 	k.saveable->WriteRecord(k.text);
 	k.inputs = inputs;

@@ -8,9 +8,10 @@
 // goes, the game pauses or quits, or code calls SaveAll. A saveable needs nothing more than a true
 // OnSave; the cost of a frame that changed nothing is one record per saveable, written into a
 // string kept for it (ISaveable::WriteRecord), or none where the saveable tells what its record is
-// made from (ISaveable::RecordInputs) and that did not change, and one compare: the system keeps its own list
-// of saveables as components are added and destroyed, and each one's record key until something could change
-// it, so the end-of-frame pass never walks the scene.
+// made from (ISaveable::RecordInputs) and that did not change, and one compare (its save condition is
+// then not asked either): the system keeps its own list of saveables as components are added and
+// destroyed, and each one's record key until something could change it, so the end-of-frame pass
+// never walks the scene. One walk of that list serves the active scene and the kept objects.
 //
 // Ids. An object's id is its SaveId() when set, else the scene name and the path of names from
 // its root, with "[k]" after a name that k earlier scene siblings share ("Level1/Site/Area_Bath[2]").
@@ -91,10 +92,13 @@ private:
 	};
 
 	void Save(Scene& scene);
+	void SaveScenes(Scene& first, Scene* second); // second: null, or saved after the first
+	void WriteChanged(const std::vector<Known*>& saveables);
 	void Track(Component& component, ISaveable& saveable);
 	bool KeyMoved(const Known& known, const Scene& scene) const; // since the key was worked out
 	void WorkOutKey(Known& known, const Scene& scene);
-	bool Refresh(Known& known); // true when the saveable was asked for its text
+	// Asks for the text unless `inputs` (its RecordInputs now) match the kept text's; true when asked.
+	bool Refresh(Known& known, std::optional<uint64_t> inputs);
 	void MarkSharedKeys(const Scene& scene);
 	const std::string* StoredText(Known& known, const RecordStore& records);
 	void Load(Scene& scene);
@@ -107,7 +111,8 @@ private:
 	std::unordered_map<uint64_t, std::string> paths; // creation id → path in its scene, fixed at build
 	std::set<std::string, std::less<>> sharedKeysReported;
 	std::vector<Known> known;    // in add order
-	std::vector<Known*> inScene; // those of the scene a pass saves; kept for its storage
+	std::vector<Known*> inScene;  // those of the scene a pass saves first; kept for its storage
+	std::vector<Known*> inSecond; // and of the one it saves after it
 	std::unordered_map<const Component*, size_t> knownIndex;
 	// Moves on whenever a key may have changed (a saveable destroyed shifts its "#n" siblings).
 	uint64_t keyStamp = 1;

@@ -104,6 +104,35 @@ double Spline::GetPointPercent(int index) const {
 	return distances[static_cast<size_t>(index) * SamplesPerSegment] / length;
 }
 
+// The points' percents never fall along the spline, so the first one past the start of a forward
+// move (at or past the end of a backward one) is found by halving; the move passes a point only if
+// that one lies within it. Only for points whose percents all lie below 1, none folded onto the seam.
+bool Spline::MayPassAPoint(const SplineSpan& span) const {
+	const int count = static_cast<int>(segments.size()) + (builtClosed ? 0 : 1);
+	if (segments.empty() || span.laps != 0 || span.closed != builtClosed ||
+	    static_cast<int>(points.size()) != count)
+		return true;
+	if (span.from == span.to) return false;
+	// GetPointPercent without its range check: every index below is a built point.
+	const auto percentOf = [this](int index) {
+		return distances[static_cast<size_t>(index) * SamplesPerSegment] / length;
+	};
+	if (builtClosed && percentOf(count - 1) >= 1.0) return true;
+	const bool forward = span.dir == Direction::Forward;
+	int low = 0, high = count;
+	while (low < high) {
+		const int mid = (low + high) / 2;
+		const double p = percentOf(mid);
+		if (forward ? p > span.from : p >= span.to)
+			high = mid;
+		else
+			low = mid + 1;
+	}
+	if (low == count) return false;
+	const double p = percentOf(low);
+	return forward ? p <= span.to : p < span.from;
+}
+
 double Spline::NormalizePercent(double percent) const {
 	if (std::isnan(percent)) return 0.0;
 	if (!builtClosed) return std::clamp(percent, 0.0, 1.0);

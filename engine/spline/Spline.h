@@ -54,6 +54,11 @@ public:
 	double Travel(double from, float distance, Direction dir, float* moved = nullptr) const;
 	// The same move with everything a follower needs to check what it passed.
 	SplineSpan TravelSpan(double from, float distance, Direction dir) const;
+	// False when `span`, a move along this spline, passes none of its control points by the bounds
+	// of SplineSpan::Crossings; true when it passes one, and whenever it cannot tell cheaply (a move
+	// over a closed seam, points edited since the last Rebuild). Node joints sit on control points,
+	// so a follower skips looking for them on most moves.
+	bool MayPassAPoint(const SplineSpan& span) const;
 
 private:
 	// One segment in power form: a + b·t + c·t² + d·t³ for t in [0, 1].

@@ -91,7 +91,7 @@ void SplineFollower::SetPercent(double percent, bool fireEvents) {
 	SplineSystem& system = SplineSystem::Current();
 	SplineTravel* t = Travel(system);
 	if (!t) return;
-	Sync(system);
+	Sync(*t);
 	t->SetPercent(percent, fireEvents);
 	WritePose(system);
 }
@@ -100,7 +100,7 @@ void SplineFollower::Rebuild() {
 	SplineSystem& system = SplineSystem::Current();
 	SplineTravel* t = Travel(system);
 	if (!t) return;
-	Sync(system);
+	Sync(*t);
 	t->Rebuild();
 	WritePose(system);
 }
@@ -110,7 +110,7 @@ void SplineFollower::Update(float deltaTime) {
 	SplineSystem& system = madeIn ? *madeIn : SplineSystem::Current();
 	SplineTravel* t = Travel(system);
 	if (!t) return;
-	Sync(system);
+	Sync(*t);
 	if (!t->follow) return;
 	t->Advance(deltaTime);
 	WritePose(system);
@@ -121,17 +121,15 @@ void SplineFollower::Update(float deltaTime) {
 // assigns `spline` still carries the remainder. A dead road stops the follower but keeps the travel on
 // it: the curve stays in the network until the end of the frame, so a road destroyed by its own trigger
 // still shows the car where that last move put it.
-void SplineFollower::Sync(SplineSystem& system) {
-	SplineTravel* t = Travel(system);
-	if (!t) return;
+void SplineFollower::Sync(SplineTravel& t) {
 	const SplineComputer* road = spline.Get();
-	t->direction = direction;
-	t->follow = follow && road;
-	if (road && t->CurrentSpline() != road->Id()) t->SetSpline(road->Id());
+	t.direction = direction;
+	t.follow = follow && road;
+	if (road && t.CurrentSpline() != road->Id()) t.SetSpline(road->Id());
 }
 
 void SplineFollower::AfterCallback() {
-	Sync(SplineSystem::Current());
+	if (SplineTravel* t = Travel()) Sync(*t);
 }
 
 void SplineFollower::WritePose(SplineSystem& system) {

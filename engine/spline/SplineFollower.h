@@ -67,7 +67,7 @@ private:
 	SplineTravel* Travel() { return Travel(SplineSystem::Current()); }
 	SplineTravel* Travel(SplineSystem& system);
 	const SplineTravel* Travel() const;
-	void Sync(SplineSystem& system); // pushes spline, direction and follow into the travel
+	void Sync(SplineTravel& travel); // pushes spline, direction and follow into the travel
 	void AfterCallback(); // a listener may have changed the fields: push them before the travel goes on
 	void WritePose(SplineSystem& system);
 	void OnTravelNode(const std::vector<NodeHit>& hits);

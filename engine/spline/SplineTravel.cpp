@@ -124,7 +124,7 @@ bool SplineTravel::FireTriggers(const SplineSpan& span) {
 
 void SplineTravel::AppendNodeHits(const SplineSpan& span, std::vector<NodeHit>& hits) const {
 	const Spline* s = CurrentSplineData();
-	if (!s) return;
+	if (!s || !s->MayPassAPoint(span)) return;
 	std::vector<Crossing<NodeHit>> crossed;
 	network->ForEachNodePointOn(spline, [&](const NodeHit& joint) {
 		if (joint.pointIndex < 0 || joint.pointIndex >= static_cast<int>(s->points.size())) return;

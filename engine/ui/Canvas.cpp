@@ -28,9 +28,11 @@ void Canvas::OnTransformChildrenChanged() {
 }
 
 float Canvas::ScaleFactor() const {
-	if (!IsOverlay()) return 1.0f;
-	const auto* scaler = GetComponent<CanvasScaler>();
-	if (!scaler || !scaler->Enabled()) return 1.0f;
+	return IsOverlay() ? ScaleFactorWith(GetComponent<CanvasScaler>()) : 1.0f;
+}
+
+float Canvas::ScaleFactorWith(const CanvasScaler* scaler) const {
+	if (!IsOverlay() || !scaler || !scaler->Enabled()) return 1.0f;
 	const Runtime& rt = Runtime::Current();
 	return scaler->ScaleFactorFor(
 	    {static_cast<float>(rt.ScreenWidth()), static_cast<float>(rt.ScreenHeight())});
@@ -43,7 +45,7 @@ Vec2 Canvas::Size() const {
 		       ScaleFactor();
 	}
 	const auto* rect = GetComponent<RectTransform>();
-	return rect ? rect->sizeDelta : Vec2{};
+	return rect ? rect->SizeDelta() : Vec2{};
 }
 
 bool Canvas::IsRootCanvas() const {

@@ -15,6 +15,8 @@
 
 namespace Engine::Ui {
 
+class CanvasScaler;
+
 // Numbers as scene data stores them.
 enum class RenderMode { ScreenSpaceOverlay = 0, WorldSpace = 2 };
 
@@ -26,6 +28,9 @@ public:
 	// Pixels per canvas unit on an overlay canvas: from a CanvasScaler on this object, else 1.
 	// World-space canvases report 1 (their scale is their transform's).
 	float ScaleFactor() const;
+	// The same, given the object's CanvasScaler (null when it has none), as a caller that keeps it
+	// found it.
+	float ScaleFactorWith(const CanvasScaler* scaler) const;
 	// Canvas units: the screen divided by the scale factor on overlay canvases, the RectTransform's
 	// sizeDelta on world-space ones.
 	Vec2 Size() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/RectTransform.h"
 
@@ -13,6 +14,23 @@ void LayoutPlan::Make(Transform& root) {
 	Add(root, 0, 0);
 	own.assign(nodes.size(), Rect{});
 	ownState.assign(nodes.size(), Own::Unknown);
+	seenWrites = NeverSeen;
+	lookoutsStale = true;
+}
+
+void LayoutPlan::Rewatch() const {
+	for (const Node& node : nodes)
+		node.transform->SetWatch(watch);
+}
+
+const std::vector<uint32_t>& LayoutPlan::Lookouts() {
+	if (lookoutsStale) {
+		lookouts.clear();
+		for (uint32_t i = 0; i < nodes.size(); ++i)
+			if (i == 0 || nodes[i].controlled || !Reported(i)) lookouts.push_back(i);
+		lookoutsStale = false;
+	}
+	return lookouts;
 }
 
 void LayoutPlan::Add(Transform& t, uint32_t parent, uint32_t index) {
@@ -22,6 +40,7 @@ void LayoutPlan::Add(Transform& t, uint32_t parent, uint32_t index) {
 	node.parent = parent;
 	node.index = index;
 	node.children = static_cast<uint32_t>(t.Children().size());
+	t.SetWatch(watch);
 	Note(node);
 	// By index: `node` moves as the list grows.
 	for (uint32_t i = 0; i < t.Children().size(); ++i)
@@ -31,6 +50,7 @@ void LayoutPlan::Add(Transform& t, uint32_t parent, uint32_t index) {
 void LayoutPlan::Note(Node& node) {
 	const SceneObject& object = node.transform->GetObject();
 	node.rect = object.GetComponent<RectTransform>();
+	node.scaler = object.GetComponent<CanvasScaler>();
 	node.firstController = static_cast<uint32_t>(controllerList.size());
 	for (const auto& c : object.Components())
 		if (c->IsAlive())
@@ -62,9 +82,11 @@ bool LayoutPlan::NoteParts(std::size_t i) {
 		return true;
 	};
 	if (components.size() == node.components && components.back()->CreationId() == node.newest &&
-	    (!node.rect || node.rect->IsAlive()) && controllersAlive())
+	    (!node.rect || node.rect->IsAlive()) && (!node.scaler || node.scaler->IsAlive()) &&
+	    controllersAlive())
 		return false;
 	Note(node);
+	lookoutsStale = true;
 	return true;
 }
 

@@ -13,21 +13,26 @@
 // A root canvas keeps its plan between frames, with each object's own rect as the last pass left
 // it, so a frame allocates nothing and the children of a parent whose rect did not change need
 // not be compared with it.
+//   watch  every planned object's Transform counts into the plan's watch (Transform::OpenWatch):
+//          its local pose changing, or a RectTransform field set on it, moves the count on. While
+//          it stands, no element was written since the last pass and only the lookouts (the root,
+//          the controlled objects, the plain ones) need a look.
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/ui/Rect.h"
 
 namespace Engine {
 class Component;
-class Transform;
 } // namespace Engine
 
 namespace Engine::Ui {
 
+class CanvasScaler;
 class LayoutController;
 class RectTransform;
 
@@ -44,7 +49,13 @@ public:
 		bool controlled = false;
 		uint32_t firstController = 0, controllers = 0; // its run in the controller list
 		bool reports = false; // a RectTransform or Canvas on it tells of its children changing
+		const CanvasScaler* scaler = nullptr; // what scales it, should it be a root overlay canvas
 	};
+
+	LayoutPlan() : watch(Transform::OpenWatch()) {}
+	~LayoutPlan() { Transform::CloseWatch(watch); }
+	LayoutPlan(const LayoutPlan&) = delete;
+	LayoutPlan& operator=(const LayoutPlan&) = delete;
 
 	// Plans the tree at and below `root` afresh.
 	void Make(Transform& root);
@@ -78,12 +89,29 @@ public:
 	// The UiSystem's tree events and the hierarchy stamp when shape and notes were last all checked.
 	uint64_t seenTreeEvents = 0, seenStamp = 0;
 
+	// The count every planned Transform moves on (see "watch"), and where it stood when the last
+	// pass ended with no write it did not make itself (NeverSeen when a controller wrote, or after
+	// Make).
+	const uint32_t watch;
+	static constexpr uint64_t NeverSeen = ~uint64_t{0};
+	uint64_t seenWrites = NeverSeen;
+	bool controllersWrote = false; // in this pass
+	bool leftChanged = true;       // a pass (the last, until the next starts) set an own rect Changed
+	// Sets every planned Transform to the watch again (after a pass that checked the plan against a
+	// tree that moved: another plan may have held some of them meanwhile).
+	void Rewatch() const;
+	// The objects a pass looks at even when the watch stands, in list order: the root, the
+	// controlled objects and those that do not report their children changing.
+	const std::vector<uint32_t>& Lookouts();
+
 private:
 	void Add(Transform& t, uint32_t parent, uint32_t index);
 	void Note(Node& node);
 
 	std::vector<Node> nodes;
 	std::vector<Controller> controllerList; // a renoted object's run is added anew, until Make
+	std::vector<uint32_t> lookouts;
+	bool lookoutsStale = true;
 };
 
 } // namespace Engine::Ui

@@ -24,8 +24,8 @@ template <class T> bool Same(const T& a, const T& b) {
 // world-space canvas.
 Rect RootCanvasRect(const Canvas& canvas, const RectTransform* rect, Vec2 screen, float scale) {
 	if (!canvas.IsOverlay() && !rect) return {};
-	const Vec2 size = canvas.IsOverlay() ? screen / scale : rect->sizeDelta;
-	const Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
+	const Vec2 size = canvas.IsOverlay() ? screen / scale : rect->SizeDelta();
+	const Vec2 pivot = rect ? rect->Pivot() : Vec2{0.5f, 0.5f};
 	return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -72,19 +72,20 @@ void LayoutRebuilder::Report(bool changed) {
 bool LayoutRebuilder::LayOut(LayoutPlan& plan, Transform& top, const Root& root, const uint64_t* events) {
 	if (plan.Empty() || plan.At(0).transform != &top) plan.Make(top);
 	const uint64_t startEvents = events ? *events : 0, startStamp = SceneObject::HierarchyStamp();
+	const uint64_t startWrites = Transform::WatchCount(plan.watch);
 	plan.controllersRan.clear();
+	plan.controllersWrote = false;
 	bool changed = false;
 	const auto treeMovedNow = [&] {
 		return !events || *events != plan.seenTreeEvents || SceneObject::HierarchyStamp() != plan.seenStamp;
 	};
 	bool treeMoved = treeMovedNow();
-	for (size_t i = 0; i < plan.Size();) {
+	// Object `i`, if anything it is placed from changed; false when the tree changed shape since the
+	// plan (or a controller changed it just now), and it was planned again.
+	const auto step = [&](size_t i) {
 		if ((treeMoved || !plan.Reported(i)) && !plan.Holds(i)) {
-			// The tree changed shape since the plan (or a controller changed it just now): plan
-			// again and start over; what this pass already laid out now rests.
 			plan.Make(top);
-			i = 0;
-			continue;
+			return false;
 		}
 		// An object whose parts changed is laid out, so its children see the rect it now gives.
 		const bool renoted = treeMoved && plan.NoteParts(i);
@@ -94,11 +95,43 @@ bool LayoutRebuilder::LayOut(LayoutPlan& plan, Transform& top, const Root& root,
 			changed = LayOutNode(plan, i, root, renoted) || changed;
 			treeMoved = treeMoved || treeMovedNow(); // its controllers may have changed the tree
 		}
+		return true;
+	};
+	size_t from = 0;
+	// Nothing written under the canvas since a pass that left every rect as it found it: everything
+	// but the lookouts rests. Should one of them change anything, the rest of the list is walked.
+	const bool leftChanged = plan.leftChanged;
+	plan.leftChanged = false;
+	if (!treeMoved && !leftChanged && startWrites == plan.seenWrites) {
+		from = plan.Size();
+		for (const uint32_t k : plan.Lookouts()) {
+			if (!step(k)) {
+				from = 0; // planned again: the whole new list is walked
+				break;
+			}
+			if (treeMoved || plan.controllersWrote || plan.ownState[k] == LayoutPlan::Own::Changed ||
+			    Transform::WatchCount(plan.watch) != startWrites) {
+				from = k + 1;
+				break;
+			}
+		}
+	}
+	for (size_t i = from; i < plan.Size();) {
+		if (!step(i)) {
+			// What this pass already laid out now rests.
+			i = 0;
+			continue;
+		}
 		++i;
 	}
-	// Anything that happened while this pass ran is checked at the next.
+	// Objects may have come from another plan's tree: with the plan now checked against the tree,
+	// they count into this plan's watch again.
+	if (treeMoved) plan.Rewatch();
+	// Anything that happened while this pass ran is checked at the next; the pass's own writes are
+	// what it laid, but a controller's may be to an object the pass had already passed.
 	if (events) plan.seenTreeEvents = startEvents;
 	plan.seenStamp = startStamp;
+	plan.seenWrites = plan.controllersWrote ? LayoutPlan::NeverSeen : Transform::WatchCount(plan.watch);
 	return changed;
 }
 
@@ -109,15 +142,8 @@ bool LayoutRebuilder::Rests(const LayoutPlan& plan, size_t i, bool treeMoved) {
 	if (!n.rect) return true;
 	const RectTransform& rect = *n.rect;
 	const Transform& node = *n.transform;
-	// Field by field, in place: no copies on the hot path.
-	const RectTransform::Fields& f = rect.laid.fields;
-	const RectTransform::Pose& p = rect.laid.pose;
-	if (!rect.written || !Same(rect.anchoredPosition, f.anchoredPosition) ||
-	    !Same(rect.sizeDelta, f.sizeDelta) || !Same(rect.anchorMin, f.anchorMin) ||
-	    !Same(rect.anchorMax, f.anchorMax) || !Same(rect.pivot, f.pivot) ||
-	    !Same(node.LocalPosition(), p.local) || !Same(node.LocalRotation(), p.rotation) ||
-	    !Same(node.LocalScale(), p.scale))
-		return false;
+	// Nothing written since the last pass laid it: its fields and pose are as it left them.
+	if (!rect.written || rect.fieldsWritten || node.LocalVersion() != rect.laidLocalVersion) return false;
 	// Every pass leaves each element laid with its parent, place and active flag; with no tree
 	// event and no hierarchy change since, those are as it left them.
 	return !treeMoved || (rect.laidParent == node.Parent() && n.index == rect.laidIndex &&
@@ -146,6 +172,7 @@ bool LayoutRebuilder::LayOutNode(LayoutPlan& plan, size_t i, const Root& root, b
 			visit = visit || !Resting(node, *rect, index, parentRect);
 		}
 		if (!visit) {
+			if (rect) MarkSeen(node, *rect);
 			if (plan.ownState[i] == LayoutPlan::Own::Changed) plan.ownState[i] = LayoutPlan::Own::Same;
 			return false;
 		}
@@ -154,7 +181,7 @@ bool LayoutRebuilder::LayOutNode(LayoutPlan& plan, size_t i, const Root& root, b
 	Vec2 screen;
 	float scale = 1.0f;
 	if (canvas)
-		changed = PlaceCanvas(*canvas, node, rect, screen, scale);
+		changed = PlaceCanvas(*canvas, node, rect, n.scaler, screen, scale);
 	else if (rect)
 		changed = PlaceElement(node, *rect, index, parentRect);
 	if (n.controlled) RunControllers(plan, i);
@@ -167,6 +194,7 @@ bool LayoutRebuilder::LayOutNode(LayoutPlan& plan, size_t i, const Root& root, b
 	plan.ownState[i] = plan.ownState[i] == LayoutPlan::Own::Unknown || !Same(own, plan.own[i])
 	                       ? LayoutPlan::Own::Changed
 	                       : LayoutPlan::Own::Same;
+	plan.leftChanged = plan.leftChanged || plan.ownState[i] == LayoutPlan::Own::Changed;
 	plan.own[i] = own;
 	return changed;
 }
@@ -185,12 +213,14 @@ void LayoutRebuilder::RunControllers(LayoutPlan& plan, size_t i) {
 	ran.push_back(node);
 	// A controller's list may have changed since the pass checked it (an earlier controller).
 	plan.NoteParts(i);
+	const uint64_t before = Transform::WatchCount(plan.watch);
 	for (const LayoutPlan::Controller& c : plan.ControllersOf(i))
 		if (c.component->IsAlive()) c.controller->ControlLayout();
+	plan.controllersWrote = plan.controllersWrote || Transform::WatchCount(plan.watch) != before;
 }
 
-bool LayoutRebuilder::PlaceCanvas(Canvas& canvas, Transform& node, RectTransform* rect, Vec2& screen,
-                                  float& scale) {
+bool LayoutRebuilder::PlaceCanvas(Canvas& canvas, Transform& node, RectTransform* rect,
+                                  const CanvasScaler* scaler, Vec2& screen, float& scale) {
 	bool changed = false;
 	if (canvas.IsOverlay()) {
 		// The canvas covers the screen; its scale turns canvas units into pixels.
@@ -198,13 +228,15 @@ bool LayoutRebuilder::PlaceCanvas(Canvas& canvas, Transform& node, RectTransform
 		screen = {static_cast<float>(rt.ScreenWidth()), static_cast<float>(rt.ScreenHeight())};
 		const Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
 		const Vec3 position{pivot.x * screen.x, pivot.y * screen.y, 0};
-		scale = canvas.ScaleFactor();
+		scale = canvas.ScaleFactorWith(scaler);
 		const Vec3 scales{scale, scale, 1};
 		changed =
 		    node.Position() != position || node.LocalScale() != scales || node.Rotation() != Quat::Identity();
-		node.SetPosition(position);
-		node.SetRotation(Quat::Identity());
-		node.SetLocalScale(scales);
+		if (changed) {
+			node.SetPosition(position);
+			node.SetRotation(Quat::Identity());
+			node.SetLocalScale(scales);
+		}
 	}
 	if (rect) {
 		// A world-space canvas's own size is its sizeDelta; an overlay's pivot places it.
@@ -228,7 +260,10 @@ bool LayoutRebuilder::Resting(const Transform& node, const RectTransform& rect, 
 bool LayoutRebuilder::PlaceElement(Transform& node, RectTransform& rect, size_t index,
                                    const Rect& parentRect) {
 	// Most elements rest: with every input as the last pass left it, it would write what is there.
-	if (Resting(node, rect, index, parentRect)) return false;
+	if (Resting(node, rect, index, parentRect)) {
+		MarkSeen(node, rect);
+		return false;
+	}
 	const Transform* parent = node.Parent();
 	const bool active = node.GetObject().ActiveSelf();
 	RectTransform::Laid now{rect.CurrentFields(), RectTransform::PoseOf(node), parentRect};
@@ -253,7 +288,13 @@ bool LayoutRebuilder::PlaceElement(Transform& node, RectTransform& rect, size_t 
 	rect.laidIndex = index;
 	rect.laidActive = active;
 	rect.written = true;
+	MarkSeen(node, rect);
 	return changed;
+}
+
+void LayoutRebuilder::MarkSeen(const Transform& node, RectTransform& rect) {
+	rect.fieldsWritten = false;
+	rect.laidLocalVersion = node.LocalVersion();
 }
 
 } // namespace Engine::Ui

@@ -12,7 +12,10 @@
 //         from changed since the last pass: its five fields, its Transform's local position,
 //         rotation or scale, its parent or place among its siblings, its active flag, its
 //         components, or its parent's rect (so a change reaches the whole subtree below it).
-//         Everything else is passed over after a bytewise compare, without writing. Layout
+//         Everything else is passed over without writing: an element none of whose fields was set
+//         and whose Transform's LocalVersion did not move since it was laid is not even compared,
+//         and while nothing under a canvas was written since its last pass (the plan's watch) the
+//         pass looks only at the canvas, its layout controllers and its plain objects. Layout
 //         controllers run at every pass, so whatever they read is seen.
 
 #include <cstddef>
@@ -28,6 +31,7 @@ class Transform;
 namespace Engine::Ui {
 
 class Canvas;
+class CanvasScaler;
 class LayoutPlan;
 class RectTransform;
 
@@ -59,14 +63,18 @@ private:
 	// The rect a parent that this pass left alone gave its children.
 	static Rect RestingOwn(const LayoutPlan& plan, std::size_t parent);
 	static void RunControllers(LayoutPlan& plan, std::size_t i);
-	// Places a root canvas over the screen (overlay) and notes its size; true when anything changed.
-	static bool PlaceCanvas(Canvas& canvas, Transform& node, RectTransform* rect, Vec2& screen, float& scale);
+	// Places a root canvas over the screen (overlay) and notes its size, scaled by the plan's noted
+	// `scaler`; true when anything changed.
+	static bool PlaceCanvas(Canvas& canvas, Transform& node, RectTransform* rect, const CanvasScaler* scaler,
+	                        Vec2& screen, float& scale);
 	// Whether every input of the element is as the last pass left it.
 	static bool Resting(const Transform& node, const RectTransform& rect, std::size_t index,
 	                    const Rect& parentRect);
 	// Folds a Transform move into anchoredPosition, then writes the pivot's place; true when
 	// anything the pointer cares about changed since the last pass.
 	static bool PlaceElement(Transform& node, RectTransform& rect, std::size_t index, const Rect& parentRect);
+	// Notes that the element's fields and pose, as they are now, are what `laid` holds.
+	static void MarkSeen(const Transform& node, RectTransform& rect);
 	static Rect ParentRectOf(const Transform& node);
 	static void Report(bool changed);
 };

@@ -67,21 +67,20 @@ void RectTransform::OnTransformChildrenChanged() {
 	if (auto* ui = Runtime::Current().Find<UiSystem>()) ui->TreeChanged();
 }
 
-void RectTransform::SetAnchoredPosition(Vec2 value) {
-	anchoredPosition = value;
+void RectTransform::SetAnchoredPositionNow(Vec2 value) {
+	SetAnchoredPosition(value);
 	LayoutRebuilder::ForceRebuildLayoutImmediate(*this);
 }
 
-void RectTransform::SetSizeDelta(Vec2 value) {
-	sizeDelta = value;
+void RectTransform::SetSizeDeltaNow(Vec2 value) {
+	SetSizeDelta(value);
 	LayoutRebuilder::ForceRebuildLayoutImmediate(*this);
 }
 
 void RectTransform::Stretch(float inset) {
-	anchorMin = {0, 0};
-	anchorMax = {1, 1};
-	anchoredPosition = {};
-	sizeDelta = {-2 * inset, -2 * inset};
+	SetAnchors({0, 0}, {1, 1});
+	SetAnchoredPosition({});
+	SetSizeDelta({-2 * inset, -2 * inset});
 }
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() const {

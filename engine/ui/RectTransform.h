@@ -14,6 +14,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -29,11 +31,26 @@ namespace Engine::Ui {
 
 class RectTransform : public Component {
 public:
-	Vec2 anchorMin{0.5f, 0.5f};
-	Vec2 anchorMax{0.5f, 0.5f};
-	Vec2 pivot{0.5f, 0.5f};
-	Vec2 anchoredPosition;    // canvas units, pivot from the anchors' reference point
-	Vec2 sizeDelta{100, 100}; // canvas units added to the anchors' span
+	// Anchors in the parent's rect, pivot in its own, the pivot's offset from the anchors' reference
+	// point and the size beyond the anchors' span (canvas units). Each setter tells the next layout
+	// pass this element moved; reads are plain.
+	Vec2 AnchorMin() const { return anchorMin; }
+	void SetAnchorMin(Vec2 value) { Write(anchorMin, value); }
+	Vec2 AnchorMax() const { return anchorMax; }
+	void SetAnchorMax(Vec2 value) { Write(anchorMax, value); }
+	// Both anchors at one point.
+	void SetAnchors(Vec2 both) { SetAnchors(both, both); }
+	void SetAnchors(Vec2 min, Vec2 max) { Write(anchorMin, min), Write(anchorMax, max); }
+	Vec2 Pivot() const { return pivot; }
+	void SetPivot(Vec2 value) { Write(pivot, value); }
+	Vec2 AnchoredPosition() const { return anchoredPosition; }
+	void SetAnchoredPosition(Vec2 value) { Write(anchoredPosition, value); }
+	Vec2 SizeDelta() const { return sizeDelta; }
+	void SetSizeDelta(Vec2 value) { Write(sizeDelta, value); }
+	// For tweens and callers that read positions in the same frame: set, then lay out this
+	// element's canvas at once.
+	void SetAnchoredPositionNow(Vec2 value);
+	void SetSizeDeltaNow(Vec2 value);
 
 	// The rect in canvas units relative to the pivot (x = -pivot.x × width). On a root overlay
 	// canvas it is the whole canvas.
@@ -45,12 +62,6 @@ public:
 	Rect RectIn(const Rect& parent) const;
 	Vec2 LocalPivotPositionIn(const Rect& parent) const;
 
-	// Accessors for tweens and callers that want the layout to follow at once: the setters lay
-	// out this subtree immediately.
-	Vec2 AnchoredPosition() const { return anchoredPosition; }
-	void SetAnchoredPosition(Vec2 value);
-	Vec2 SizeDelta() const { return sizeDelta; }
-	void SetSizeDelta(Vec2 value);
 	// Anchors at the parent's corners with the given inset on every side (canvas units).
 	void Stretch(float inset = 0.0f);
 
@@ -67,6 +78,19 @@ protected:
 
 private:
 	friend class LayoutRebuilder;
+	void Write(Vec2& field, Vec2 value) {
+		if (std::memcmp(&field, &value, sizeof value) == 0) return; // bit for bit, as the layout compares
+		field = value;
+		fieldsWritten = true;
+		GetTransform().NoteWatchedWrite();
+	}
+
+	Vec2 anchorMin{0.5f, 0.5f};
+	Vec2 anchorMax{0.5f, 0.5f};
+	Vec2 pivot{0.5f, 0.5f};
+	Vec2 anchoredPosition;
+	Vec2 sizeDelta{100, 100};
+
 	// What the layout pass reads of the element, each kind compared bytewise to pass over a resting
 	// element: its five fields, and its Transform's local position, rotation and scale.
 	struct Fields {
@@ -94,6 +118,11 @@ private:
 	bool laidActive = false;
 	bool written = false;
 	bool seenAsCanvas = false; // laid out as a root canvas at least once
+	// Whether a field may differ from `laid` (set by every write, cleared by the layout), and the
+	// Transform's LocalVersion when the layout last saw its pose: an element with neither moved on
+	// is passed over without comparing.
+	bool fieldsWritten = true;
+	uint32_t laidLocalVersion = 0;
 };
 
 // The rect of any UI object: its RectTransform's, or the canvas rect for a root overlay canvas

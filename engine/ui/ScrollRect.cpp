@@ -100,8 +100,8 @@ Vec2 ScrollRect::ClampDelta() const {
 void ScrollRect::MoveContent(Vec2 delta) {
 	RectTransform* c = content.Get();
 	if (!c) return;
-	c->anchoredPosition += delta;
-	c->SetAnchoredPosition(c->anchoredPosition + ClampDelta());
+	c->SetAnchoredPosition(c->AnchoredPosition() + delta);
+	c->SetAnchoredPositionNow(c->AnchoredPosition() + ClampDelta());
 	onValueChanged.Invoke(NormalizedPosition());
 }
 
@@ -121,7 +121,7 @@ void ScrollRect::OnPointerEvent(EventTriggerType type, PointerEventData& data) {
 }
 
 void ScrollRect::ControlLayout() {
-	if (RectTransform* c = content.Get()) c->anchoredPosition += ClampDelta();
+	if (RectTransform* c = content.Get()) c->SetAnchoredPosition(c->AnchoredPosition() + ClampDelta());
 }
 
 } // namespace Engine::Ui

@@ -71,15 +71,16 @@ void Slider::SetFromPointer(Vec2 screen) {
 void Slider::ControlLayout() {
 	const float t = NormalizedValue();
 	const int axis = Axis();
-	auto set = [axis](Vec2& v, float value) { (axis ? v.y : v.x) = value; };
-	if (RectTransform* fill = fillRect.Get()) {
-		set(fill->anchorMin, Reversed() ? 1 - t : 0);
-		set(fill->anchorMax, Reversed() ? 1 : t);
-	}
+	const auto along = [axis](Vec2 v, float value) {
+		(axis ? v.y : v.x) = value;
+		return v;
+	};
+	if (RectTransform* fill = fillRect.Get())
+		fill->SetAnchors(along(fill->AnchorMin(), Reversed() ? 1 - t : 0),
+		                 along(fill->AnchorMax(), Reversed() ? 1 : t));
 	if (RectTransform* handle = handleRect.Get()) {
 		const float at = Reversed() ? 1 - t : t;
-		set(handle->anchorMin, at);
-		set(handle->anchorMax, at);
+		handle->SetAnchors(along(handle->AnchorMin(), at), along(handle->AnchorMax(), at));
 	}
 }
 

@@ -195,8 +195,11 @@ void ProgressPanelController::GetStoreButton() {
 	auto* button = storeButton.Get();
 	auto slide = [button](float x) {
 		return Engine::Tw::To(
-		    Engine::AnyHandle(Engine::HandleOf(*button)), [button] { return button->anchoredPosition.x; },
-		    [button](float v) { button->anchoredPosition.x = v; }, x, 0.5f);
+		    Engine::AnyHandle(Engine::HandleOf(*button)), [button] { return button->AnchoredPosition().x; },
+		    [button](float v) {
+			    button->SetAnchoredPosition({v, button->AnchoredPosition().y});
+		    },
+		    x, 0.5f);
 	};
 	if (button) sequence.Append(slide(250.0f));
 	Engine::Ui::Image* image = progressImage.Get();

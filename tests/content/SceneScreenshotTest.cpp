@@ -452,7 +452,7 @@ TEST_F(SceneScreenshotTest, TheCoffeeBreakPanelSlidesInOverTheLevel) {
 	ASSERT_NE(text, nullptr);
 	EXPECT_EQ(text->GetComponent<Ui::Text>()->text, "Coffee break in 4");
 	EXPECT_NEAR(
-	    Get().FindObjectByName("CoffeeBreakPanel")->GetComponent<Ui::RectTransform>()->anchoredPosition.x,
+	    Get().FindObjectByName("CoffeeBreakPanel")->GetComponent<Ui::RectTransform>()->AnchoredPosition().x,
 	    0.0f, 1.0f);
 }
 

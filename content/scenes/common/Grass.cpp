@@ -59,13 +59,13 @@ Ui::Image& Badge(Transform& patch, Transform*& canvasOut) {
 	SceneObject& canvas = Make("Badge", patch, {0, 1.3f, -1.0f});
 	canvas.GetTransform().SetRotation(Quat::LookRotation(FollowViewDirection));
 	canvas.GetTransform().SetLocalScale({MetresPerUnit, MetresPerUnit, MetresPerUnit});
-	canvas.AddComponent<Ui::RectTransform>().sizeDelta = Vec2{0.8f, 0.16f} / MetresPerUnit;
+	canvas.AddComponent<Ui::RectTransform>().SetSizeDelta(Vec2{0.8f, 0.16f} / MetresPerUnit);
 	canvas.AddComponent<Ui::Canvas>().renderMode = Ui::RenderMode::WorldSpace;
 	auto full = [](SceneObject& o) {
 		auto& rt = o.AddComponent<Ui::RectTransform>();
-		rt.anchorMin = {0, 0};
-		rt.anchorMax = {1, 1};
-		rt.sizeDelta = {0, 0};
+		rt.SetAnchorMin({0, 0});
+		rt.SetAnchorMax({1, 1});
+		rt.SetSizeDelta({0, 0});
 	};
 	SceneObject& trackObject = Make("Track", canvas.GetTransform(), {});
 	full(trackObject);

@@ -69,13 +69,13 @@ UIPointer& BuildPointer(SceneBuildContext& ctx, Transform& canvas, const Pointer
 template <class Rising> Prefab RisingTextTemplate(std::string name, Vec2 size, float fontSize, Color colour) {
 	return Prefab{std::move(name), [size, fontSize, colour](SceneObject& o) {
 		              o.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
-		              o.AddComponent<Ui::RectTransform>().sizeDelta = size;
+		              o.AddComponent<Ui::RectTransform>().SetSizeDelta(size);
 		              o.AddComponent<Ui::Canvas>().renderMode = Ui::RenderMode::WorldSpace;
 		              o.AddComponent<Ui::CanvasGroup>();
 		              SceneObject& label = CreateObject("Text", &o.GetTransform());
 		              auto& rect = label.AddComponent<Ui::RectTransform>();
-		              rect.anchorMin = {0, 0};
-		              rect.anchorMax = {1, 1};
+		              rect.SetAnchorMin({0, 0});
+		              rect.SetAnchorMax({1, 1});
 		              auto& text = label.AddComponent<Ui::Text>();
 		              text.fontSize = fontSize;
 		              text.color = colour;

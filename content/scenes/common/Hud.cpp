@@ -42,7 +42,7 @@ constexpr Color Panel{0.1f, 0.12f, 0.16f, 0.75f};
 template <class T> Prefab Token(const char* name, std::string_view sprite, Color color) {
 	return Prefab{name, [sprite = std::string(sprite), color](SceneObject& o) {
 		              auto& rect = o.AddComponent<Ui::RectTransform>();
-		              rect.sizeDelta = {90, 90};
+		              rect.SetSizeDelta({90, 90});
 		              auto& image = o.AddComponent<Ui::Image>();
 		              image.sprite = sprite;
 		              image.color = color;

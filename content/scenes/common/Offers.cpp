@@ -133,9 +133,9 @@ void BuildStaffOffer(SceneBuildContext& ctx, const StaffSO& staff) {
 Prefab TimerWidget() {
 	return Prefab{"RVTimer", [](SceneObject& o) {
 		              auto& rect = o.AddComponent<Ui::RectTransform>();
-		              rect.anchorMin = rect.anchorMax = {0, 1};
-		              rect.pivot = {0, 1};
-		              rect.sizeDelta = {300, 110};
+		              rect.SetAnchors({0, 1});
+		              rect.SetPivot({0, 1});
+		              rect.SetSizeDelta({300, 110});
 		              auto& back = o.AddComponent<Ui::Image>();
 		              back.sprite = std::string(SpriteAtlas::RoundedBox);
 		              back.color = Dark;
@@ -143,9 +143,9 @@ Prefab TimerWidget() {
 		              auto child = [&o](const char* name, Vec2 at, Vec2 size) -> SceneObject& {
 			              SceneObject& c = CreateObject(name, &o.GetTransform());
 			              auto& r = c.AddComponent<Ui::RectTransform>();
-			              r.anchorMin = r.anchorMax = {0, 0.5f};
-			              r.anchoredPosition = at;
-			              r.sizeDelta = size;
+			              r.SetAnchors({0, 0.5f});
+			              r.SetAnchoredPosition(at);
+			              r.SetSizeDelta(size);
 			              return c;
 		              };
 		              auto& timer = o.AddComponent<RVTimer>();

@@ -220,9 +220,9 @@ void BuildPageView(SceneBuildContext& ctx, Transform& panel, StorePage& page, St
 		    Transform* row = dot.GetTransform().Parent();
 		    const int index = row ? static_cast<int>(row->ChildCount()) - 1 : 0;
 		    auto& rect = dot.AddComponent<Ui::RectTransform>();
-		    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
-		    rect.sizeDelta = {32, 32};
-		    rect.anchoredPosition = {(static_cast<float>(index) - (pageCount - 1) / 2.0f) * 50, 0};
+		    rect.SetAnchors({0.5f, 0.5f});
+		    rect.SetSizeDelta({32, 32});
+		    rect.SetAnchoredPosition({(static_cast<float>(index) - (pageCount - 1) / 2.0f) * 50, 0});
 		    auto& image = dot.AddComponent<Ui::Image>();
 		    image.sprite = std::string(SpriteAtlas::Circle);
 	    }};

@@ -21,11 +21,11 @@ SceneObject& BuildCanvas(SceneBuildContext& ctx, std::string name, int sortingOr
 SceneObject& BuildRect(SceneBuildContext& ctx, std::string name, Transform& parent, const RectSpec& r) {
 	SceneObject& o = ctx.CreateObject(std::move(name), &parent);
 	auto& rt = o.AddComponent<Ui::RectTransform>();
-	rt.anchorMin = r.anchorMin;
-	rt.anchorMax = r.anchorMax;
-	rt.anchoredPosition = r.position;
-	rt.sizeDelta = r.size;
-	rt.pivot = r.pivot;
+	rt.SetAnchorMin(r.anchorMin);
+	rt.SetAnchorMax(r.anchorMax);
+	rt.SetAnchoredPosition(r.position);
+	rt.SetSizeDelta(r.size);
+	rt.SetPivot(r.pivot);
 	return o;
 }
 

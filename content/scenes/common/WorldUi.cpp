@@ -22,7 +22,7 @@ SceneObject& WorldCanvas(SceneBuildContext& ctx, std::string name, Transform& pa
 	o.GetTransform().SetLocalPosition(local);
 	o.GetTransform().SetRotation(Quat::LookRotation(FollowViewDirection));
 	o.GetTransform().SetLocalScale({MetresPerUnit, MetresPerUnit, MetresPerUnit});
-	o.AddComponent<Ui::RectTransform>().sizeDelta = size / MetresPerUnit;
+	o.AddComponent<Ui::RectTransform>().SetSizeDelta(size / MetresPerUnit);
 	o.AddComponent<Ui::Canvas>().renderMode = Ui::RenderMode::WorldSpace;
 	return o;
 }
@@ -45,7 +45,7 @@ Ui::Image& BuildWorldBar(SceneBuildContext& ctx, std::string name, Transform& pa
 
 Ui::Text& BuildWorldLabel(SceneBuildContext& ctx, Ui::Image& bar, std::string text, std::string_view icon) {
 	Transform& canvas = *bar.GetTransform().Parent();
-	const float height = canvas.GetObject().GetComponent<Ui::RectTransform>()->sizeDelta.y;
+	const float height = canvas.GetObject().GetComponent<Ui::RectTransform>()->SizeDelta().y;
 	RectSpec rect = FullRect();
 	if (!icon.empty()) {
 		Ui::Image& image = BuildImage(

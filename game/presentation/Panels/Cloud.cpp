@@ -12,7 +12,7 @@ void Cloud::MoveTo(Vec2 to, bool opening) {
 	const Handle<Ui::RectTransform> h(rect);
 	Tw::Kill(AnyHandle(h));
 	Tw::To<Vec2>(
-	    AnyHandle(h), [h] { return h->AnchoredPosition(); }, [h](Vec2 p) { h->SetAnchoredPosition(p); }, to,
-	    delay)
+	    AnyHandle(h), [h] { return h->AnchoredPosition(); }, [h](Vec2 p) { h->SetAnchoredPositionNow(p); },
+	    to, delay)
 	    .SetEase(opening ? Tw::Ease::InBack : Tw::Ease::OutBack);
 }

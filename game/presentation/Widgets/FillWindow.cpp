@@ -5,5 +5,5 @@
 void FillWindow::LateUpdate(float /*deltaTime*/) {
 	const auto* fill = GetObject().GetComponent<Engine::Ui::Image>();
 	Engine::Ui::RectTransform* rect = window.Get();
-	if (fill && rect) rect->sizeDelta.y = fill->FillAmount() * fullHeight;
+	if (fill && rect) rect->SetSizeDelta({rect->SizeDelta().x, fill->FillAmount() * fullHeight});
 }

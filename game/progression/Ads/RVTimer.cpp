@@ -14,7 +14,7 @@ void RVTimer::Awake() {
 	Engine::Transform& t = GetTransform();
 	startScale = t.LocalScale();
 	t.SetLocalScale(Engine::Vec3::Zero());
-	if (auto* rect = GetComponent<Engine::Ui::RectTransform>()) startPos = rect->anchoredPosition;
+	if (auto* rect = GetComponent<Engine::Ui::RectTransform>()) startPos = rect->AnchoredPosition();
 }
 
 std::string RVTimer::Format(float remaining) {

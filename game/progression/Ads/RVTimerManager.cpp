@@ -38,7 +38,7 @@ void RVTimerManager::Stack() const {
 	for (const auto& h : rvTimers)
 		if (RVTimer* t = h.Get())
 			if (auto* rect = t->GetComponent<Engine::Ui::RectTransform>()) {
-				rect->anchoredPosition.y = y;
+				rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
 				y -= rowHeight;
 			}
 }

@@ -81,8 +81,11 @@ void SmartInterstitial::Slide(float x, bool in) {
 	if (!panel) return;
 	const Engine::Handle<Engine::Ui::RectTransform> h = Engine::HandleOf(*panel);
 	Engine::Tw::To(
-	    Engine::AnyHandle(h), [h] { return h.Get()->anchoredPosition.x; },
-	    [h](float v) { h.Get()->anchoredPosition.x = v; }, x, SlideSeconds)
+	    Engine::AnyHandle(h), [h] { return h.Get()->AnchoredPosition().x; },
+	    [h](float v) {
+		    h.Get()->SetAnchoredPosition({v, h.Get()->AnchoredPosition().y});
+	    },
+	    x, SlideSeconds)
 	    .SetEase(in ? Engine::Tw::Ease::OutBack : Engine::Tw::Ease::InBack);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "tests/support/TestRuntime.h"
@@ -37,6 +40,60 @@ TEST(CameraTest, ProjectionPutsPointsWhereTheyShouldBe) {
 	EXPECT_NEAR(back.x, 1, 1e-3f);
 	EXPECT_NEAR(back.y, 1, 1e-3f);
 	EXPECT_NEAR(back.z, 10, 1e-3f);
+}
+
+// The camera keeps its matrices between projections; whatever moves or reshapes it, the next
+// projection is what a fresh one gives, bit for bit.
+TEST(CameraTest, EveryChangeToTheViewIsSeenByTheNextProjection) {
+	TestRuntime rt;
+	Camera* camera = nullptr;
+	Transform* rig = nullptr;
+	rt.Build([&](SceneBuildContext& ctx) {
+		rig = &ctx.CreateObject("Rig").GetTransform();
+		SceneObject& o = ctx.CreateObject("Cam", rig);
+		o.GetTransform().SetLocalPosition({0, 4, -6});
+		camera = &o.AddComponent<Camera>();
+	});
+	struct Matrices {
+		glm::mat4 view, projection;
+		bool operator==(const Matrices& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
+	};
+	const auto fresh = [&] {
+		const Transform& t = camera->GetTransform();
+		return Matrices{glm::inverse(TRS(t.Position(), t.Rotation(), Vec3::One())),
+		                glm::perspectiveLH_NO(camera->fieldOfView * Deg2Rad, camera->Aspect(),
+		                                      camera->nearClip, camera->farClip)};
+	};
+	struct Case {
+		const char* name;
+		std::function<void()> change;
+	} cases[] = {
+	    {"Moved",
+	     [&] {
+		     camera->GetTransform().SetPosition({3, 5, -2});
+	     }},
+	    {"Turned",
+	     [&] {
+		     camera->GetTransform().Rotate({10, 25, 0});
+	     }},
+	    {"ParentMoved",
+	     [&] {
+		     rig->Translate({0, 0, 7});
+	     }},
+	    {"ParentTurned", [&] { rig->SetRotation(Quat::Euler(0, 90, 0)); }},
+	    {"FieldOfView", [&] { camera->fieldOfView = 35; }},
+	    {"NearClip", [&] { camera->nearClip = 1; }},
+	    {"FarClip", [&] { camera->farClip = 50; }},
+	    {"ScreenSize", [&] { rt.Get().SetScreenSize(1080, 1920); }},
+	};
+	for (const Case& c : cases) {
+		(void)camera->WorldToScreenPoint({1, 2, 12}); // what the camera keeps
+		const Matrices before = fresh();
+		c.change();
+		const Matrices now = fresh();
+		EXPECT_FALSE(now == before) << c.name << " changed nothing";
+		EXPECT_TRUE((Matrices{camera->ViewMatrix(), camera->ProjectionMatrix()} == now)) << c.name;
+	}
 }
 
 TEST(CameraTest, BrainFollowsHighestPriorityTiesToRecentAndFallsBack) {

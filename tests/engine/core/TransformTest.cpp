@@ -267,10 +267,32 @@ TEST_P(TransformWriterTest, NextReadSeesTheWriteOnTheTargetAndEverythingBelowIt)
 			}
 			const glm::mat4 before = FreshMatrix(leaf);
 			const uint64_t version = leaf.WorldVersion();
+			struct Local {
+				Vec3 position;
+				Quat rotation;
+				Vec3 scale;
+				uint32_t version;
+			};
+			const auto localOf = [](const Transform& t) {
+				return Local{t.LocalPosition(), t.LocalRotation(), t.LocalScale(), t.LocalVersion()};
+			};
+			std::array<Local, 5> locals;
+			for (size_t i = 0; i < 4; ++i)
+				locals[i] = localOf(*tree.chain[i]);
+			locals[4] = localOf(*tree.other);
 			writer.write(target, tree);
 			for (const Transform* t : tree.chain)
 				ExpectFresh(*t);
 			ExpectFresh(*tree.other);
+			// A local pose that changed, bit by bit, moved its LocalVersion on.
+			for (size_t i = 0; i < 5; ++i) {
+				const Transform& t = i < 4 ? *tree.chain[i] : *tree.other;
+				const Local& was = locals[i];
+				if (t.LocalVersion() != was.version) continue;
+				EXPECT_TRUE(SameBits(t.LocalPosition(), was.position) &&
+				            SameBits(t.LocalRotation(), was.rotation) && SameBits(t.LocalScale(), was.scale))
+				    << t.GetObject().Name() << "'s local pose changed with its LocalVersion standing";
+			}
 			if (writer.movesTheLeaf) {
 				EXPECT_FALSE(SameBits(before, leaf.LocalToWorldMatrix())) << "the write moved nothing";
 				EXPECT_NE(leaf.WorldVersion(), version);

@@ -33,14 +33,17 @@ std::vector<std::string> journal;
 class TriggerLog : public Component {
 public:
 	static inline int step = 0;
-	std::function<void(TriggerLog&, Collider&)> onEnter;
+	std::function<void(TriggerLog&, Collider&)> onEnter, onStay;
 
 protected:
 	void OnTriggerEnter(Collider& other) override {
 		Write("Enter", other);
 		if (onEnter) onEnter(*this, other);
 	}
-	void OnTriggerStay(Collider& other, float) override { Write("Stay", other); }
+	void OnTriggerStay(Collider& other, float) override {
+		Write("Stay", other);
+		if (onStay) onStay(*this, other);
+	}
 	void OnTriggerExit(Collider& other) override { Write("Exit", other); }
 
 private:
@@ -190,6 +193,86 @@ TEST(TriggerEventsTest, ChildColliderReportsToItsBodysObjectToo) {
 	f.Step();
 	EXPECT_EQ(journal, (std::vector<std::string>{"1:Zone.Enter(Hand)", "1:Carrier.Enter(Zone)"}));
 }
+
+// Two static zones, Early and Late (Late under a bare Stand), and a Hand collider under a
+// kinematic Carrier, all overlapping. During Early's first Stay a callback changes which body a
+// collider belongs to; the rest of that step's events reach the objects the change leaves them
+// with, both for the Hand's side of Early's pair and for both sides of Late's.
+struct BodyScene {
+	TriggerFixture f;
+	SceneObject& early = f.Zone("Early");
+	SceneObject& stand = f.rt.Create("Stand");
+	SceneObject& late = f.Zone("Late");
+	SceneObject& carrier = f.rt.Create("Carrier");
+	SceneObject& hand = f.rt.Create("Hand");
+	SceneObject& other = f.rt.Create("Other");
+
+	BodyScene() {
+		stand.AddComponent<TriggerLog>();
+		late.GetTransform().SetParent(&stand.GetTransform());
+		for (SceneObject* o : {&carrier, &other}) {
+			o->AddComponent<Rigidbody>().isKinematic = true;
+			o->AddComponent<TriggerLog>();
+		}
+		hand.GetTransform().SetParent(&carrier.GetTransform());
+		hand.AddComponent<BoxCollider>();
+	}
+};
+
+Rigidbody& Kinematic(SceneObject& o) {
+	auto& body = o.AddComponent<Rigidbody>();
+	body.isKinematic = true;
+	return body;
+}
+
+struct BodyChange {
+	const char* name;
+	void (*change)(BodyScene&);
+	std::vector<std::string> rest; // step 2 after "2:Early.Stay(Hand)"
+};
+
+const BodyChange BodyChanges[] = {
+    {"Nothing", [](BodyScene&) {}, {"2:Carrier.Stay(Early)", "2:Late.Stay(Hand)", "2:Carrier.Stay(Late)"}},
+    {"BodyDisabled",
+     [](BodyScene& s) { s.carrier.GetComponent<Rigidbody>()->SetEnabled(false); },
+     {"2:Late.Stay(Hand)"}},
+    {"BodyDestroyed",
+     [](BodyScene& s) { Destroy(*s.carrier.GetComponent<Rigidbody>()); },
+     {"2:Late.Stay(Hand)"}},
+    {"CarrierHidden",
+     [](BodyScene& s) { s.carrier.SetActive(false); },
+     {"2:Carrier.Stay(Early)", "2:Late.Stay(Hand)", "2:Carrier.Stay(Late)"}},
+    {"BodyOnTheColliderItself", [](BodyScene& s) { Kinematic(s.hand); }, {"2:Late.Stay(Hand)"}},
+    {"SecondBodyOnTheCarrier",
+     [](BodyScene& s) { Kinematic(s.carrier); },
+     {"2:Carrier.Stay(Early)", "2:Late.Stay(Hand)", "2:Carrier.Stay(Late)"}},
+    {"ColliderTakenOffItsBody",
+     [](BodyScene& s) { s.hand.GetTransform().SetParent(nullptr); },
+     {"2:Late.Stay(Hand)"}},
+    {"ColliderMovedToAnotherBody",
+     [](BodyScene& s) { s.hand.GetTransform().SetParent(&s.other.GetTransform()); },
+     {"2:Other.Stay(Early)", "2:Late.Stay(Hand)", "2:Other.Stay(Late)"}},
+    {"BodyAddedAboveAZone",
+     [](BodyScene& s) { Kinematic(s.stand); },
+     {"2:Carrier.Stay(Early)", "2:Late.Stay(Hand)", "2:Stand.Stay(Hand)", "2:Carrier.Stay(Late)"}},
+};
+
+class BodyChangeTest : public testing::TestWithParam<BodyChange> {};
+
+TEST_P(BodyChangeTest, LaterEventsOfTheStepReachTheChangedBody) {
+	BodyScene s;
+	s.early.GetComponent<TriggerLog>()->onStay = [&](TriggerLog&, Collider&) {
+		if (TriggerLog::step == 2) GetParam().change(s);
+	};
+	s.f.Step(2);
+	std::erase_if(journal, [](const std::string& line) { return line.rfind("2:", 0) != 0; });
+	std::vector<std::string> expected{"2:Early.Stay(Hand)"};
+	expected.insert(expected.end(), GetParam().rest.begin(), GetParam().rest.end());
+	EXPECT_EQ(journal, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, BodyChangeTest, testing::ValuesIn(BodyChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TriggerEventsTest, CallbackDestroyingTheOtherSideSkipsItsRemainingEvents) {
 	TriggerFixture f;

@@ -49,6 +49,7 @@ class Gauge : public Engine::Component, public Engine::ISaveable {
 public:
 	int level = 0;
 	int asked = 0;
+	bool allowSave = true;
 
 	std::string OnSave() override { return std::to_string(level); }
 	void WriteRecord(std::string& out) override {
@@ -57,6 +58,7 @@ public:
 	}
 	std::optional<uint64_t> RecordInputs() override { return static_cast<uint64_t>(level); }
 	void OnLoad(const std::string& record) override { level = std::stoi(record); }
+	bool OnSaveCondition() override { return allowSave; }
 };
 
 } // namespace Wayside
@@ -186,6 +188,38 @@ TEST_F(SaveSystemTest, AChangeIsWrittenAtTheEndOfItsFrameAndAQuietFrameWritesNot
 	EXPECT_EQ(Records().TransactionCount(), transactions + 1);
 }
 
+// One end-of-frame pass saves the scene and the kept objects: changes on both sides of a frame end
+// it together, each side in its own write, and a quiet side writes nothing.
+TEST_F(SaveSystemTest, ChangesInTheSceneAndInKeptObjectsEndTheSameFrame) {
+	rt.Build(
+	    [](SceneBuildContext& ctx) {
+		    ctx.CreateObject("Tray").AddComponent<Counter>();
+		    ctx.CreateObject("Manager").AddComponent<Gauge>();
+	    },
+	    "Level1");
+	Counter& tray = *FindFirstObjectOfType<Counter>();
+	Gauge& manager = *FindFirstObjectOfType<Gauge>();
+	KeepAcrossLoads(manager.GetObject());
+	rt.RunFrames(1);
+	struct Step {
+		const char* name;
+		int count, level;
+		int writes; // transactions the next frame makes
+	};
+	const Step steps[] = {
+	    {"Both", 1, 1, 2}, {"SceneOnly", 2, 1, 1}, {"KeptOnly", 2, 3, 1}, {"Neither", 2, 3, 0}};
+	for (const Step& step : steps) {
+		SCOPED_TRACE(step.name);
+		tray.count = step.count;
+		manager.level = step.level;
+		const int transactions = Records().TransactionCount();
+		rt.RunFrames(1);
+		EXPECT_EQ(SaveSystem::GetRecord("Level1/Tray/Wayside.Counter"), std::to_string(step.count));
+		EXPECT_EQ(SaveSystem::GetRecord("Kept/Manager/Wayside.Gauge"), std::to_string(step.level));
+		EXPECT_EQ(Records().TransactionCount(), transactions + step.writes);
+	}
+}
+
 // The pass hands one string from saveable to saveable: a record written into it (long, short or
 // empty after a longer one) and the next saveable's default record both end the frame whole.
 TEST_F(SaveSystemTest, RecordsWrittenIntoThePassStringEndTheFrameWhole) {
@@ -241,6 +275,8 @@ const StoreEvent StoreEvents[] = {
      },
      "Level1/Tray/Wayside.Counter", true},
     {"SaveIdSet", [](Counter& tray) { tray.Object().SetSaveId("tray"); }, "tray/Wayside.Counter", true},
+    {"KeptAcrossLoads", [](Counter& tray) { KeepAcrossLoads(tray.Object()); }, "Kept/Tray/Wayside.Counter",
+     true},
 };
 
 class SaveStoreEventTest : public testing::TestWithParam<StoreEvent> {};
@@ -294,6 +330,14 @@ TEST_F(SaveSystemTest, ARecordMadeFromKnownInputsIsAskedForOnlyWhenTheyChange) {
 	     "Level1/Dial/Wayside.Gauge", "5", 0},
 	    {"SaveIdSet", [](Gauge& g) { g.Object().SetSaveId("dial"); }, "dial/Wayside.Gauge", "5", 0},
 	    {"Lowered", [](Gauge& g) { g.level = -2; }, "dial/Wayside.Gauge", "-2", 1},
+	    {"RaisedWhileHeld",
+	     [](Gauge& g) {
+		     g.allowSave = false;
+		     g.level = 7;
+	     },
+	     "dial/Wayside.Gauge", "-2", 0},
+	    {"StillHeld", [](Gauge&) {}, "dial/Wayside.Gauge", "-2", 0},
+	    {"Released", [](Gauge& g) { g.allowSave = true; }, "dial/Wayside.Gauge", "7", 1},
 	};
 	for (const Step& step : steps) {
 		SCOPED_TRACE(step.name);

@@ -240,13 +240,15 @@ TEST_F(SplineTravelTest, TriggersFireOnlyInTheirDirection) {
 	EXPECT_EQ(fired, (std::vector<std::string>{"Both", "B"}));
 }
 
-// A loop of 40 m with a node on its seam (point 0): every pass counts once, however the move wraps.
+// A loop of 40 m with a node on its seam (point 0), or on each of its four points: every pass of a
+// node counts once, however the move wraps.
 struct LoopMove {
 	const char* name;
 	double from;
 	float metres;
 	Direction dir;
 	int hits;
+	bool everyPoint = false; // a node on each of the four points, not only on the seam
 };
 
 void PrintTo(const LoopMove& c, std::ostream* os) {
@@ -264,11 +266,12 @@ const LoopMove LoopMoves[] = {
 
 class LoopTest : public SplineTravelTest, public testing::WithParamInterface<LoopMove> {};
 
-TEST_P(LoopTest, SeamNodeCountsOncePerPass) {
+TEST_P(LoopTest, EachNodeCountsOncePerPass) {
 	const LoopMove& c = GetParam();
 	const SplineId loop = network.AddSpline(
 	    Spline(SplineType::Bezier, {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 0, 10}}, {{0, 0, 10}}}, true));
-	network.Connect(network.AddNode("Seam"), loop, 0);
+	for (int i = 0; i < (c.everyPoint ? 4 : 1); ++i)
+		network.Connect(network.AddNode("P" + std::to_string(i)), loop, i);
 	travel.SetSpline(loop);
 	travel.SetPercent(c.from);
 	travel.direction = c.dir;
@@ -279,6 +282,72 @@ TEST_P(LoopTest, SeamNodeCountsOncePerPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loop, LoopTest, testing::ValuesIn(LoopMoves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same loop with a node on each of its four points: a move inside one lap counts the ones it passes.
+const LoopMove InnerLoopMoves[] = {
+    {"BetweenTwoPoints", 0.3, 6.0f, Direction::Forward, 0, true},
+    {"PassingOne", 0.3, 12.0f, Direction::Forward, 1, true},
+    {"PassingOneBackward", 0.6, 12.0f, Direction::Backward, 1, true},
+    {"PassingThree", 0.1, 30.0f, Direction::Forward, 3, true},
+    {"ShortOfTheSeamBackward", 0.1, 2.0f, Direction::Backward, 0, true},
+    {"OverTheSeamAndOne", 0.9, 16.0f, Direction::Forward, 2, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(InnerLoop, LoopTest, testing::ValuesIn(InnerLoopMoves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A node on every point of the straight road: a move reports exactly the points it passes, ends
+// and starts on a point included, whichever way it runs; one between two points reports none.
+struct OpenMove {
+	const char* name;
+	double from; // a point index, or a fraction between two
+	float metres;
+	Direction dir;
+	std::vector<std::string> hits;
+};
+
+void PrintTo(const OpenMove& c, std::ostream* os) {
+	*os << c.name;
+}
+
+const OpenMove OpenMoves[] = {
+    {"BetweenTwoPoints", 1.2, 5.0f, Direction::Forward, {}},
+    {"BetweenTwoPointsBackward", 1.8, 5.0f, Direction::Backward, {}},
+    {"LeavingAPoint", 2.0, 5.0f, Direction::Forward, {}},
+    {"LeavingAPointBackward", 2.0, 5.0f, Direction::Backward, {}},
+    {"LeavingTheStart", 0.0, 5.0f, Direction::Forward, {}},
+    {"PassingOne", 1.5, 10.0f, Direction::Forward, {"N2"}},
+    {"PassingOneBackward", 2.5, 10.0f, Direction::Backward, {"N2"}},
+    {"FromAPointOverTheNext", 1.0, 15.0f, Direction::Forward, {"N2"}},
+    {"PassingSeveral", 0.5, 30.0f, Direction::Forward, {"N1", "N2", "N3"}},
+    {"IntoTheEnd", 3.5, 20.0f, Direction::Forward, {"N4"}},
+    {"IntoTheStart", 0.5, 20.0f, Direction::Backward, {"N0"}},
+    {"TheWholeRoadBackward", 4.0, 50.0f, Direction::Backward, {"N3", "N2", "N1", "N0"}},
+    {"StandingStill", 2.0, 0.0f, Direction::Forward, {}},
+};
+
+class OpenMoveTest : public SplineTravelTest, public testing::WithParamInterface<OpenMove> {};
+
+TEST_P(OpenMoveTest, ReportsTheNodesOfThePointsPassed) {
+	const OpenMove& c = GetParam();
+	for (int i = 0; i < 5; ++i)
+		ASSERT_TRUE(network.Connect(network.AddNode("N" + std::to_string(i)), road, i));
+	travel.onNode = [this](const std::vector<NodeHit>& hits) {
+		for (const NodeHit& hit : hits)
+			events.push_back(network.GetNode(hit.node)->name);
+	};
+	travel.onEndReached = {};
+	const int point = static_cast<int>(c.from);
+	const double part = c.from - point;
+	travel.SetPercent(part == 0.0 ? Road().GetPointPercent(point) : c.from / 4.0);
+	travel.SetFollowSpeed(c.metres);
+	travel.direction = c.dir;
+	travel.Advance(1.0f);
+	EXPECT_EQ(events, c.hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Open, OpenMoveTest, testing::ValuesIn(OpenMoves),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SplineTravelTest, ConnectRefusesMissingPointAndStaleIds) {

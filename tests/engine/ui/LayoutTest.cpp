@@ -102,7 +102,7 @@ TEST(LayoutTest, ChildrenFollowParentsAndMovedTransformsKeepTheirMove) {
 	// A coin icon flown by moving its transform keeps the move, and the next layout agrees.
 	panel.GetTransform().SetPosition(panel.GetTransform().Position() + Vec3{-100, -50, 0});
 	scene.rt.RunFrames(1);
-	EXPECT_EQ(panel.anchoredPosition, (Vec2{-120, -80}));
+	EXPECT_EQ(panel.AnchoredPosition(), (Vec2{-120, -80}));
 	r = scene.Ui().ScreenRect(fill);
 	EXPECT_EQ(r->x, 1125.0f - 120 - 300 + 5);
 
@@ -130,7 +130,7 @@ void ExpectLaidOut(const Transform& node, const std::string& at) {
 class Grower : public Component, public LayoutController {
 public:
 	Vec2 size{100, 100};
-	void ControlLayout() override { GetComponent<RectTransform>()->sizeDelta = size; }
+	void ControlLayout() override { GetComponent<RectTransform>()->SetSizeDelta(size); }
 };
 
 // The per-frame layout skips what has not changed since the last pass; whatever writer changed a
@@ -152,25 +152,31 @@ TEST(LayoutTest, EveryWriterIsSeenOnTheNextFrame) {
 	} cases[] = {
 	    {"AnchorMin",
 	     [](Scene& s) {
-		     s.panel.anchorMin = {0.5f, 0.5f};
+		     s.panel.SetAnchorMin({0.5f, 0.5f});
 	     }},
 	    {"AnchorMax",
 	     [](Scene& s) {
-		     s.item.anchorMax = {0.5f, 1};
+		     s.item.SetAnchorMax({0.5f, 1});
 	     }},
 	    {"Pivot",
 	     [](Scene& s) {
-		     s.panel.pivot = {0, 0};
+		     s.panel.SetPivot({0, 0});
 	     }},
-	    {"AnchoredPosition", [](Scene& s) { s.panel.anchoredPosition.x -= 100; }},
-	    {"SizeDelta", [](Scene& s) { s.panel.sizeDelta.y += 60; }},
-	    {"SetAnchoredPosition",
+	    {"AnchoredPosition",
 	     [](Scene& s) {
-		     s.item.SetAnchoredPosition({20, 30});
+		     s.panel.SetAnchoredPosition(s.panel.AnchoredPosition() - Vec2{100, 0});
 	     }},
-	    {"SetSizeDelta",
+	    {"SizeDelta",
 	     [](Scene& s) {
-		     s.panel.SetSizeDelta({120, 80});
+		     s.panel.SetSizeDelta(s.panel.SizeDelta() + Vec2{0, 60});
+	     }},
+	    {"SetAnchoredPositionNow",
+	     [](Scene& s) {
+		     s.item.SetAnchoredPositionNow({20, 30});
+	     }},
+	    {"SetSizeDeltaNow",
+	     [](Scene& s) {
+		     s.panel.SetSizeDeltaNow({120, 80});
 	     }},
 	    {"Stretch", [](Scene& s) { s.panel.Stretch(12); }},
 	    {"SetParentKeepingWorld", [](Scene& s) { s.item.GetTransform().SetParent(&s.other.GetTransform()); }},
@@ -181,20 +187,20 @@ TEST(LayoutTest, EveryWriterIsSeenOnTheNextFrame) {
 	     [](Scene& s) {
 		     s.item.Object().SetActive(false);
 		     s.ui.rt.RunFrames(1);
-		     s.item.sizeDelta = {40, 40};
+		     s.item.SetSizeDelta({40, 40});
 	     }},
 	    {"AncestorHiddenThenChanged",
 	     [](Scene& s) {
 		     s.panel.Object().SetActive(false);
 		     s.ui.rt.RunFrames(1);
-		     s.panel.sizeDelta = {200, 100};
-		     s.icon.anchoredPosition = {3, 4};
+		     s.panel.SetSizeDelta({200, 100});
+		     s.icon.SetAnchoredPosition({3, 4});
 	     }},
 	    {"ShownAfterAChangeWhileHidden",
 	     [](Scene& s) {
 		     s.panel.Object().SetActive(false);
 		     s.ui.rt.RunFrames(1);
-		     s.panel.anchorMin = s.panel.anchorMax = {0.5f, 0.5f};
+		     s.panel.SetAnchors({0.5f, 0.5f});
 		     s.ui.rt.RunFrames(1);
 		     s.panel.Object().SetActive(true);
 	     }},
@@ -217,7 +223,7 @@ TEST(LayoutTest, EveryWriterIsSeenOnTheNextFrame) {
 	    {"ChildDestroyed",
 	     [](Scene& s) {
 		     Destroy(s.second.Object());
-		     s.panel.sizeDelta = {90, 90};
+		     s.panel.SetSizeDelta({90, 90});
 	     }},
 	};
 	for (const Case& c : cases) {
@@ -276,29 +282,45 @@ TEST(LayoutTest, EveryWriterDeepInARestingSubtreeIsSeenOnTheNextFrame) {
 	} cases[] = {
 	    {"AnchorMin",
 	     [](DeepScene& s) {
-		     s.deep.anchorMin = {0.25f, 0};
+		     s.deep.SetAnchorMin({0.25f, 0});
 	     }},
-	    {"AnchorMax", [](DeepScene& s) { s.deep.anchorMax.y = 0.5f; }},
+	    {"AnchorMax",
+	     [](DeepScene& s) {
+		     s.deep.SetAnchorMax({s.deep.AnchorMax().x, 0.5f});
+	     }},
 	    {"Pivot",
 	     [](DeepScene& s) {
-		     s.deep.pivot = {0, 1};
+		     s.deep.SetPivot({0, 1});
 	     }},
-	    {"AnchoredPosition", [](DeepScene& s) { s.deep.anchoredPosition.x += 100; }, true},
-	    {"SizeDelta",
+	    {"AnchoredPosition",
 	     [](DeepScene& s) {
-		     s.deep.sizeDelta += Vec2{30, 40};
-	     }},
-	    {"SetAnchoredPosition",
-	     [](DeepScene& s) {
-		     s.deep.SetAnchoredPosition({104, 6});
+		     s.deep.SetAnchoredPosition(s.deep.AnchoredPosition() + Vec2{100, 0});
 	     },
 	     true},
-	    {"SetSizeDelta",
+	    {"SizeDelta",
 	     [](DeepScene& s) {
-		     s.deep.SetSizeDelta({50, 60});
+		     s.deep.SetSizeDelta(s.deep.SizeDelta() + Vec2{30, 40});
+	     }},
+	    {"SetAnchoredPositionNow",
+	     [](DeepScene& s) {
+		     s.deep.SetAnchoredPositionNow({104, 6});
+	     },
+	     true},
+	    {"SetSizeDeltaNow",
+	     [](DeepScene& s) {
+		     s.deep.SetSizeDeltaNow({50, 60});
 	     }},
 	    {"Stretch", [](DeepScene& s) { s.deep.Stretch(3); }},
-	    {"LeafField", [](DeepScene& s) { s.spot.GetRectTransform()->anchoredPosition.x = 100; }, true},
+	    {"SetAnchors",
+	     [](DeepScene& s) {
+		     s.deep.SetAnchors({0.1f, 0.1f}, {0.9f, 0.6f});
+	     }},
+	    {"LeafField",
+	     [](DeepScene& s) {
+		     s.spot.GetRectTransform()->SetAnchoredPosition(
+		         {100, s.spot.GetRectTransform()->AnchoredPosition().y});
+	     },
+	     true},
 	    {"TransformLocalMove",
 	     [](DeepScene& s) {
 		     Transform& t = s.deep.GetTransform();
@@ -318,7 +340,7 @@ TEST(LayoutTest, EveryWriterDeepInARestingSubtreeIsSeenOnTheNextFrame) {
 	     true},
 	    {"TransformRotation",
 	     [](DeepScene& s) {
-		     s.spot.GetRectTransform()->sizeDelta = {10, 250};
+		     s.spot.GetRectTransform()->SetSizeDelta({10, 250});
 		     s.ui.rt.RunFrames(1);
 		     s.spot.GetTransform().SetLocalEulerAngles({0, 0, 90});
 	     },
@@ -333,33 +355,34 @@ TEST(LayoutTest, EveryWriterDeepInARestingSubtreeIsSeenOnTheNextFrame) {
 	     [](DeepScene& s) {
 		     s.deep.Object().SetActive(false);
 		     s.ui.rt.RunFrames(1);
-		     s.deep.sizeDelta = {40, 40};
-		     s.leaf.anchoredPosition = {1, 2};
+		     s.deep.SetSizeDelta({40, 40});
+		     s.leaf.SetAnchoredPosition({1, 2});
 	     }},
 	    {"AncestorHiddenThenChanged",
 	     [](DeepScene& s) {
 		     s.l1.Object().SetActive(false);
 		     s.ui.rt.RunFrames(1);
-		     s.deep.pivot = {1, 1};
-		     s.underBare.sizeDelta = {70, 70};
+		     s.deep.SetPivot({1, 1});
+		     s.underBare.SetSizeDelta({70, 70});
 	     }},
 	    {"ShownAfterAChangeWhileHidden",
 	     [](DeepScene& s) {
 		     s.l2.Object().SetActive(false);
 		     s.ui.rt.RunFrames(1);
-		     s.spot.GetRectTransform()->anchoredPosition.x = 100;
+		     s.spot.GetRectTransform()->SetAnchoredPosition(
+		         {100, s.spot.GetRectTransform()->AnchoredPosition().y});
 		     s.ui.rt.RunFrames(1);
 		     s.l2.Object().SetActive(true);
 	     },
 	     true},
 	    {"RectAddedAbovePlacedChildren",
 	     [](DeepScene& s) {
-		     s.bare.AddComponent<RectTransform>().sizeDelta = {80, 90};
+		     s.bare.AddComponent<RectTransform>().SetSizeDelta({80, 90});
 	     }},
 	    {"RectRemovedAbovePlacedChildren",
 	     [](DeepScene& s) {
 		     auto& rect = s.bare.AddComponent<RectTransform>();
-		     rect.sizeDelta = {80, 90};
+		     rect.SetSizeDelta({80, 90});
 		     s.ui.rt.RunFrames(2);
 		     Destroy(rect);
 	     }},
@@ -380,15 +403,18 @@ TEST(LayoutTest, EveryWriterDeepInARestingSubtreeIsSeenOnTheNextFrame) {
 	    {"ChildDestroyedAndParentResized",
 	     [](DeepScene& s) {
 		     Destroy(s.leaf.Object());
-		     s.deep.sizeDelta = {90, 90};
+		     s.deep.SetSizeDelta({90, 90});
 	     }},
 	    {"TwoSubtreesAtOnce",
 	     [](DeepScene& s) {
-		     s.underBare.anchoredPosition = {-9, 9};
-		     s.l2b.sizeDelta = {5, 5};
-		     s.r2.pivot = {0, 0};
+		     s.underBare.SetAnchoredPosition({-9, 9});
+		     s.l2b.SetSizeDelta({5, 5});
+		     s.r2.SetPivot({0, 0});
 	     }},
-	    {"AncestorResized", [](DeepScene& s) { s.l1.sizeDelta.x -= 100; }},
+	    {"AncestorResized",
+	     [](DeepScene& s) {
+		     s.l1.SetSizeDelta(s.l1.SizeDelta() - Vec2{100, 0});
+	     }},
 	    {"ScreenSize", [](DeepScene& s) { s.ui.rt.Get().SetScreenSize(1080, 1920); }},
 	};
 	for (const Case& c : cases) {
@@ -397,19 +423,68 @@ TEST(LayoutTest, EveryWriterDeepInARestingSubtreeIsSeenOnTheNextFrame) {
 		UiTestInput::MoveTo(s.Probe());
 		s.ui.rt.RunFrames(2);
 		ASSERT_FALSE(s.ui.Ui().IsPointerOverUi()) << c.name;
-		const Vec2 anchored = s.deep.anchoredPosition;
+		const Vec2 anchored = s.deep.AnchoredPosition();
 		c.change(s);
 		s.ui.rt.RunFrames(1);
 		ExpectLaidOut(s.ui.canvas->GetTransform(), c.name);
 		EXPECT_EQ(s.ui.Ui().IsPointerOverUi(), c.coversProbe) << c.name;
 		if (std::string(c.name) == "TransformLocalMove") {
-			EXPECT_EQ(s.deep.anchoredPosition, (anchored + Vec2{100, 0})) << "the move is kept";
+			EXPECT_EQ(s.deep.AnchoredPosition(), (anchored + Vec2{100, 0})) << "the move is kept";
 		}
 	}
 }
 
 // Game code moving an element's Transform (a flying coin, a tween) keeps the move, whether the
 // element or only its parent moved, and whatever else changed in the same frame.
+// A canvas passes over its elements while none was written; an element that came from another
+// canvas's tree, or from outside any, is watched by the canvas it is in now.
+TEST(LayoutTest, AnElementThatChangedCanvasesIsSeenByItsNewCanvas) {
+	struct Case {
+		const char* name;
+		std::function<RectTransform&(UiTestScene&, Canvas& other)> move;
+	} cases[] = {
+	    {"ToAnotherCanvas",
+	     [](UiTestScene& s, Canvas& other) -> RectTransform& {
+		     RectTransform& item = s.Add("Item", Sized({50, 50}), &other.GetTransform());
+		     s.rt.RunFrames(2);
+		     item.GetTransform().SetParent(&s.canvas->GetTransform(), false);
+		     return item;
+	     }},
+	    {"WithItsCanvasNestedAndBack",
+	     [](UiTestScene& s, Canvas& other) -> RectTransform& {
+		     RectTransform& item = s.Add("Item", Sized({50, 50}), &other.GetTransform());
+		     s.rt.RunFrames(2);
+		     other.GetTransform().SetParent(&s.canvas->GetTransform(), false);
+		     s.rt.RunFrames(2);
+		     other.GetTransform().SetParent(nullptr, false);
+		     return item;
+	     }},
+	    {"FromOutsideAnyCanvas",
+	     [](UiTestScene& s, Canvas&) -> RectTransform& {
+		     SceneObject& loose = s.rt.Create("Loose");
+		     auto& item = loose.AddComponent<RectTransform>();
+		     LayoutRebuilder::ForceRebuildLayoutImmediate(item);
+		     s.rt.RunFrames(2);
+		     loose.GetTransform().SetParent(&s.canvas->GetTransform(), false);
+		     return item;
+	     }},
+	};
+	for (const Case& c : cases) {
+		UiTestScene s;
+		Canvas& other = s.MakeCanvas("Other", 1);
+		RectTransform& item = c.move(s, other);
+		s.rt.RunFrames(2);
+		item.SetAnchoredPosition({30, 40});
+		s.rt.RunFrames(1);
+		ExpectLaidOut(s.canvas->GetTransform(), std::string(c.name) + ", a field");
+		ExpectLaidOut(other.GetTransform(), std::string(c.name) + ", a field");
+		item.GetTransform().SetLocalPosition({-7, 9, 0});
+		s.rt.RunFrames(1);
+		EXPECT_EQ(item.AnchoredPosition(), (Vec2{-7, 9})) << c.name << ": the move is folded in";
+		ExpectLaidOut(s.canvas->GetTransform(), std::string(c.name) + ", a move");
+	}
+}
+
 TEST(LayoutTest, TransformMovesFoldIntoTheAnchoredPositionOnTheNextFrame) {
 	UiTestScene scene(1125, 2436);
 	RectTransform& panel = scene.Add("Panel", Sized({300, 200}, {10, 20}));
@@ -427,18 +502,18 @@ TEST(LayoutTest, TransformMovesFoldIntoTheAnchoredPositionOnTheNextFrame) {
 	};
 	for (const Case& c : cases) {
 		Transform& t = c.moved->GetTransform();
-		const Vec2 want = c.moved->anchoredPosition + Vec2{c.by.x, c.by.y};
+		const Vec2 want = c.moved->AnchoredPosition() + Vec2{c.by.x, c.by.y};
 		t.SetLocalPosition(t.LocalPosition() + c.by);
 		const Vec3 world = t.Position();
-		if (c.resizeParent) panel.sizeDelta += Vec2{40, 40};
+		if (c.resizeParent) panel.SetSizeDelta(panel.SizeDelta() + Vec2{40, 40});
 		scene.rt.RunFrames(1);
-		EXPECT_EQ(c.moved->anchoredPosition, want) << c.name;
+		EXPECT_EQ(c.moved->AnchoredPosition(), want) << c.name;
 		if (!c.resizeParent) {
 			EXPECT_EQ(t.Position(), world) << c.name;
 		}
 		ExpectLaidOut(scene.canvas->GetTransform(), c.name);
 		scene.rt.RunFrames(1);
-		EXPECT_EQ(c.moved->anchoredPosition, want) << c.name << " stays";
+		EXPECT_EQ(c.moved->AnchoredPosition(), want) << c.name << " stays";
 	}
 }
 

@@ -311,22 +311,22 @@ TEST_F(PointerTest, RestingMouseSeesElementsComeAndGoUnderIt) {
 	     [](RectTransform& r) { r.Object().SetActive(false); }, false},
 	    {"MovedByField",
 	     [](RectTransform& r) {
-		     r.anchoredPosition = {0, 0};
+		     r.SetAnchoredPosition({0, 0});
 	     },
 	     [](RectTransform& r) {
-		     r.anchoredPosition = {0, 900};
+		     r.SetAnchoredPosition({0, 900});
 	     }},
 	    // Grows from just left of the mouse over it.
 	    {"Resized",
 	     [](RectTransform& r) {
-		     r.pivot = {0, 0.5f};
-		     r.anchoredPosition = {-50, 0};
-		     r.sizeDelta = {200, 200};
+		     r.SetPivot({0, 0.5f});
+		     r.SetAnchoredPosition({-50, 0});
+		     r.SetSizeDelta({200, 200});
 	     },
 	     [](RectTransform& r) {
-		     r.pivot = {0, 0.5f};
-		     r.anchoredPosition = {-50, 0};
-		     r.sizeDelta = {20, 200};
+		     r.SetPivot({0, 0.5f});
+		     r.SetAnchoredPosition({-50, 0});
+		     r.SetSizeDelta({20, 200});
 	     }},
 	    {"GraphicEnabled", [](RectTransform& r) { r.Object().GetComponent<Image>()->SetEnabled(true); },
 	     [](RectTransform& r) { r.Object().GetComponent<Image>()->SetEnabled(false); }},

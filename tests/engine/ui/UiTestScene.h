@@ -51,11 +51,11 @@ public:
 	RectTransform& Add(std::string name, const Placement& p, Transform* parent = nullptr) {
 		SceneObject& o = rt.Get().CreateObject(std::move(name), parent ? parent : &canvas->GetTransform());
 		auto& r = o.AddComponent<RectTransform>();
-		r.anchorMin = p.anchorMin;
-		r.anchorMax = p.anchorMax;
-		r.pivot = p.pivot;
-		r.anchoredPosition = p.position;
-		r.sizeDelta = p.size;
+		r.SetAnchorMin(p.anchorMin);
+		r.SetAnchorMax(p.anchorMax);
+		r.SetPivot(p.pivot);
+		r.SetAnchoredPosition(p.position);
+		r.SetSizeDelta(p.size);
 		return r;
 	}
 

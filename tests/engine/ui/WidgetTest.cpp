@@ -71,7 +71,7 @@ TEST_F(SliderTest, PressAndDragAlongTheTrackSetTheValueAndTheFillFollows) {
 
 	slider->SetValue(15);
 	scene.rt.RunFrames(1);
-	EXPECT_FLOAT_EQ(fill->anchorMax.x, 0.5f);
+	EXPECT_FLOAT_EQ(fill->AnchorMax().x, 0.5f);
 	const auto r = scene.Ui().ScreenRect(*fill);
 	EXPECT_NEAR(r->x, left, 1e-3f);
 	EXPECT_NEAR(r->width, 500, 1e-3f);
@@ -124,7 +124,7 @@ TEST_F(ScrollTest, DraggingScrollsWithinBoundsAndATapStillClicks) {
 	EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 1e-3f);
 
 	scroll->SetVerticalNormalizedPosition(0.25f);
-	EXPECT_NEAR(content->anchoredPosition.y, 600, 1e-3f);
+	EXPECT_NEAR(content->AnchoredPosition().y, 600, 1e-3f);
 	EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.25f, 1e-3f);
 }
 
@@ -137,7 +137,7 @@ TEST_F(ScrollTest, AViewportAboveItsScrollViewStillClips) {
 	auto& inner = content->Object().AddComponent<ScrollRect>();
 	inner.content = HandleOf(*content);
 	inner.viewport = HandleOf(*view);
-	content->anchoredPosition.y += 200;
+	content->SetAnchoredPosition(content->AnchoredPosition() + Vec2{0, 200});
 	scene.rt.RunFrames(1);
 	EXPECT_EQ(scene.Ui().Raycast(topRow + Vec2{0, 200}), nullptr); // the row is there, but clipped
 	inner.SetEnabled(false);

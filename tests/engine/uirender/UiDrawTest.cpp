@@ -52,8 +52,10 @@ TEST(UiDrawTest, CanvasDrawsImagesFillsGroupsTextAndWorldLabels) {
 	auto add = [&](const char* name, Placement p, Transform* parent = nullptr) -> SceneObject& {
 		SceneObject& o = rt.Get().CreateObject(name, parent ? parent : &canvasObject.GetTransform());
 		auto& r = o.AddComponent<RectTransform>();
-		r.anchorMin = p.anchorMin, r.anchorMax = p.anchorMax, r.pivot = p.pivot;
-		r.anchoredPosition = p.position, r.sizeDelta = p.size;
+		r.SetAnchors(p.anchorMin, p.anchorMax);
+		r.SetPivot(p.pivot);
+		r.SetAnchoredPosition(p.position);
+		r.SetSizeDelta(p.size);
 		return o;
 	};
 	add("Red", Box(20, 20, 100, 100)).AddComponent<Image>().color = Color::Red();
@@ -77,7 +79,7 @@ TEST(UiDrawTest, CanvasDrawsImagesFillsGroupsTextAndWorldLabels) {
 	// A world-space label 10 m ahead of the camera: 200 × 200 units at 0.01 m each.
 	rt.Create("Camera").AddComponent<Camera>();
 	SceneObject& world = rt.Create("WorldCanvas", {0, 0, 10});
-	world.AddComponent<RectTransform>().sizeDelta = {200, 200};
+	world.AddComponent<RectTransform>().SetSizeDelta({200, 200});
 	world.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
 	world.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
 	auto& tag = add("Tag", Stretched(), &world.GetTransform()).AddComponent<Image>();

@@ -33,7 +33,7 @@ struct CoffeeScene {
 			    ads = &root.AddComponent<SmartInterstitial>();
 			    SceneObject& p = ctx.CreateObject("Panel", &root.GetTransform());
 			    panel = &p.AddComponent<Ui::RectTransform>();
-			    panel->anchoredPosition = {SmartInterstitial::RestingX, 0};
+			    panel->SetAnchoredPosition({SmartInterstitial::RestingX, 0});
 			    text = &ctx.CreateObject("Text", &p.GetTransform()).AddComponent<Ui::Text>();
 			    ads->coffeeBreakPanel = HandleOf(*panel);
 			    ads->coffeeBreakText = HandleOf(*text);
@@ -58,7 +58,7 @@ TEST(CoffeeBreakTest, CountsDownFromFiveAfterTheIntervalThenAsksForTheInterstiti
 	EXPECT_TRUE(s.ads->CountdownRunning());
 	EXPECT_EQ(s.text->text, "Coffee break in 5");
 	s.rt.RunSeconds(0.6f);
-	EXPECT_NEAR(s.panel->anchoredPosition.x, 0.0f, 0.5f);
+	EXPECT_NEAR(s.panel->AnchoredPosition().x, 0.0f, 0.5f);
 	s.rt.RunSeconds(3.0f);
 	EXPECT_EQ(s.text->text, "Coffee break in 2");
 	EXPECT_EQ(s.Shown(), 0);
@@ -66,7 +66,7 @@ TEST(CoffeeBreakTest, CountsDownFromFiveAfterTheIntervalThenAsksForTheInterstiti
 	EXPECT_EQ(s.Shown(), 1);
 	EXPECT_FALSE(s.ads->CountdownRunning());
 	s.rt.RunSeconds(0.6f);
-	EXPECT_NEAR(s.panel->anchoredPosition.x, SmartInterstitial::RestingX, 0.5f);
+	EXPECT_NEAR(s.panel->AnchoredPosition().x, SmartInterstitial::RestingX, 0.5f);
 	s.rt.RunSeconds(118.0f); // 243.9: the next interval is counted from the request
 	EXPECT_FALSE(s.ads->CountdownRunning());
 	s.rt.RunSeconds(1.5f);

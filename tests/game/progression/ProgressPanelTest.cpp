@@ -68,7 +68,7 @@ protected:
 			percent = &ctx.CreateObject("Percent", &card.GetTransform()).AddComponent<Ui::Text>();
 			offer = &ctx.CreateObject("Offer", &card.GetTransform()).AddComponent<Ui::Text>();
 			badge = &ctx.CreateObject("Badge", &screen->GetTransform()).AddComponent<Ui::RectTransform>();
-			badge->anchoredPosition.x = 650;
+			badge->SetAnchoredPosition({650, badge->AnchoredPosition().y});
 			panel = &card.AddComponent<ProgressPanelController>();
 			panel->lockedItem.storeData = store;
 			panel->progressImage = HandleOf(*fill);
@@ -128,7 +128,7 @@ TEST_F(ProgressPanelFixture, AtAHundredNoThanksTwiceUnlocksOnceAndEndsTheLevelOn
 	EXPECT_EQ(BikerState(), State::Unlocked);
 	EXPECT_EQ(store->storePages[0].storeItems[2].itemState, State::Locked);
 	rt.RunSeconds(0.5f);
-	EXPECT_NEAR(badge->anchoredPosition.x, 250, 1); // the store badge slid in
+	EXPECT_NEAR(badge->AnchoredPosition().x, 250, 1); // the store badge slid in
 	EXPECT_EQ(LevelEnds(), 0);
 	rt.RunSeconds(2.1f); // the picture's jump, the badge out, the pause
 	EXPECT_EQ(LevelEnds(), 1);

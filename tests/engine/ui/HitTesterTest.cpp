@@ -226,7 +226,7 @@ struct HitScene {
 		farScroll.viewport = Handle<RectTransform>(outside);
 		hidden.Object().SetActive(false);
 		camera.AddComponent<Camera>();
-		world.AddComponent<RectTransform>().sizeDelta = {400, 400};
+		world.AddComponent<RectTransform>().SetSizeDelta({400, 400});
 		world.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
 		world.AddComponent<GraphicRaycaster>();
 		world.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
@@ -303,29 +303,28 @@ TEST(HitTesterTest, EveryWriterIsSeenByTheNextHitTest) {
 	     [](HitScene& s) {
 		     s.plain.AddComponent<RectMask2D>();
 		     s.HitTestNow();
-		     s.plain.AddComponent<RectTransform>().sizeDelta = {40, 40};
+		     s.plain.AddComponent<RectTransform>().SetSizeDelta({40, 40});
 	     }},
 	    {"RectDestroyed", [](HitScene& s) { Destroy(*s.masked.Object().GetComponent<RectTransform>()); }},
 	    {"AnchoredPosition",
 	     [](HitScene& s) {
-		     s.button.GetRectTransform()->anchoredPosition = {-200, 0};
+		     s.button.GetRectTransform()->SetAnchoredPosition({-200, 0});
 	     }},
-	    {"SetAnchoredPosition",
+	    {"SetAnchoredPositionNow",
 	     [](HitScene& s) {
-		     s.masked.SetAnchoredPosition({150, -100});
+		     s.masked.SetAnchoredPositionNow({150, -100});
 	     }},
 	    {"ParentSizeDelta",
 	     [](HitScene& s) {
-		     s.masked.sizeDelta = {600, 80};
+		     s.masked.SetSizeDelta({600, 80});
 	     }},
-	    {"SetSizeDelta",
+	    {"SetSizeDeltaNow",
 	     [](HitScene& s) {
-		     s.masked.SetSizeDelta({100, 500});
+		     s.masked.SetSizeDeltaNow({100, 500});
 	     }},
 	    {"Anchors",
 	     [](HitScene& s) {
-		     s.button.GetRectTransform()->anchorMin = {0, 0};
-		     s.button.GetRectTransform()->anchorMax = {1, 1};
+		     s.button.GetRectTransform()->SetAnchors({0, 0}, {1, 1});
 	     }},
 	    {"TransformScaled",
 	     [](HitScene& s) {

@@ -110,7 +110,7 @@ private:
 
 	std::unordered_map<uint64_t, std::string> paths; // creation id → path in its scene, fixed at build
 	std::set<std::string, std::less<>> sharedKeysReported;
-	std::vector<Known> known;    // in add order
+	std::vector<Known> known;     // in add order
 	std::vector<Known*> inScene;  // those of the scene a pass saves first; kept for its storage
 	std::vector<Known*> inSecond; // and of the one it saves after it
 	std::unordered_map<const Component*, size_t> knownIndex;

@@ -205,8 +205,8 @@ const DrawPlan::Carried& DrawPlan::Worked(uint32_t i, const Camera* camera, Scra
 	return scratch.carried[i];
 }
 
-Graphic* DrawPlan::Raycast(Vec2 screen, const Camera* clipCamera, const Camera* hitCamera,
-                           std::vector<Graphic*>* all, Scratch& scratch) const {
+Graphic* DrawPlan::Raycast(Vec2 screen, const Camera* camera, std::vector<Graphic*>* all,
+                           Scratch& scratch) const {
 	FindViewports(scratch);
 	if (scratch.carried.size() < nodes.size()) scratch.carried.resize(nodes.size());
 	scratch.worked.assign(nodes.size(), 0);
@@ -216,9 +216,9 @@ Graphic* DrawPlan::Raycast(Vec2 screen, const Camera* clipCamera, const Camera* 
 		const Node& n = nodes[graphicNodes[k]];
 		// The graphic's own flags first: what lies above it is worked out only for a candidate.
 		if (!n.rect || !g->Enabled() || !g->raycastTarget) continue;
-		const Carried& here = Worked(graphicNodes[k], clipCamera, scratch);
+		const Carried& here = Worked(graphicNodes[k], camera, scratch);
 		if (!here.blocks || (here.clip && !here.clip->Contains(screen))) continue;
-		const auto r = ScreenBounds(n.rect->GetTransform(), here.own, hitCamera);
+		const auto r = ScreenBounds(n.rect->GetTransform(), here.own, camera);
 		if (!r || !r->Contains(screen)) continue;
 		if (!all) return g;
 		if (!top) top = g;

@@ -79,10 +79,9 @@ public:
 	// an overlay canvas).
 	void Collect(const Camera* camera, std::vector<Entry>& out, Scratch& scratch) const;
 	// The graphics under a screen point in reverse draw order: enabled, raycastTarget, with a rect,
-	// every group above blocking, inside their clips and their own screen rects (projected by
-	// `hitCamera`). Returns the first; with `all`, appends every one.
-	Graphic* Raycast(Vec2 screen, const Camera* clipCamera, const Camera* hitCamera,
-	                 std::vector<Graphic*>* all, Scratch& scratch) const;
+	// every group above blocking, inside their clips and their own screen rects (both projected by
+	// `camera`, null on an overlay canvas). Returns the first; with `all`, appends every one.
+	Graphic* Raycast(Vec2 screen, const Camera* camera, std::vector<Graphic*>* all, Scratch& scratch) const;
 
 	// A rect's screen rect from its Transform and its local rect: the bounding box of its corners,
 	// projected by `camera` (null: an overlay, already in pixels); nullopt when behind the camera.

@@ -143,7 +143,7 @@ bool LayoutRebuilder::Rests(const LayoutPlan& plan, size_t i, bool treeMoved) {
 	const RectTransform& rect = *n.rect;
 	const Transform& node = *n.transform;
 	// Nothing written since the last pass laid it: its fields and pose are as it left them.
-	if (!rect.written || rect.fieldsWritten || node.LocalVersion() != rect.laidLocalVersion) return false;
+	if (rect.fieldsWritten || node.LocalVersion() != rect.laidLocalVersion) return false;
 	// Every pass leaves each element laid with its parent, place and active flag; with no tree
 	// event and no hierarchy change since, those are as it left them.
 	return !treeMoved || (rect.laidParent == node.Parent() && n.index == rect.laidIndex &&

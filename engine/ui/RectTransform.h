@@ -118,9 +118,9 @@ private:
 	bool laidActive = false;
 	bool written = false;
 	bool seenAsCanvas = false; // laid out as a root canvas at least once
-	// Whether a field may differ from `laid` (set by every write, cleared by the layout), and the
-	// Transform's LocalVersion when the layout last saw its pose: an element with neither moved on
-	// is passed over without comparing.
+	// Whether a field may differ from `laid` (set by every write, cleared only once the layout has
+	// written `laid`, so clear means laid out at least once), and the Transform's LocalVersion when
+	// the layout last saw its pose: an element with neither moved on is passed over without comparing.
 	bool fieldsWritten = true;
 	uint32_t laidLocalVersion = 0;
 };

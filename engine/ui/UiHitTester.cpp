@@ -118,13 +118,11 @@ Graphic* UiHitTester::Raycast(Vec2 screen, std::vector<Graphic*>* all) const {
 	// among all canvases.
 	for (size_t c = sorted.size(); c-- > 0;) {
 		if (!sortedRaycasts[c]) continue;
-		// Clips are projected as the canvas draws, graphics as the canvas is hit.
-		const bool overlay = sorted[c]->RootCanvas().IsOverlay();
-		const Camera* clipCamera = overlay ? nullptr : Camera::Main();
-		// A world-space canvas with no camera to see it through has nothing under any point.
-		if (!overlay && !clipCamera) continue;
-		const Camera* hitCamera = sorted[c]->IsOverlay() ? nullptr : Camera::Main();
-		Graphic* top = PlanAt(c).Raycast(screen, clipCamera, hitCamera, all, scratch);
+		// A sorted canvas is a root one: an overlay needs no camera, and a world-space canvas with
+		// no camera to see it through has nothing under any point.
+		const Camera* camera = sorted[c]->IsOverlay() ? nullptr : Camera::Main();
+		if (!sorted[c]->IsOverlay() && !camera) continue;
+		Graphic* top = PlanAt(c).Raycast(screen, camera, all, scratch);
 		if (top && !all) return top;
 	}
 	return all && !all->empty() ? all->front() : nullptr;

@@ -12,7 +12,9 @@
 //   tweens_us        tweens (notes, tokens, pulses)
 //   late_us          components' and systems' LateUpdate (camera brain)
 //   tail_us          end of frame, destroys, loads, render (headless: nothing drawn)
-// The guests' runs add nav_us_per_guest: near-linear crowds keep it flat from 10 to 200 guests.
+// The guests' runs add nav_us_per_guest, and CrowdScaling holds it at 200 guests against 10
+// (nav_per_guest_200_vs_10): near-linear crowds keep it near 1. Every figure is the least of a few
+// runs.
 
 #include <benchmark/benchmark.h>
 
@@ -104,6 +106,13 @@ struct Timeline {
 		late += Between(at[TweenEnd], at[LateEnd]);
 		tail += Between(at[LateEnd], at[FrameEnd]);
 		fixedPhysics = 0;
+	}
+	// Each phase's least total of this run and `other`.
+	void KeepLeast(const Timeline& other) {
+		for (auto field : {&Timeline::input, &Timeline::startsFixed, &Timeline::physics, &Timeline::update,
+		                   &Timeline::systems, &Timeline::nav, &Timeline::timers, &Timeline::tweens,
+		                   &Timeline::late, &Timeline::tail})
+			this->*field = std::min(this->*field, other.*field);
 	}
 	void Report(benchmark::State& state, int frames) const {
 		const double us = 1e6 / frames;
@@ -285,12 +294,35 @@ struct Span {
 	}
 };
 
-void Report(benchmark::State& state, const Span& span, int frames) {
-	state.counters["ms_per_frame"] = span.wallSeconds * 1e3 / frames;
-	state.counters["cpu_ms_per_frame"] = span.cpuSeconds * 1e3 / frames;
-	state.counters["speedup"] = frames * Dt / span.wallSeconds;
-	state.counters["cpu_speedup"] = frames * Dt / span.cpuSeconds;
-}
+// Each case plays its ten minutes this many times, each on a fresh game, and reports the least time
+// each figure took: the game is seeded, so every run does the same work, and a shared machine only
+// ever adds time to it.
+constexpr int Runs = 3;
+
+struct Least {
+	Span span;
+	Timeline timeline;
+	bool any = false;
+
+	void Keep(const Span& s, const Timeline& t) {
+		if (!any) {
+			span = s;
+			timeline = t;
+			any = true;
+			return;
+		}
+		span.wallSeconds = std::min(span.wallSeconds, s.wallSeconds);
+		span.cpuSeconds = std::min(span.cpuSeconds, s.cpuSeconds);
+		timeline.KeepLeast(t);
+	}
+	void Report(benchmark::State& state, int frames) const {
+		state.counters["ms_per_frame"] = span.wallSeconds * 1e3 / frames;
+		state.counters["cpu_ms_per_frame"] = span.cpuSeconds * 1e3 / frames;
+		state.counters["speedup"] = frames * Dt / span.wallSeconds;
+		state.counters["cpu_speedup"] = frames * Dt / span.cpuSeconds;
+		timeline.Report(state, frames);
+	}
+};
 
 // Guests made from the spawner's templates at random points of the site (x within ±25, z between
 // `zLow` and `zHigh`), wandering: each second a fifth of them is sent to another random point.
@@ -324,29 +356,32 @@ private:
 // collecting for ten minutes.
 void LevelWithScriptedPlayer(benchmark::State& state) {
 	for (auto _ : state) {
-		state.PauseTiming();
-		Game game;
-		SaveData::SetIsTutorialFinished(true);
-		SaveData::SetMoney(100.0f);
-		game.LoadTrailerPark();
-		ScriptedPlayer player(game);
-		Timeline tl;
-		timeline = &tl;
-		state.ResumeTiming();
-		Span span;
-		int wait = 0;
-		for (int frame = 0; frame < TenMinutes; ++frame) {
-			if (--wait <= 0) wait = player.Decide();
-			game.rt->Step(Dt);
+		Least least;
+		for (int run = 0; run < Runs; ++run) {
+			state.PauseTiming();
+			Game game;
+			SaveData::SetIsTutorialFinished(true);
+			SaveData::SetMoney(100.0f);
+			game.LoadTrailerPark();
+			ScriptedPlayer player(game);
+			Timeline tl;
+			timeline = &tl;
+			state.ResumeTiming();
+			Span span;
+			int wait = 0;
+			for (int frame = 0; frame < TenMinutes; ++frame) {
+				if (--wait <= 0) wait = player.Decide();
+				game.rt->Step(Dt);
+			}
+			span.Stop();
+			state.PauseTiming();
+			timeline = nullptr;
+			least.Keep(span, tl);
+			state.counters["money"] = SaveData::Money();
+			state.counters["chain_index"] = PurchaseManager::Instance().currentPurchaseIndex;
+			state.ResumeTiming();
 		}
-		span.Stop();
-		state.PauseTiming();
-		timeline = nullptr;
-		Report(state, span, TenMinutes);
-		tl.Report(state, TenMinutes);
-		state.counters["money"] = SaveData::Money();
-		state.counters["chain_index"] = PurchaseManager::Instance().currentPurchaseIndex;
-		state.ResumeTiming();
+		least.Report(state, TenMinutes);
 	}
 }
 BENCHMARK(LevelWithScriptedPlayer)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -354,51 +389,88 @@ BENCHMARK(LevelWithScriptedPlayer)->Unit(benchmark::kMillisecond)->Iterations(1)
 // The same ten minutes of an empty scene: the runtime's own cost per frame.
 void EmptyScene(benchmark::State& state) {
 	for (auto _ : state) {
-		state.PauseTiming();
-		Game game;
-		game.rt->LoadSceneNow("Empty", [](SceneBuildContext&) {});
-		state.ResumeTiming();
-		Span span;
-		game.rt->RunFrames(TenMinutes, Dt);
-		span.Stop();
-		state.PauseTiming();
-		Report(state, span, TenMinutes);
-		state.ResumeTiming();
+		Least least;
+		for (int run = 0; run < Runs; ++run) {
+			state.PauseTiming();
+			Game game;
+			game.rt->LoadSceneNow("Empty", [](SceneBuildContext&) {});
+			Timeline tl;
+			timeline = &tl;
+			state.ResumeTiming();
+			Span span;
+			game.rt->RunFrames(TenMinutes, Dt);
+			span.Stop();
+			state.PauseTiming();
+			timeline = nullptr;
+			least.Keep(span, tl);
+			state.ResumeTiming();
+		}
+		least.Report(state, TenMinutes);
 	}
 }
 BENCHMARK(EmptyScene)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // (b) Level 1 with nothing bought (so no spawner runs) and N guests made from the spawner's
-// templates, wandering: each second a fifth of them is sent to a random point of the site.
+// templates, wandering: each second a fifth of them is sent to a random point of the site. One run
+// into `least`; how many guests are left at its end.
+size_t PlayWithGuests(benchmark::State& state, int guests, Least& least) {
+	state.PauseTiming();
+	Game game;
+	SaveData::SetIsTutorialFinished(true);
+	game.LoadTrailerPark();
+	Crowd crowd(game, guests, -15.0f, 15.0f);
+	game.rt->RunFrames(30, Dt); // the graphs start half a second in
+	Timeline tl;
+	timeline = &tl;
+	state.ResumeTiming();
+	Span span;
+	for (int frame = 0; frame < TenMinutes; ++frame) {
+		crowd.Wander(frame);
+		game.rt->Step(Dt);
+	}
+	span.Stop();
+	state.PauseTiming();
+	timeline = nullptr;
+	least.Keep(span, tl);
+	const size_t left = game.rt->FindObjectsOfType<Customer>().size();
+	state.ResumeTiming();
+	return left;
+}
+
+double NavPerGuest(const Least& least, int guests) {
+	return least.timeline.nav * 1e6 / TenMinutes / guests;
+}
+
 void LevelWithGuests(benchmark::State& state) {
 	const int guests = static_cast<int>(state.range(0));
 	for (auto _ : state) {
-		state.PauseTiming();
-		Game game;
-		SaveData::SetIsTutorialFinished(true);
-		game.LoadTrailerPark();
-		Crowd crowd(game, guests, -15.0f, 15.0f);
-		game.rt->RunFrames(30, Dt); // the graphs start half a second in
-		Timeline tl;
-		timeline = &tl;
-		state.ResumeTiming();
-		Span span;
-		for (int frame = 0; frame < TenMinutes; ++frame) {
-			crowd.Wander(frame);
-			game.rt->Step(Dt);
-		}
-		span.Stop();
-		state.PauseTiming();
-		timeline = nullptr;
-		Report(state, span, TenMinutes);
-		tl.Report(state, TenMinutes);
-		state.counters["guests"] = static_cast<double>(game.rt->FindObjectsOfType<Customer>().size());
-		// Navigation's cost per guest, to hold the runs with 10 and 200 against each other.
-		if (guests > 0) state.counters["nav_us_per_guest"] = tl.nav * 1e6 / TenMinutes / guests;
-		state.ResumeTiming();
+		Least least;
+		size_t left = 0;
+		for (int run = 0; run < Runs; ++run)
+			left = PlayWithGuests(state, guests, least);
+		least.Report(state, TenMinutes);
+		state.counters["guests"] = static_cast<double>(left);
+		if (guests > 0) state.counters["nav_us_per_guest"] = NavPerGuest(least, guests);
 	}
 }
 BENCHMARK(LevelWithGuests)->Arg(0)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Navigation's cost per guest with 10 guests and with 200, the two played in turn so that a slow
+// spell of a shared machine falls on both alike: a near-linear crowd keeps the ratio near 1.
+void CrowdScaling(benchmark::State& state) {
+	constexpr int Few = 10, Many = 200;
+	for (auto _ : state) {
+		Least few, many;
+		for (int run = 0; run < Runs; ++run) {
+			PlayWithGuests(state, Few, few);
+			PlayWithGuests(state, Many, many);
+		}
+		state.counters["nav_us_per_guest_10"] = NavPerGuest(few, Few);
+		state.counters["nav_us_per_guest_200"] = NavPerGuest(many, Many);
+		state.counters["nav_per_guest_200_vs_10"] = NavPerGuest(many, Many) / NavPerGuest(few, Few);
+	}
+}
+BENCHMARK(CrowdScaling)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // (c) Level 1 with the whole chain bought up to the level's end, 50 more guests wandering, and the
 // car park's traffic running (a car every 5 s while a spot is free, so the three spots stay full)
@@ -409,37 +481,40 @@ void LevelWithCarPark(benchmark::State& state) {
 	constexpr int Guests = 50;
 	constexpr int ThroughTheSecurityOffice = 12;
 	for (auto _ : state) {
-		state.PauseTiming();
-		Game game;
-		SaveData::SetIsTutorialFinished(true);
-		SaveData::SetInt(PurchaseManager::IndexKey, ThroughTheSecurityOffice);
-		game.LoadTrailerPark();
-		game.SetDown({0, 0, -14});
-		Crowd crowd(game, Guests, -12.0f, 10.0f);
-		game.rt->RunFrames(30, Dt);
-		Timeline tl;
-		timeline = &tl;
-		state.ResumeTiming();
-		Span span;
-		int parkedFrames = 0;
-		for (int frame = 0; frame < TenMinutes; ++frame) {
-			crowd.Wander(frame);
-			if (frame % 50 == 0) {
-				int parked = 0;
-				for (CarPark* spot : game.rt->FindObjectsOfType<CarPark>())
-					parked += spot->isOccupied ? 1 : 0;
-				parkedFrames += parked;
+		Least least;
+		for (int run = 0; run < Runs; ++run) {
+			state.PauseTiming();
+			Game game;
+			SaveData::SetIsTutorialFinished(true);
+			SaveData::SetInt(PurchaseManager::IndexKey, ThroughTheSecurityOffice);
+			game.LoadTrailerPark();
+			game.SetDown({0, 0, -14});
+			Crowd crowd(game, Guests, -12.0f, 10.0f);
+			game.rt->RunFrames(30, Dt);
+			Timeline tl;
+			timeline = &tl;
+			state.ResumeTiming();
+			Span span;
+			int parkedFrames = 0;
+			for (int frame = 0; frame < TenMinutes; ++frame) {
+				crowd.Wander(frame);
+				if (frame % 50 == 0) {
+					int parked = 0;
+					for (CarPark* spot : game.rt->FindObjectsOfType<CarPark>())
+						parked += spot->isOccupied ? 1 : 0;
+					parkedFrames += parked;
+				}
+				game.rt->Step(Dt);
 			}
-			game.rt->Step(Dt);
+			span.Stop();
+			state.PauseTiming();
+			timeline = nullptr;
+			least.Keep(span, tl);
+			state.counters["guests"] = static_cast<double>(game.rt->FindObjectsOfType<Customer>().size());
+			state.counters["spots_reserved_avg"] = parkedFrames / (TenMinutes / 50.0);
+			state.ResumeTiming();
 		}
-		span.Stop();
-		state.PauseTiming();
-		timeline = nullptr;
-		Report(state, span, TenMinutes);
-		tl.Report(state, TenMinutes);
-		state.counters["guests"] = static_cast<double>(game.rt->FindObjectsOfType<Customer>().size());
-		state.counters["spots_reserved_avg"] = parkedFrames / (TenMinutes / 50.0);
-		state.ResumeTiming();
+		least.Report(state, TenMinutes);
 	}
 }
 BENCHMARK(LevelWithCarPark)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -190,18 +190,33 @@ void Crowd::Grid::FindNeighbours(dtCrowdAgent& self, int selfSlot, float range) 
 	const int firstRow = Row(z - range), lastRow = Row(z + range);
 	dtCrowdNeighbour found[DT_CROWDAGENT_MAX_NEIGHBOURS];
 	int n = 0;
+	// Those in reach are gathered without a branch each (in a crowd about half of the agents looked
+	// at are out of reach, a coin toss the processor cannot predict), then ranked in the order met.
+	constexpr int Batch = 32;
+	dtCrowdNeighbour inReach[Batch];
+	int m = 0;
 	for (int row = firstRow; row <= lastRow; ++row) {
 		// A row's cells in reach are one run of agents.
 		const int rowStart = row * columns;
 		const Item* it = items.data() + cellStart[static_cast<size_t>(rowStart + firstColumn)];
 		const Item* end = items.data() + cellStart[static_cast<size_t>(rowStart + lastColumn) + 1];
-		for (; it != end; ++it) {
-			const float dx = x - it->x, dz = z - it->z;
-			const float distSqr = dx * dx + dz * dz;
-			if (distSqr > rangeSqr || std::fabs(y - it->y) >= (height + it->height) / 2.0f) continue;
-			if (it->slot != selfSlot) n = AddNeighbour(it->slot, distSqr, found, n);
+		while (it != end) {
+			for (const Item* stop = it + std::min<ptrdiff_t>(end - it, Batch - m); it != stop; ++it) {
+				const float dx = x - it->x, dz = z - it->z;
+				const float distSqr = dx * dx + dz * dz;
+				inReach[m] = {it->slot, distSqr};
+				m += static_cast<int>((distSqr <= rangeSqr) &
+				                      (std::fabs(y - it->y) < (height + it->height) / 2.0f) &
+				                      (it->slot != selfSlot));
+			}
+			if (m < Batch) continue;
+			for (const dtCrowdNeighbour& nei : inReach)
+				n = AddNeighbour(nei.idx, nei.dist, found, n);
+			m = 0;
 		}
 	}
+	for (int i = 0; i < m; ++i)
+		n = AddNeighbour(inReach[i].idx, inReach[i].dist, found, n);
 	std::copy(found, found + n, self.neis);
 	self.nneis = n;
 }
@@ -276,6 +291,8 @@ void Crowd::Place(int slot, dtPolyRef ref, const float* position) {
 	ag.topologyOptTime = 0;
 	ag.targetReplanTime = 0;
 	ag.nneis = 0;
+	if (static_cast<size_t>(slot) < neighboursFoundAfter.size())
+		neighboursFoundAfter[static_cast<size_t>(slot)] = 0;
 	ag.ncorners = 0;
 	dtVset(ag.dvel, 0, 0, 0);
 	dtVset(ag.nvel, 0, 0, 0);
@@ -324,6 +341,8 @@ void Crowd::Update(float dt) {
 		for (int slot = 0; slot < SlotCount(); ++slot)
 			if (Agent(slot).active) present.push_back(slot);
 		presentChanged = false;
+		presentSince = updates;
+		neighboursFoundAfter.resize(agents.size());
 	}
 	// Paths in one pass: each agent's path checked, a new target's quick search made, the full
 	// searches due noted, and the time towards a corridor shortening counted. Each step reads and
@@ -523,6 +542,11 @@ void Crowd::TakePath(dtCrowdAgent& ag) {
 	ag.targetReplanTime = 0.0f;
 }
 
+bool Crowd::SamplesAvoidance(const dtCrowdAgent& ag, int slot) const {
+	const unsigned every = static_cast<unsigned>(avoidEvery[ag.params.obstacleAvoidanceType]);
+	return every <= 1 || (updates + static_cast<unsigned>(slot)) % every == 0;
+}
+
 // What one walker sees and wants: its nearby walls (refreshed once it has moved a quarter of its
 // search range, or when one is gone), its neighbours, its path's next corners (with a shortcut past
 // the first where one is in sight), and the velocity it would take towards them, pushed off its
@@ -535,7 +559,13 @@ void Crowd::Steer(dtCrowdAgent& ag, int slot) {
 	if (dtVdist2DSqr(ag.npos, ag.boundary.getCenter()) > dtSqr(updateThr) ||
 	    !ag.boundary.isValid(query.get(), &filter))
 		ag.boundary.update(ag.corridor.getFirstPoly(), ag.npos, range, query.get(), &filter);
-	grid.FindNeighbours(ag, slot, range);
+	// A walker sampling its avoidance in turns also looks for its neighbours in turns: between, it
+	// keeps the last update's (read where they stand now), unless agents have come or gone since.
+	unsigned& foundAfter = neighboursFoundAfter[static_cast<size_t>(slot)];
+	if (SamplesAvoidance(ag, slot) || foundAfter != updates || foundAfter <= presentSince) {
+		grid.FindNeighbours(ag, slot, range);
+		foundAfter = updates + 1;
+	}
 
 	if (HasTarget(ag)) {
 		ag.ncorners = ag.corridor.findCorners(ag.cornerVerts, ag.cornerFlags, ag.cornerPolys,
@@ -599,8 +629,7 @@ void Crowd::Avoid(dtCrowdAgent& ag, int slot) {
 		dtVcopy(ag.nvel, ag.dvel);
 		return;
 	}
-	const unsigned every = static_cast<unsigned>(avoidEvery[ag.params.obstacleAvoidanceType]);
-	if (every > 1 && (updates + static_cast<unsigned>(slot)) % every != 0) return;
+	if (!SamplesAvoidance(ag, slot)) return;
 	avoidanceQuery->reset();
 	for (int j = 0; j < ag.nneis; ++j) {
 		const dtCrowdAgent& nei = Agent(ag.neis[j].idx);

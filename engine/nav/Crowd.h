@@ -37,7 +37,9 @@ public:
 	bool Init(float maxAgentRadius, dtNavMesh& mesh);
 
 	// Avoidance settings `index` (0..Max-1). Walkers using them sample a new velocity every
-	// `everyUpdates` updates (each in its turn, by slot) and hold the last one between.
+	// `everyUpdates` updates (each in its turn, by slot) and hold the last one between; they look for
+	// their neighbours on those updates too, keeping the list one update at most (a fresh look
+	// whenever agents join or leave, or the walker is placed).
 	void SetAvoidanceSettings(int index, const dtObstacleAvoidanceParams& settings, int everyUpdates = 1);
 	dtQueryFilter& Filter(int index) { return filters[static_cast<size_t>(index)]; }
 
@@ -94,6 +96,8 @@ private:
 	void TakePath(dtCrowdAgent& ag);
 	void Steer(dtCrowdAgent& ag, int slot);
 	void Avoid(dtCrowdAgent& ag, int slot);
+	// Whether the walker samples a new avoidance velocity this update (see SetAvoidanceSettings).
+	bool SamplesAvoidance(const dtCrowdAgent& ag, int slot) const;
 	void MoveAndPushApart(float dt);
 	void Replan(dtCrowdAgent& ag);
 	const dtQueryFilter& FilterOf(const dtCrowdAgent& ag) const { return filters[ag.params.queryFilterType]; }
@@ -105,6 +109,9 @@ private:
 	std::array<dtObstacleAvoidanceParams, MaxAvoidanceSettings> avoidance{};
 	std::array<int, MaxAvoidanceSettings> avoidEvery{};
 	unsigned updates = 0;
+	unsigned presentSince = 0; // the update `present` was last gathered in
+	// By slot: one past the update that last searched the agent's neighbours, 0 for none since placed.
+	std::vector<unsigned> neighboursFoundAfter;
 	float placementExtents[3] = {};
 	float cellSize = 1.0f; // the neighbour grid's smallest
 	std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query{nullptr, dtFreeNavMeshQuery};

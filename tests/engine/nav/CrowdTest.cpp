@@ -262,4 +262,52 @@ TEST(CrowdTest, SpacedOutAvoidanceSamplesInTurnsAndHoldsBetween) {
 		EXPECT_EQ(sampled[i], 20) << "slot " << i;
 }
 
+// Such a walker also looks for its neighbours on its sampling updates only, keeping the last list
+// between; agents coming or going, or the walker being placed, make it look again at once.
+TEST(CrowdTest, SpacedOutWalkersFindNeighboursInTurnsUnlessAgentsComeGoOrArePlaced) {
+	Mesh lot;
+	Crowd crowd;
+	ASSERT_TRUE(crowd.Init(MaxRadius, *lot.mesh));
+	crowd.SetAvoidanceSettings(1, CrowdTuning::AvoidanceSettings(0), 2);
+	const auto add = [&](float x, int avoidanceType) {
+		const auto [ref, at] = lot.Snap(x, 12);
+		return crowd.AddAgent(at.data(), Params(0.4f, 2.0f, 3.0f, avoidanceType));
+	};
+	const int walker = add(0, 1); // slot 0: samples on even updates
+	const int beside = add(1, 0);
+	const int farOff = add(-10, 0);
+	const auto neighbours = [&] {
+		const dtCrowdAgent& ag = crowd.Agent(walker);
+		std::vector<int> slots;
+		for (int j = 0; j < ag.nneis; ++j)
+			slots.push_back(ag.neis[j].idx);
+		std::sort(slots.begin(), slots.end());
+		return slots;
+	};
+	crowd.Update(Step); // 0
+	EXPECT_EQ(neighbours(), std::vector<int>{beside});
+
+	crowd.EditableAgent(farOff).npos[0] = -1.5f; // into reach, unseen until the walker samples
+	crowd.EditableAgent(farOff).npos[2] = 12.0f;
+	crowd.Update(Step); // 1
+	EXPECT_EQ(neighbours(), std::vector<int>{beside});
+	EXPECT_EQ(crowd.Agent(beside).nneis, 2); // the others look every update
+	crowd.Update(Step);                      // 2
+	EXPECT_EQ(neighbours(), (std::vector<int>{beside, farOff}));
+
+	const int newcomer = add(0.5f, 0);
+	crowd.Update(Step); // 3
+	EXPECT_EQ(neighbours(), (std::vector<int>{beside, farOff, newcomer}));
+
+	crowd.Update(Step); // 4
+	crowd.Place(walker, crowd.Agent(walker).corridor.getFirstPoly(), crowd.Agent(walker).npos);
+	crowd.Update(Step); // 5
+	EXPECT_EQ(neighbours(), (std::vector<int>{beside, farOff, newcomer}));
+
+	crowd.Update(Step); // 6
+	crowd.RemoveAgent(beside);
+	crowd.Update(Step); // 7
+	EXPECT_EQ(neighbours(), (std::vector<int>{farOff, newcomer}));
+}
+
 } // namespace

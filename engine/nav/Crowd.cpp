@@ -560,7 +560,8 @@ void Crowd::Steer(dtCrowdAgent& ag, int slot) {
 	    !ag.boundary.isValid(query.get(), &filter))
 		ag.boundary.update(ag.corridor.getFirstPoly(), ag.npos, range, query.get(), &filter);
 	// A walker sampling its avoidance in turns also looks for its neighbours in turns: between, it
-	// keeps the last update's (read where they stand now), unless agents have come or gone since.
+	// keeps the last update's (read where they stand now), unless agents have come or gone, or it
+	// was placed, since.
 	unsigned& foundAfter = neighboursFoundAfter[static_cast<size_t>(slot)];
 	if (SamplesAvoidance(ag, slot) || foundAfter != updates || foundAfter <= presentSince) {
 		grid.FindNeighbours(ag, slot, range);

@@ -324,6 +324,24 @@ struct Least {
 	}
 };
 
+// One timed run into `least`: ten minutes of `game`, each frame stepped after `beforeStep(frame)`.
+// The benchmark's timer is paused on entry (the game was set up untimed) and again on return.
+template <class BeforeStep>
+void TimeTenMinutes(benchmark::State& state, Game& game, Least& least, BeforeStep beforeStep) {
+	Timeline tl;
+	timeline = &tl;
+	state.ResumeTiming();
+	Span span;
+	for (int frame = 0; frame < TenMinutes; ++frame) {
+		beforeStep(frame);
+		game.rt->Step(Dt);
+	}
+	span.Stop();
+	state.PauseTiming();
+	timeline = nullptr;
+	least.Keep(span, tl);
+}
+
 // Guests made from the spawner's templates at random points of the site (x within ±25, z between
 // `zLow` and `zHigh`), wandering: each second a fifth of them is sent to another random point.
 class Crowd {
@@ -364,19 +382,10 @@ void LevelWithScriptedPlayer(benchmark::State& state) {
 			SaveData::SetMoney(100.0f);
 			game.LoadTrailerPark();
 			ScriptedPlayer player(game);
-			Timeline tl;
-			timeline = &tl;
-			state.ResumeTiming();
-			Span span;
 			int wait = 0;
-			for (int frame = 0; frame < TenMinutes; ++frame) {
+			TimeTenMinutes(state, game, least, [&](int) {
 				if (--wait <= 0) wait = player.Decide();
-				game.rt->Step(Dt);
-			}
-			span.Stop();
-			state.PauseTiming();
-			timeline = nullptr;
-			least.Keep(span, tl);
+			});
 			state.counters["money"] = SaveData::Money();
 			state.counters["chain_index"] = PurchaseManager::Instance().currentPurchaseIndex;
 			state.ResumeTiming();
@@ -394,15 +403,7 @@ void EmptyScene(benchmark::State& state) {
 			state.PauseTiming();
 			Game game;
 			game.rt->LoadSceneNow("Empty", [](SceneBuildContext&) {});
-			Timeline tl;
-			timeline = &tl;
-			state.ResumeTiming();
-			Span span;
-			game.rt->RunFrames(TenMinutes, Dt);
-			span.Stop();
-			state.PauseTiming();
-			timeline = nullptr;
-			least.Keep(span, tl);
+			TimeTenMinutes(state, game, least, [](int) {});
 			state.ResumeTiming();
 		}
 		least.Report(state, TenMinutes);
@@ -420,18 +421,7 @@ size_t PlayWithGuests(benchmark::State& state, int guests, Least& least) {
 	game.LoadTrailerPark();
 	Crowd crowd(game, guests, -15.0f, 15.0f);
 	game.rt->RunFrames(30, Dt); // the graphs start half a second in
-	Timeline tl;
-	timeline = &tl;
-	state.ResumeTiming();
-	Span span;
-	for (int frame = 0; frame < TenMinutes; ++frame) {
-		crowd.Wander(frame);
-		game.rt->Step(Dt);
-	}
-	span.Stop();
-	state.PauseTiming();
-	timeline = nullptr;
-	least.Keep(span, tl);
+	TimeTenMinutes(state, game, least, [&](int frame) { crowd.Wander(frame); });
 	const size_t left = game.rt->FindObjectsOfType<Customer>().size();
 	state.ResumeTiming();
 	return left;
@@ -491,25 +481,13 @@ void LevelWithCarPark(benchmark::State& state) {
 			game.SetDown({0, 0, -14});
 			Crowd crowd(game, Guests, -12.0f, 10.0f);
 			game.rt->RunFrames(30, Dt);
-			Timeline tl;
-			timeline = &tl;
-			state.ResumeTiming();
-			Span span;
 			int parkedFrames = 0;
-			for (int frame = 0; frame < TenMinutes; ++frame) {
+			TimeTenMinutes(state, game, least, [&](int frame) {
 				crowd.Wander(frame);
-				if (frame % 50 == 0) {
-					int parked = 0;
-					for (CarPark* spot : game.rt->FindObjectsOfType<CarPark>())
-						parked += spot->isOccupied ? 1 : 0;
-					parkedFrames += parked;
-				}
-				game.rt->Step(Dt);
-			}
-			span.Stop();
-			state.PauseTiming();
-			timeline = nullptr;
-			least.Keep(span, tl);
+				if (frame % 50 != 0) return;
+				for (CarPark* spot : game.rt->FindObjectsOfType<CarPark>())
+					parkedFrames += spot->isOccupied ? 1 : 0;
+			});
 			state.counters["guests"] = static_cast<double>(game.rt->FindObjectsOfType<Customer>().size());
 			state.counters["spots_reserved_avg"] = parkedFrames / (TenMinutes / 50.0);
 			state.ResumeTiming();
